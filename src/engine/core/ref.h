@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+class Type;
+
 /// Names one life of one slot. The default handle is never alive.
 struct Handle {
     std::uint32_t slot = 0;
@@ -31,6 +34,8 @@ public:
     Object(const Object&) {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
+
+    static void Describe(Type<Object>& /*type*/) {}
 
     Handle GetHandle() const {
         if (handle == Handle{}) {

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/reflect/event_key.h"
+#include "engine/reflect/method.h"
+#include "engine/reflect/value_type.h"
+
+namespace engine {
+
+struct FieldInfo {
+    /// `instance` is the address of the whole object: see AddressOf.
+    void* In(void* instance) const { return static_cast<char*>(instance) + offset; }
+    const void* In(const void* instance) const { return static_cast<const char*>(instance) + offset; }
+
+    std::string_view name;
+    /// Looked up late, so that a class can have fields of its own type.
+    const ValueType& (*type)();
+    std::ptrdiff_t offset;
+    /// Of a saved member: still read from old saves, but no longer written.
+    bool deprecated = false;
+};
+
+struct ActionInfo {
+    std::string_view name;
+    Method method;
+};
+
+struct ListenerInfo {
+    EventKey key;
+    Method method;
+    int priority;
+};
+
+/// The description of one class, built once by its `Describe`. Each list starts with what the base class has.
+class ClassType : public ValueType {
+public:
+    ClassType(const std::type_info& id, void (*describe)(ClassType&));
+
+    const FieldInfo* FindField(std::string_view fieldName) const;
+    const Method* FindAction(std::string_view actionName) const;
+    /// Whether this is that class, or derives from it.
+    bool IsA(const std::type_info& other) const;
+
+    /// A new default instance. Both throw unless the class is a concrete Object; a component cannot be shared.
+    std::unique_ptr<Object> Create() const;
+    std::shared_ptr<Object> CreateShared() const;
+    bool CanCreate() const { return create != nullptr; }
+
+    /// Without namespaces.
+    std::string name;
+    const ClassType* base = nullptr;
+    std::vector<FieldInfo> fields;
+    std::vector<FieldInfo> saved;
+    std::vector<ActionInfo> actions;
+    std::vector<ListenerInfo> listeners;
+    /// The list field that takes the XML children that name no field.
+    std::string_view childrenField;
+    /// Of a component: which per-frame hooks it overrides.
+    unsigned frameHooks = 0;
+
+private:
+    template <class>
+    friend class Type;
+
+    void Inherit(const ClassType& baseClass, std::ptrdiff_t offset);
+
+    Object* (*create)() = nullptr;
+    std::shared_ptr<Object> (*createShared)() = nullptr;
+};
+
+/// The description of the object's own class; null, or an exception, when that class was never registered or used
+/// through ClassOf<T>.
+const ClassType* FindClassOf(const Object& object);
+const ClassType& ClassOf(const Object& object);
+
+/// The address that field offsets count from.
+inline void* AddressOf(Object& object) {
+    return dynamic_cast<void*>(&object);
+}
+inline const void* AddressOf(const Object& object) {
+    return dynamic_cast<const void*>(&object);
+}
+
+}  // namespace engine
