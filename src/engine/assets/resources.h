@@ -40,6 +40,7 @@ public:
 private:
     Object* LoadFile(const FileFormat& format, std::string_view path);
     Object* LoadXml(std::string_view path);
+    static void Label(Object& resource, std::string_view path);
 
     /// Misses are remembered too, as null.
     using Cache = StringMap<std::unique_ptr<Object>>;

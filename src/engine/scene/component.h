@@ -90,6 +90,7 @@ private:
     std::uint32_t routineEpoch = 0;
     bool enabled = true;
     bool created = false;
+    bool creating = false;
     bool started = false;
     bool running = false;
     bool destroyed = false;

@@ -33,16 +33,17 @@ public:
     void SetLocalScale(Vec3 value) { Change(scale, value); }
 
     Vec3 Position() const { return WorldMatrix()[3]; }
-    void SetPosition(Vec3 world);
+    void SetPosition(Vec3 worldPoint);
     void Translate(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
     Quat Rotation() const;
-    void SetRotation(Quat world);
+    void SetRotation(Quat worldRotation);
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
     /// Turns about the object's own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(rotation * FromEuler(degrees))); }
     /// The product of the scales from the root down.
     Vec3 WorldScale() const;
+    void SetWorldScale(Vec3 worldScale);
 
     Vec3 Right() const { return Rotation() * Vec3{1, 0, 0}; }
     Vec3 Up() const { return Rotation() * Vec3{0, 1, 0}; }

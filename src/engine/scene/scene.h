@@ -19,6 +19,8 @@ namespace Scene {
 /// Replaces the open scene by the asset "Scenes/" + name, keeping the objects marked to survive that.
 void Load(std::string_view name);
 std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
+/// Moves the loads under way on by one stage. The engine does this once a frame.
+void AdvanceLoads();
 const std::string& Name();
 /// Raised with the name once the new scene's objects are enabled.
 Multicast<const std::string&>& OnLoaded();
