@@ -1,0 +1,114 @@
+#include "engine/platform/preference_file.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+namespace {
+
+int Check(sqlite3* database, int result) {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
+        // The statements here are fixed, so a plain error means that the file's schema or format is not ours.
+        const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+        throw PreferenceFileError(sqlite3_errmsg(database), isDamage);
+    }
+    return result;
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : database(database) {
+        Check(database, sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement); }
+
+    void Bind(int index, int number) { Check(database, sqlite3_bind_int(statement, index, number)); }
+    void Bind(int index, const std::string& text) {
+        Check(database, sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    bool NextRow() { return Check(database, sqlite3_step(statement)) == SQLITE_ROW; }
+
+    std::string Text(int column) const {
+        const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+    }
+    PreferenceValue Value(int column) const {
+        if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
+            return sqlite3_column_int(statement, column);
+        }
+        return Text(column);
+    }
+
+private:
+    sqlite3* database;
+    sqlite3_stmt* statement = nullptr;
+};
+
+void RequireIntact(sqlite3* database) {
+    Statement check(database, "PRAGMA integrity_check(1)");
+    if (!check.NextRow() || check.Text(0) != "ok") {
+        throw PreferenceFileError("the integrity check failed", true);
+    }
+}
+
+void WriteKey(sqlite3* database, const PreferenceValues& values, const std::string& key) {
+    const auto found = values.find(key);
+    const bool isKept = found != values.end();
+    Statement statement(database,
+                        isKept ? "REPLACE INTO preferences VALUES (?, ?)" : "DELETE FROM preferences WHERE key = ?");
+    statement.Bind(1, key);
+    if (isKept) {
+        std::visit([&](const auto& value) { statement.Bind(2, value); }, found->second);
+    }
+    statement.NextRow();
+}
+
+}  // namespace
+
+PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(std::filesystem::absolute(file).c_str(), &opened);
+    database.reset(opened);
+    Check(opened, result);
+
+    // Closing normally folds the journal into the file. One that turns out damaged must be left as it was found.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    RequireIntact(opened);
+    Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+PreferenceValues PreferenceFile::Read() {
+    PreferenceValues values;
+    Statement rows(database.get(), "SELECT key, value FROM preferences");
+    while (rows.NextRow()) {
+        values.emplace(rows.Text(0), rows.Value(1));
+    }
+    return values;
+}
+
+void PreferenceFile::Write(const PreferenceValues& values, const std::set<std::string>& keys) {
+    try {
+        Execute("BEGIN IMMEDIATE");
+        for (const std::string& key : keys) {
+            WriteKey(database.get(), values, key);
+        }
+        Execute("COMMIT");
+    } catch (const PreferenceFileError&) {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PreferenceFile::Sync() {
+    Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+void PreferenceFile::Execute(const char* sql) {
+    Check(database.get(), sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+using PreferenceValue = std::variant<std::string, int>;
+using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+
+class PreferenceFileError : public std::runtime_error {
+public:
+    PreferenceFileError(const std::string& what, bool isDamage) : runtime_error(what), isDamage(isDamage) {}
+
+    /// The content is at fault, rather than the disk that holds it.
+    bool isDamage;
+};
+
+/// The SQLite database behind the preferences. Every failure throws PreferenceFileError.
+class PreferenceFile {
+public:
+    /// Opens and checks the file, or makes it.
+    explicit PreferenceFile(const std::filesystem::path& file);
+
+    /// Where SQLite keeps the newest changes to `file`. The two only make sense together.
+    static std::filesystem::path JournalOf(std::filesystem::path file) { return file += "-wal"; }
+
+    PreferenceValues Read();
+    /// Brings those keys in line with `values`, in one transaction. That survives the end of the process.
+    void Write(const PreferenceValues& values, const std::set<std::string>& keys);
+    /// Makes what has been written survive a power cut too.
+    void Sync();
+
+private:
+    void Execute(const char* sql);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+};
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include "engine/platform/preferences.h"
+
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/core/temporary_folder.h"
+#include "engine/engine.h"
+#include "engine/platform/folder_lock.h"
+#include "engine/platform/preference_file.h"
+
+namespace engine::Preferences {
+namespace {
+
+namespace fs = std::filesystem;
+
+void SetAside(const fs::path& file) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = file.parent_path() / fmt::format("preferences.damaged-{}.db", number);
+    }
+    if (fs::exists(PreferenceFile::JournalOf(file))) {
+        fs::rename(PreferenceFile::JournalOf(file), PreferenceFile::JournalOf(aside));
+    }
+    fs::rename(file, aside);
+    Log::Warning("The saved data was damaged, and has been set aside as {}", aside.string());
+}
+
+/// SQLite cannot even read a journalled database without writing beside it.
+PreferenceValues ReadCopyOf(const fs::path& file) {
+    const TemporaryFolder scratch;
+    const fs::path copy = scratch.Path() / file.filename();
+    if (fs::exists(PreferenceFile::JournalOf(file))) {
+        fs::copy_file(PreferenceFile::JournalOf(file), PreferenceFile::JournalOf(copy));
+    }
+    fs::copy_file(file, copy);
+    return PreferenceFile(copy).Read();
+}
+
+/// The values in memory, and which of them the file has yet to get.
+class Store : public Object {
+public:
+    Store() : lock(Platform::Current().dataFolder), path(Platform::Current().dataFolder / "preferences.db") {
+        Load();
+        Engine::On(Phase::Layout, {this, &Store::FlushNewChanges});
+        Engine::OnSuspend() += {this, &Store::Sync};
+    }
+    ~Store() override { FlushNewChanges(); }
+
+    const PreferenceValues& Values() const { return values; }
+
+    template <class T>
+    const T* Find(std::string_view key) const {
+        const auto found = values.find(key);
+        return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    }
+
+    void Set(std::string_view key, PreferenceValue value) {
+        const auto [entry, isNew] = values.try_emplace(std::string(key));
+        if (isNew || entry->second != value) {
+            entry->second = std::move(value);
+            NoteChange(key);
+        }
+    }
+
+    void Delete(std::string_view key) {
+        if (const auto found = values.find(key); found != values.end()) {
+            NoteChange(key);
+            values.erase(found);
+        }
+    }
+
+    bool Flush() {
+        hasNewChanges = false;
+        return unwritten.empty() || Attempt([this] {
+                   file->Write(values, unwritten);
+                   unwritten.clear();
+               });
+    }
+
+private:
+    void Load() {
+        try {
+            values = file.emplace(path).Read();
+        } catch (const PreferenceFileError& error) {
+            file.reset();
+            Recover(error.isDamage);
+        }
+    }
+
+    /// Whatever else goes wrong, a file that could not be read is never written over.
+    void Recover(bool isDamaged) {
+        try {
+            if (isDamaged) {
+                SetAside(path);
+            } else if (fs::exists(path)) {
+                values = ReadCopyOf(path);
+            }
+        } catch (const std::exception& error) {
+            mayWrite = false;
+            Log::Error("Cannot read {}, so nothing will be saved in this run: {}", path.string(), error.what());
+        }
+    }
+
+    void NoteChange(std::string_view key) {
+        unwritten.emplace(key);
+        hasNewChanges = true;
+    }
+
+    void FlushNewChanges() {
+        if (hasNewChanges) {
+            Flush();
+        }
+    }
+
+    void Sync() {
+        if (Flush() && file) {
+            Attempt([this] { file->Sync(); });
+        }
+    }
+
+    /// A run of failures is reported once.
+    bool Attempt(const Action& write) {
+        if (!mayWrite) {
+            return false;
+        }
+        try {
+            if (!file) {
+                file.emplace(path);
+            }
+            write();
+            isFailing = false;
+        } catch (const PreferenceFileError& error) {
+            file.reset();
+            if (!std::exchange(isFailing, true)) {
+                Log::Error("Cannot save to {}: {}", path.string(), error.what());
+            }
+        }
+        return !isFailing;
+    }
+
+    FolderLock lock;
+    fs::path path;
+    std::optional<PreferenceFile> file;
+    PreferenceValues values;
+    std::set<std::string> unwritten;
+    bool hasNewChanges = false;
+    bool mayWrite = true;
+    bool isFailing = false;
+};
+
+Store& TheStore() {
+    return PerEngine<Store>();
+}
+
+}  // namespace
+
+void Open() {
+    TheStore();
+}
+
+bool HasKey(std::string_view key) {
+    return TheStore().Values().contains(key);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const std::string* text = TheStore().Find<std::string>(key);
+    return text ? *text : std::string(fallback);
+}
+
+int GetInt(std::string_view key, int fallback) {
+    const int* number = TheStore().Find<int>(key);
+    return number ? *number : fallback;
+}
+
+void SetString(std::string_view key, std::string value) {
+    TheStore().Set(key, std::move(value));
+}
+
+void SetInt(std::string_view key, int value) {
+    TheStore().Set(key, value);
+}
+
+void DeleteKey(std::string_view key) {
+    TheStore().Delete(key);
+}
+
+void DeleteAll() {
+    Store& store = TheStore();
+    while (!store.Values().empty()) {
+        store.Delete(store.Values().begin()->first);
+    }
+}
+
+bool Flush() {
+    return TheStore().Flush();
+}
+
+}  // namespace engine::Preferences
