@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/temporary_folder.h"
