@@ -22,6 +22,9 @@ public:
     /// The nearest enabled body at or above it. Colliders of one body never touch each other.
     Ref<Rigidbody2D> Body() const;
 
+    /// New each time it is enabled and 0 in between, which keeps a pooled object's lives apart.
+    std::uint64_t Life() const { return life; }
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -36,13 +39,11 @@ protected:
     virtual void Place(Shape& shape, const Mat4& toWorld) const = 0;
 
 private:
-    friend class Contacts;
     friend class PhysicsWorld;
 
     mutable Shape worldShape;
     mutable Ref<Rigidbody2D> body;
     mutable std::optional<std::uint32_t> bodyVersion;
-    /// New each time it is enabled and 0 in between, which keeps a pooled object's lives apart.
     std::uint64_t life = 0;
     std::size_t worldIndex = 0;
 };

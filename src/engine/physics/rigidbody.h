@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+class b2Body;
+
 namespace engine {
 
 /// Static bodies stay put, kinematic ones follow their velocity, and dynamic ones also fall and are pushed by solids.
@@ -24,6 +26,15 @@ public:
     Vec2 velocity{};
     /// Degrees a second, anticlockwise.
     float angularVelocity = 0;
+
+private:
+    friend class Solver;
+
+    b2Body* simulated = nullptr;
+    /// The owner's placement when it and the simulated body last agreed.
+    std::optional<std::uint32_t> syncedVersion;
+    Vec2 syncedPosition{};
+    float syncedAngle = 0;
 };
 
 }  // namespace engine

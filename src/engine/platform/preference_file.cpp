@@ -75,7 +75,8 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database(nul
 
     // Closing normally folds the journal into the file. One that turns out damaged must be left as it was found.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Exclusive locking needs no shared-memory file, so the save can be read even from a full disk.
+    Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     RequireIntact(opened);
     Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/per_engine.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/solver.h"
+
+namespace engine {
+
+/// The enabled colliders and bodies, and the step that moves them and finds their contacts.
+///
+/// Only solids that need solving go through Box2D. Everything else, the many bullets above all, is sorted by layer and
+/// compared by its bounds, which is several times faster than Box2D's sensors and needs no body.
+class PhysicsWorld : public Object {
+public:
+    static PhysicsWorld& Current() { return PerEngine<PhysicsWorld>(); }
+
+    PhysicsWorld();
+
+    void Add(Collider2D& collider);
+    void Remove(Collider2D& collider);
+    void Add(Rigidbody2D& body) { solver.Add(body); }
+    void Remove(Rigidbody2D& body) { solver.Remove(body); }
+
+    std::span<Collider2D* const> Colliders() const { return colliders; }
+    bool AreTouching(const Collider2D& first, const Collider2D& second) const {
+        return contacts.AreTouching(first, second);
+    }
+
+private:
+    struct Entry {
+        Rect bounds;
+        Collider2D* collider;
+    };
+
+    explicit PhysicsWorld(const PhysicsSettings& settings);
+
+    void Step();
+    void SortByLayer();
+    void FindOverlaps(Layer first, Layer second);
+    void Test(Collider2D& first, Collider2D& second);
+
+    LayerMatrix partners;
+    Contacts contacts;
+    Solver solver;
+    std::vector<Collider2D*> colliders;
+    std::array<std::vector<Entry>, Layer::kCount> layers;
+    std::uint64_t lastLife = 0;
+};
+
+}  // namespace engine
