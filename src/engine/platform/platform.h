@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/per_engine.h"
 #include "engine/platform/clock.h"
 
@@ -23,6 +24,10 @@ struct Platform {
     /// The device's language by its English name: "English", "ChineseSimplified", "German".
     std::string language = "English";
     std::string version;
+    /// In real pixels. It follows the window when that is resized.
+    glm::ivec2 screenSize{540, 960};
+    /// Whether this frame is to be drawn. While it is true, a Window's OpenGL context is current.
+    bool drawing = false;
     /// Whether developers' panels are offered.
     bool debug = false;
     /// Makes each frame wait for the workers started before it, so that their results arrive on the same frame in

@@ -1,0 +1,134 @@
+#include "engine/platform/main_loop.h"
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/input.h"
+#include "engine/platform/window.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBackgroundPollMilliseconds = 200;
+
+std::atomic<bool> wasSignalled = false;
+
+FramePacer::TimePoint Now() {
+    return std::chrono::steady_clock::now();
+}
+
+/// A second signal ends the process at once, which is the way out of a game that hangs.
+void QuitOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int /*signal*/) { wasSignalled = true; };
+    action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+/// SDL passes the address to the desktop's opener as one argument, without a shell.
+void OpenInBrowser(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+    }
+}
+
+}  // namespace
+
+MainLoop::MainLoop(Engine& engine, Window& window) : engine(engine), window(window), pacer(Now()) {
+    QuitOnSignals();
+    Platform::Current().screenSize = window.PixelSize();
+    Platform::Current().drawing = true;
+    Links::OnOpen() += &OpenInBrowser;
+    Audio::OpenDevice();
+}
+
+void MainLoop::Run() {
+    pacer = FramePacer(Now());
+    while (!wasSignalled && !Engine::IsQuitRequested()) {
+        if (engine.IsPaused()) {
+            SDL_WaitEventTimeout(nullptr, kBackgroundPollMilliseconds);
+        } else {
+            std::this_thread::sleep_until(pacer.NextStart());
+        }
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            HandleEvent(event);
+        }
+        if (!engine.IsPaused()) {
+            RunFrame();
+        }
+    }
+}
+
+void MainLoop::RunFrame() {
+    Platform::Current().screenSize = window.PixelSize();
+    engine.Tick(pacer.BeginFrame(Now()));
+    window.Present();
+}
+
+// SDL reports the first finger on a touch screen as the left mouse button.
+void MainLoop::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Engine::RequestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowChange(event.window.event);
+            break;
+        case SDL_MOUSEMOTION:
+            Input::MovePointer(window.ToPixels({event.motion.x, event.motion.y}));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            HandleButton(event);
+            break;
+        case SDL_MOUSEWHEEL:
+            Input::TurnWheel(event.wheel.preciseY);
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                Input::PressBack();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void MainLoop::HandleButton(const SDL_Event& event) {
+    if (event.button.button == SDL_BUTTON_LEFT) {
+        Input::MovePointer(window.ToPixels({event.button.x, event.button.y}));
+        (event.button.state == SDL_PRESSED ? Input::PressPointer : Input::ReleasePointer)();
+    }
+}
+
+void MainLoop::HandleWindowChange(int change) {
+    if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN) {
+        SetInBackground(true);
+    } else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
+               change == SDL_WINDOWEVENT_SHOWN) {
+        SetInBackground(false);
+    }
+}
+
+void MainLoop::SetInBackground(bool inBackground) {
+    if (inBackground == engine.IsPaused()) {
+        return;
+    }
+    if (const Ref<AudioDevice> device = Audio::Device()) {
+        device->SetSuspended(inBackground);
+    }
+    Input::ReleasePointer();
+    engine.SetPaused(inBackground);
+    pacer = FramePacer(Now());
+}
+
+}  // namespace engine

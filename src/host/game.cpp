@@ -1,0 +1,19 @@
+#include "host/game.h"
+
+#include "engine/platform/preferences.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/scene/scene.h"
+#include "host/types.h"
+
+namespace fendrake {
+
+Game::Game(Platform platform) : Engine(std::move(platform)) {
+    Preferences::Open();
+    RegisterGameTypes(TypeRegistry::Current());
+}
+
+void Game::Start(std::string_view scene) {
+    Scene::Load(scene);
+}
+
+}  // namespace fendrake
