@@ -3,7 +3,7 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(fendrake_precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(fendrake_precompiled PUBLIC glm::glm fmt::fmt)
 set(PRECOMPILED_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
-    <memory> <mutex> <optional> <ranges> <set> <span> <string> <unordered_map> <unordered_set> <variant> <vector>
+    <memory> <mutex> <optional> <ranges> <set> <span> <string> <unordered_map> <unordered_set> <utility> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 target_precompile_headers(fendrake_precompiled PRIVATE ${PRECOMPILED_HEADERS})
 

@@ -8,12 +8,13 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<SceneObject> BuildTree(const XmlElement& element) {
+std::unique_ptr<SceneObject> BuildTree(const XmlElement& element, Layer parentLayer = {}) {
     std::unique_ptr<SceneObject> object = SceneBuilder::NewObject();
+    object->SetLayer(parentLayer);
     FieldReader(nullptr).ReadAttributes(ClassOf<SceneObject>(), object.get(), element);
     for (const XmlElement& child : element.children) {
         if (child.IsObject()) {
-            SceneBuilder::Place(BuildTree(child), *object);
+            SceneBuilder::Place(BuildTree(child, object->GetLayer()), *object);
         } else {
             const ClassType& type = ClassNamedBy(child);
             WithLocation(child.location, [&] { SceneBuilder::Attach(*object, type); });

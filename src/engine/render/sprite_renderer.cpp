@@ -1,0 +1,37 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
+    type.Extends<TintedRenderer>().Field("sprite", &SpriteRenderer::sprite);
+    type.Field("flipX", &SpriteRenderer::flipX).Field("flipY", &SpriteRenderer::flipY);
+    type.Field("size", &SpriteRenderer::size).Field("tiled", &SpriteRenderer::tiled);
+}
+
+Rect SpriteRenderer::LocalBounds() const {
+    if (!sprite) {
+        return {};
+    }
+    const Vec2 shown = size.value_or(sprite->size / kPixelsPerUnit);
+    return {-sprite->pivot * shown, (1.0f - sprite->pivot) * shown};
+}
+
+void SpriteRenderer::Draw(Painter& painter) {
+    if (!sprite) {
+        return;
+    }
+    if (flipX || flipY) {
+        painter.SetTransform(glm::scale(Owner().WorldMatrix(), {flipX ? -1 : 1, flipY ? -1 : 1, 1}));
+    }
+    if (tiled) {
+        painter.DrawTiled(*sprite, LocalBounds(), {color, material}, 1 / kPixelsPerUnit);
+    } else if (size && sprite->border != Vec4{}) {
+        painter.DrawSliced(*sprite, LocalBounds(), {color, material}, 1 / kPixelsPerUnit);
+    } else {
+        painter.DrawSprite(sprite.Get(), LocalBounds(), {color, material});
+    }
+}
+
+}  // namespace engine
