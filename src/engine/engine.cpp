@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/rendering.h"
 #include "engine/routine/delayed_calls.h"
 #include "engine/routine/frame_clock.h"
 #include "engine/routine/scheduler.h"
@@ -67,6 +68,9 @@ void Engine::Tick(float seconds) {
     lifecycle.RunStarts();
     lifecycle.RunDueDestructions();
     Run(Phase::Layout);
+    if (Platform::Current().drawing) {
+        Guarded(Rendering::DrawToWindow);
+    }
     Run(Phase::Draw);
 
     PerEngine<Scheduler>().ResumeAtFrameEnd();

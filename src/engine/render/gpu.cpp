@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/platform/window.h"
+
 namespace engine {
 namespace {
 
@@ -38,19 +40,6 @@ void main() {
     result = texel * tint;
     result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))), options.y);
 })";
-
-/// The context stays for the rest of the process, and serves every engine that runs in it.
-void OpenHiddenContext() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    const bool hasVideo = SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_VideoInit("offscreen") == 0;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = hasVideo ? SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN) : nullptr;
-    if (!window || !SDL_GL_CreateContext(window)) {
-        throw std::runtime_error(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
-    }
-}
 
 GLuint BuildProgram() {
     const GLuint program = glCreateProgram();
@@ -114,7 +103,8 @@ void GpuTexture::Upload(glm::ivec2 corner, Bitmap bitmap) {
 
 Gpu::Gpu() {
     if (!SDL_GL_GetCurrentContext()) {
-        OpenHiddenContext();
+        // It stays for the rest of the process, and serves every engine that runs in it.
+        static const Window hidden({.size = glm::ivec2(16), .headless = true});
     }
     program = BuildProgram();
     glUseProgram(program);

@@ -16,7 +16,7 @@ struct Statistics {
     std::size_t textureBytes = 0;
 };
 
-/// Into the current context's window, whose size Screen must have been told.
+/// Into the current context's window. The engine does this in every frame that the platform wants drawn.
 void DrawToWindow();
 /// What the window would show.
 Bitmap Screenshot();

@@ -1,15 +1,8 @@
 #include "engine/render/screen.h"
 
-#include "engine/core/per_engine.h"
+#include "engine/platform/platform.h"
 
 namespace engine::Screen {
-namespace {
-
-struct Window {
-    glm::ivec2 size{540, 960};
-};
-
-}  // namespace
 
 int Width() {
     return std::clamp(Height() * 9 / 16, 1, WindowSize().x);
@@ -20,11 +13,7 @@ int Height() {
 }
 
 glm::ivec2 WindowSize() {
-    return PerEngine<Window>().size;
-}
-
-void SetWindowSize(int width, int height) {
-    PerEngine<Window>().size = {std::max(width, 1), std::max(height, 1)};
+    return Platform::Current().screenSize;
 }
 
 int Margin() {
@@ -32,7 +21,7 @@ int Margin() {
 }
 
 Vec2 FromWindow(Vec2 point) {
-    return {point.x - static_cast<float>(Margin()), static_cast<float>(Height()) - point.y};
+    return {point.x - static_cast<float>(Margin()), point.y};
 }
 
 }  // namespace engine::Screen

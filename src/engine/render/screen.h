@@ -16,10 +16,9 @@ inline Vec2 Size() {
 }
 
 glm::ivec2 WindowSize();
-void SetWindowSize(int width, int height);
 /// The width of the bar on the screen's left.
 int Margin();
-/// From window pixels, counted from the top left.
+/// From window pixels, counted from its bottom left corner.
 Vec2 FromWindow(Vec2 point);
 
 }  // namespace engine::Screen

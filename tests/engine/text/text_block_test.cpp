@@ -1,0 +1,45 @@
+#include "engine/text/text_block.h"
+
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class TextBlockTest : public EngineTest {
+protected:
+    int LinesOf(std::string_view text, float width) {
+        block.Set(text, {.size = 40, .minSize = 40, .wrap = true, .lineHeight = 1}, {width, 0});
+        return RoundAwayFromZero(block.Extent().y / 40);
+    }
+
+    TextBlock block;
+};
+
+TEST_F(TextBlockTest, WrapsAtSpacesAndBetweenIdeographsButNotBeforePunctuation) {
+    EXPECT_EQ(LinesOf("merge two snacks", 1000), 1);
+    EXPECT_EQ(LinesOf("merge two snacks", 250), 2);
+    EXPECT_EQ(LinesOf("merge\n\ntwo", 1000), 3);
+    EXPECT_EQ(LinesOf("合成两个零食", 125), 2);
+    EXPECT_EQ(LinesOf("合成吧，零食", 125), 3);
+}
+
+TEST_F(TextBlockTest, ShrinksToFitAndOwnsUpWhenItCannot) {
+    block.Set("Strawberry", {.size = 80}, {300, 100});
+    EXPECT_LT(block.FittedSize(), 80);
+    EXPECT_FALSE(block.Overflows());
+    block.Set("Strawberry", {.size = 80}, {100, 100});
+    EXPECT_EQ(block.FittedSize(), 30);
+    EXPECT_TRUE(block.Overflows());
+    EXPECT_EQ(TextBlock::ShapingCount(), 1);
+}
+
+TEST_F(TextBlockTest, CountsCharactersWithoutTagsAndFindsMissingGlyphs) {
+    block.Set("<b><color=#ff0000>饼干</color></b> 1<2 ×", {}, {});
+    EXPECT_EQ(block.CharacterCount(), 8);
+    EXPECT_FALSE(block.LacksGlyphs());
+    block.Set("\U0001F36A \xff", {}, {});
+    EXPECT_TRUE(block.LacksGlyphs());
+}
+
+}  // namespace
+}  // namespace engine
