@@ -1,11 +1,8 @@
 #include "engine/platform/window.h"
 
 #include <cstdlib>
-#include <vector>
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 namespace engine {
@@ -76,7 +73,6 @@ Window::Window(const Options& options)
         SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
     }
-    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 glm::ivec2 Window::PixelSize() const {
@@ -94,25 +90,6 @@ Vec2 Window::ToPixels(Vec2 windowPoint) const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window.get());
-}
-
-void Window::SavePicture(const std::filesystem::path& file) const {
-    const glm::ivec2 size = PixelSize();
-    std::vector<glm::u8vec4> bottomUp(static_cast<std::size_t>(size.x) * size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-
-    std::vector<glm::u8vec3> topDown;
-    for (auto rowEnd = bottomUp.end(); rowEnd != bottomUp.begin(); rowEnd -= size.x) {
-        std::transform(rowEnd - size.x, rowEnd, std::back_inserter(topDown),
-                       [](glm::u8vec4 pixel) { return glm::u8vec3(pixel); });
-    }
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
-        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), size.x, size.y, 24, size.x * 3, SDL_PIXELFORMAT_RGB24),
-        SDL_FreeSurface);
-    if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) {
-        Fail("cannot write " + file.string());
-    }
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,8 +30,6 @@ public:
     Vec2 ToPixels(Vec2 windowPoint) const;
 
     void Present();
-    /// Writes what has been drawn, and not yet presented, as a PNG file.
-    void SavePicture(const std::filesystem::path& file) const;
 
 private:
     struct VideoSystem {

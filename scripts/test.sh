@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test. Needs no display or sound device.
+# Usage: test.sh [release|sanitize|dev] [ctest's options, such as -R Physics]
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+preset=release
+if [[ ${1:--} != -* ]]; then
+    preset=$1
+    shift
+fi
+
+build "$preset"
+exec ctest --test-dir "$root/build/$preset" --parallel "$(job_count)" --output-on-failure --no-tests=error \
+    --timeout 600 --progress "$@"

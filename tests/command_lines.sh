@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The programs as a user meets them: each failure is one clear line and a status, and an installed game runs.
+set -u
+build=$1
+assets=$(dirname "$0")/../assets
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=none
+failures=0
+
+# expect STATUS PATTERN COMMAND...
+expect() {
+    local output status
+    output=$("${@:3}" 2>&1)
+    status=$?
+    if [[ $status != "$1" || $output == *$'\n'* || ! $output =~ $2 ]]; then
+        echo "FAILED: ${*:3}"$'\n'"  wanted status $1 and one line with '$2'; got $status and: $output"
+        failures=1
+    fi
+}
+
+game=("$build/fendrake" --assets "$assets")
+expect 0 '^Fendrake [0-9.]+$' "${game[@]}" --version
+expect 2 '--colour' "${game[@]}" --colour
+expect 2 'WIDTHxHEIGHT' "${game[@]}" --size 540
+expect 1 'assets are not in' "$build/fendrake" --assets "$scratch"
+expect 1 'no display' "${game[@]}"
+expect 1 'OpenGL' env SDL_VIDEODRIVER=dummy "${game[@]}"
+expect 1 'another copy' flock "$scratch" env SDL_VIDEODRIVER=offscreen "${game[@]}" --data-dir "$scratch"
+
+drive=("$build/fendrake-drive" --assets "$assets" -)
+expect 1 "-:3: there is no command 'dance'" "${drive[@]}" <<<$'# A comment\nwait 0.1\ndance'
+expect 1 '-:1: usage: wait SECONDS' "${drive[@]}" <<<'wait'
+expect 1 "-:1: 'No Such' did not show" "${drive[@]}" <<<'until "No Such" 0.1'
+expect 1 "scene 'Given'" "${drive[@]}" --scene Given <<<'options --scene Stated --seed 2'
+expect 1 "scene 'Stated'" "${drive[@]}" --seed 3 <<<'options --scene Stated --seed 2'
+
+# Without a sound device the installed game plays on, until a signal makes it quit in good order.
+cmake --install "$build" --prefix "$scratch/installed" >/dev/null
+SDL_VIDEODRIVER=offscreen "$scratch/installed/bin/fendrake" 2>"$scratch/log" &
+installed=$!
+until grep -qs 'without sound' "$scratch/log" || ! kill -0 $installed; do
+    sleep 0.05
+done
+kill -TERM $installed
+if ! wait $installed || [[ ! -f $scratch/fendrake/preferences.db ]]; then
+    echo "FAILED: the installed game"
+    cat "$scratch/log"
+    failures=1
+fi
+
+exit $failures

@@ -1,0 +1,81 @@
+#include "drive/command.h"
+#include "drive/target.h"
+#include "engine/core/files.h"
+#include "engine/render/rendering.h"
+#include "engine/scene/scene.h"
+
+namespace fendrake::drive {
+namespace {
+
+std::string Describe(const SceneObject& object) {
+    const Rect shown = ShownRect(object).value();
+    const Vec2 topLeft = ToCanvas({shown.min.x, shown.max.y});
+    const Vec2 size = ToCanvas({shown.max.x, shown.min.y}) - topLeft;
+    std::string line =
+        fmt::format("{}  {:.0f},{:.0f} {:.0f}x{:.0f}", object.Path(), topLeft.x, topLeft.y, size.x, size.y);
+    if (const std::string text = TextOf(object); !text.empty()) {
+        line += fmt::format("  {:?}", text);
+    }
+    if (IsControl(object)) {
+        line += CoverOf(object) ? "  [covered]" : "  [tap]";
+    }
+    return line;
+}
+
+std::vector<Ref<SceneObject>> VisibleWithin(const SceneObject& top) {
+    std::vector<Ref<SceneObject>> objects = VisibleObjects();
+    std::erase_if(objects, [&](const Ref<SceneObject>& object) { return !object->IsChildOf(top); });
+    return objects;
+}
+
+void PrintTree(Playthrough& /*play*/, Parameters parameters) {
+    for (const Ref<SceneObject>& object :
+         parameters.Has(0) ? VisibleWithin(ObjectOf(parameters[0])) : VisibleObjects()) {
+        fmt::print("{}\n", Describe(*object));
+    }
+}
+
+void SaveShot(Playthrough& /*play*/, Parameters parameters) {
+    WriteFile(parameters[0], Rendering::Screenshot().EncodePng());
+}
+
+void PrintStats(Playthrough& /*play*/, Parameters /*parameters*/) {
+    Rendering::Screenshot();
+    const Rendering::Statistics stats = Rendering::Stats();
+    fmt::print("draw calls: {}\nobjects: {}\ntexture memory: {:.1f} MiB\n", stats.drawCalls, Scene::ObjectCount(),
+               static_cast<double>(stats.textureBytes) / (1 << 20));
+}
+
+void ExpectText(Playthrough& /*play*/, Parameters parameters) {
+    std::vector<std::string> texts;
+    for (const Ref<SceneObject>& object : VisibleWithin(ObjectOf(parameters[0]))) {
+        const std::string text = TextOf(*object);
+        if (text.find(parameters[1]) != std::string::npos) {
+            return;
+        }
+        if (!text.empty()) {
+            texts.push_back(text);
+        }
+    }
+    Fail("'{}' reads {:?}, not {:?}", parameters[0], fmt::to_string(fmt::join(texts, " | ")), parameters[1]);
+}
+
+void ExpectHeard(Playthrough& play, Parameters parameters) {
+    if (play.heard.erase(parameters[0]) == 0) {
+        Fail("'{}' has not played; these have: {}", parameters[0], fmt::join(play.heard, ", "));
+    }
+}
+
+}  // namespace
+
+std::vector<Command> LookCommands() {
+    return {
+        {"tree [TARGET]", "List what is visible: path, rectangle, text, whether it takes taps", PrintTree},
+        {"shot FILE", "Save the screen as a PNG picture", SaveShot},
+        {"stats", "Print draw calls, objects and texture memory", PrintStats},
+        {"text TARGET SUBSTRING", "Fail unless a text on or below it contains that", ExpectText},
+        {"heard CLIP", "Fail unless that clip has played since it was last asked about", ExpectHeard},
+    };
+}
+
+}  // namespace fendrake::drive

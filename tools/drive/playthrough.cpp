@@ -1,0 +1,99 @@
+#include "drive/playthrough.h"
+
+#include <utility>
+
+#include "engine/audio/audio.h"
+#include "engine/core/numbers.h"
+#include "engine/platform/device.h"
+
+namespace fendrake::drive {
+
+Playthrough::Playthrough(DriveOptions given)
+    : random(given.seed), options(std::move(given)), clock(std::make_shared<ManualClock>(options.clock)) {
+    if (options.dataFolder.empty()) {
+        options.dataFolder = freshData.Path();
+    }
+    if (options.language.empty()) {
+        options.language = Platform().language;
+    }
+    Log::SetPrinting(options.verbose);
+    Log::Subscribe({this, &Playthrough::OnLog});
+    Start();
+}
+
+Playthrough::~Playthrough() {
+    game.reset();
+    Log::Unsubscribe({this, &Playthrough::OnLog});
+}
+
+void Playthrough::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        game->Tick(kFrame);
+        RequireNoErrors();
+    }
+}
+
+void Playthrough::RunSeconds(float seconds) {
+    RunFrames(RoundAwayFromZero(seconds / kFrame));
+}
+
+bool Playthrough::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (int framesLeft = RoundAwayFromZero(seconds / kFrame); !condition(); --framesLeft) {
+        if (framesLeft <= 0) {
+            return false;
+        }
+        RunFrames();
+    }
+    return true;
+}
+
+void Playthrough::GoAway(TimeSpan span) {
+    game->SetPaused(true);
+    clock->Advance(span);
+    game->SetPaused(false);
+    RunFrames();
+}
+
+void Playthrough::Restart(TimeSpan closedFor) {
+    Quit();
+    clock->Advance(closedFor);
+    ++options.seed;
+    Start();
+}
+
+void Playthrough::Quit() {
+    game.reset();
+    RequireNoErrors();
+}
+
+void Playthrough::Start() {
+    Platform platform = options.ToPlatform();
+    if (!options.overlay.empty()) {
+        platform.assetFolders.insert(platform.assetFolders.begin(), options.overlay);
+    }
+    platform.clock = clock;
+    platform.seed = options.seed;
+    platform.repeatable = true;
+    game.emplace(std::move(platform));
+
+    Audio::OnPlayed() += [this](const AudioClip& clip, float /*volume*/) { heard.emplace(clip.AssetName()); };
+    Links::OnOpen() += [](const std::string& address) { fmt::print("link: {}\n", address); };
+    game->Start(options.scene);
+    RunFrames();
+}
+
+void Playthrough::OnLog(LogLevel level, std::string_view text) {
+    if (level >= LogLevel::Error) {
+        const std::scoped_lock lock(errorMutex);
+        errors.append("\n  ").append(text);
+    }
+}
+
+void Playthrough::RequireNoErrors() {
+    const std::scoped_lock lock(errorMutex);
+    if (!errors.empty()) {
+        Fail("the game logged an error:{}", std::exchange(errors, {}));
+    }
+}
+
+}  // namespace fendrake::drive

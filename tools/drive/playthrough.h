@@ -1,0 +1,66 @@
+#pragma once
+
+#include <mutex>
+#include <random>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/core/temporary_folder.h"
+#include "host/command_line.h"
+#include "host/game.h"
+
+namespace fendrake::drive {
+
+struct DriveOptions : GameOptions {
+    std::uint64_t seed = 1;
+    DateTime clock{2026, 1, 5, 9};
+    std::string scene{Game::kFirstScene};
+    /// Searched before the game's own assets.
+    std::filesystem::path overlay;
+    bool verbose = false;
+};
+
+/// Ends the script.
+template <class... Values>
+[[noreturn]] void Fail(fmt::format_string<Values...> format, Values&&... values) {
+    throw std::runtime_error(fmt::format(format, std::forward<Values>(values)...));
+}
+
+/// The real game, run without a display at a fixed frame length. An error that it logs fails the call it happens in.
+class Playthrough : public Object {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+
+    explicit Playthrough(DriveOptions options);
+    ~Playthrough() override;
+
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds);
+    /// Runs until the condition holds. Returns false if it still does not after that long.
+    bool RunUntil(const std::function<bool()>& condition, float seconds);
+
+    /// Sends the game to the background while the clock moves on.
+    void GoAway(TimeSpan span);
+    /// Quits, lets `closedFor` pass, and starts again on the same data.
+    void Restart(TimeSpan closedFor = {});
+    void Quit();
+
+    /// The names of the clips that have played.
+    std::set<std::string, std::less<>> heard;
+    /// For commands that play by chance. It is not the game's, whose sequence they must leave alone.
+    std::mt19937_64 random;
+
+private:
+    void Start();
+    void OnLog(LogLevel level, std::string_view text);
+    void RequireNoErrors();
+
+    DriveOptions options;
+    TemporaryFolder freshData;
+    std::shared_ptr<ManualClock> clock;
+    std::optional<Game> game;
+    std::mutex errorMutex;
+    std::string errors;
+};
+
+}  // namespace fendrake::drive

@@ -1,0 +1,106 @@
+#include "drive/target.h"
+
+#include "drive/playthrough.h"
+#include "engine/core/strings.h"
+#include "engine/render/screen.h"
+
+namespace fendrake::drive {
+namespace {
+
+float PixelsPerCanvasPixel() {
+    return Screen::Size().x / Screen::kCanvasWidth;
+}
+
+Vec2 ToWindow(Vec2 screenPoint) {
+    return screenPoint + Vec2(Screen::Margin(), 0);
+}
+
+std::optional<Vec2> ParsePoint(std::string_view target) {
+    const std::vector<std::string_view> parts = Split(target, ',');
+    const std::optional<float> x = ParseNumber<float>(parts.front());
+    const std::optional<float> y = ParseNumber<float>(parts.back());
+    if (parts.size() != 2 || !x || !y) {
+        return std::nullopt;
+    }
+    return ToWindow({*x * PixelsPerCanvasPixel(), Screen::Size().y - *y * PixelsPerCanvasPixel()});
+}
+
+bool IsNamed(const SceneObject& object, std::string_view name) {
+    const std::string_view own = object.Name();
+    return own == name || own.substr(0, own.find("(Clone)")) == name;
+}
+
+/// Each of the names must be an ancestor's, in order, but there may be others in between.
+bool Fits(const SceneObject& object, std::span<const std::string_view> names) {
+    if (!IsNamed(object, names.back())) {
+        return false;
+    }
+    names = names.first(names.size() - 1);
+    for (Ref<SceneObject> above = object.Parent(); above && !names.empty(); above = above->Parent()) {
+        if (IsNamed(*above, names.back())) {
+            names = names.first(names.size() - 1);
+        }
+    }
+    return names.empty();
+}
+
+Ref<SceneObject> Find(std::string_view target) {
+    const std::vector<std::string_view> names = Split(target, '/');
+    Ref<SceneObject> first;
+    for (const Ref<SceneObject>& object : VisibleObjects()) {
+        if (!Fits(*object, names)) {
+            continue;
+        }
+        if (!CoverOf(*object)) {
+            return object;
+        }
+        first = first ? first : object;
+    }
+    return first;
+}
+
+}  // namespace
+
+bool IsShown(std::string_view target) {
+    return static_cast<bool>(Find(target));
+}
+
+SceneObject& ObjectOf(std::string_view target) {
+    const Ref<SceneObject> object = Find(target);
+    if (!object) {
+        Fail("'{}' is not visible", target);
+    }
+    return *object;
+}
+
+Vec2 PointOf(std::string_view target) {
+    const std::optional<Vec2> point = ParsePoint(target);
+    return point ? *point : ToWindow(MiddleOf(ObjectOf(target)));
+}
+
+bool IsReachable(std::string_view target) {
+    return ParsePoint(target) || (IsShown(target) && !CoverOf(ObjectOf(target)));
+}
+
+Vec2 PointToPress(std::string_view target) {
+    if (const Ref<SceneObject> cover = ParsePoint(target) ? nullptr : CoverOf(ObjectOf(target))) {
+        Fail("'{}' is covered by {}", target, cover->Path());
+    }
+    return PointOf(target);
+}
+
+std::vector<Vec2> ReachableControls() {
+    std::vector<Vec2> points;
+    for (const Ref<SceneObject>& object : VisibleObjects()) {
+        if (IsControl(*object) && !CoverOf(*object)) {
+            points.push_back(ToWindow(MiddleOf(*object)));
+        }
+    }
+    return points;
+}
+
+Vec2 ToCanvas(Vec2 screenPoint) {
+    return Vec2(screenPoint.x, Screen::Size().y - screenPoint.y) / PixelsPerCanvasPixel();
+}
+
+}  // namespace fendrake::drive

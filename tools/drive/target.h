@@ -1,0 +1,23 @@
+#pragma once
+
+#include "drive/sight.h"
+
+// A target is the end of a visible object's path, with or without its "(Clone)" marks, or "X,Y" in canvas pixels from
+// the top left. Points are returned in window pixels, as Input takes them.
+namespace fendrake::drive {
+
+bool IsShown(std::string_view target);
+/// Of several that fit, the first that a press would reach, or else the first. Fails if there is none.
+SceneObject& ObjectOf(std::string_view target);
+Vec2 PointOf(std::string_view target);
+
+bool IsReachable(std::string_view target);
+/// Fails, naming what is in the way, if a press would not reach the target.
+Vec2 PointToPress(std::string_view target);
+/// A point on each control that a press would reach.
+std::vector<Vec2> ReachableControls();
+
+/// From screen pixels to canvas pixels from the top left.
+Vec2 ToCanvas(Vec2 screenPoint);
+
+}  // namespace fendrake::drive
