@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/selectable.h"
+
+namespace engine::ui {
+
+/// A control that does something when it is clicked.
+class Button : public Selectable, public PointerClickHandler {
+public:
+    static void Describe(Type<Button>& type);
+
+    void OnPointerClick(PointerEventData& event) override;
+
+    ActionEvent<> onClick;
+};
+
+}  // namespace engine::ui

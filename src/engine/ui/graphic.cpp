@@ -1,0 +1,24 @@
+#include "engine/ui/graphic.h"
+
+namespace engine::ui {
+
+void Graphic::Describe(Type<Graphic>& type) {
+    type.Extends<Component>().Field("color", &Graphic::color).Field("material", &Graphic::material);
+    type.Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+void Graphic::Render(Painter& painter, Color tint) {
+    if (GetComponent<MeshEffect>()) {
+        painter.context.retouch = [this](std::span<Painter::Corner> corners) {
+            for (const auto& component : Owner().ComponentList()) {
+                if (auto* effect = dynamic_cast<MeshEffect*>(component.get()); effect && effect->IsEnabled()) {
+                    effect->ModifyMesh(corners);
+                }
+            }
+        };
+    }
+    Draw(painter, {color * tint, material});
+    painter.context.retouch = {};
+}
+
+}  // namespace engine::ui
