@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/world_text.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.AddAs<ParallelTask>("Parallel").AddAs<RepeaterTask>("Repeater");
     RegisterAudioTypes(registry);
     RegisterPhysicsTypes(registry);
+    RegisterUiTypes(registry);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "drive/gestures.h"
 
 #include "engine/platform/input.h"
+#include "engine/render/screen.h"
 
 namespace fendrake::drive {
 namespace {
@@ -17,7 +18,7 @@ void Press(Playthrough& play, Vec2 point) {
 }
 
 void Slide(Playthrough& play, Vec2 point) {
-    const Vec2 start = Input::PointerPosition();
+    const Vec2 start = Input::PointerPosition() + Vec2(Screen::Margin(), 0);
     for (int frame = 1; frame <= kSlideFrames; ++frame) {
         Input::MovePointer(Lerp(start, point, static_cast<float>(frame) / kSlideFrames));
         play.RunFrames();

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/engine.h"
+#include "engine/render/screen.h"
 #include "engine/routine/time.h"
 
 namespace engine::Input {
@@ -79,7 +80,7 @@ State& Current() {
 }  // namespace
 
 Vec2 PointerPosition() {
-    return Current().position;
+    return Screen::FromWindow(Current().position);
 }
 
 bool IsPointerHeld() {

@@ -16,6 +16,7 @@ bool WasBackPressed();
 
 // What the window, the play driver and tests feed in. It shows from the next frame on, in order, and with at most one
 // press or release a frame, so that the quickest tap is still seen as both.
+/// In the window's pixels, which count the bar on the screen's left too.
 void MovePointer(Vec2 position);
 void PressPointer();
 void ReleasePointer();

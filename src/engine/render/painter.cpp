@@ -79,7 +79,12 @@ TextureRegion Painter::Picture(const Sprite* sprite, Vec2 size) const {
 void Painter::DrawPolygon(const TextureRegion& picture, std::span<const Corner> corners, Material material) const {
     Polygon polygon;
     for (const Corner& corner : corners) {
-        polygon.Add({toPixels * Vec3(corner.position, 1), corner.fraction, corner.color});
+        polygon.Add(corner);
+    }
+    const std::span<Corner> given = std::span(polygon.corners).first(polygon.count);
+    context.retouch(given);
+    for (Corner& corner : given) {
+        corner.position = toPixels * Vec3(corner.position, 1);
     }
     // Clipping here rather than on the card keeps a scrolling list in the same batch as the rest.
     for (int axis = 0; context.clip && axis < 2; ++axis) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/color.h"
+#include "engine/core/delegate.h"
 #include "engine/core/math.h"
 #include "engine/render/material.h"
 #include "engine/scene/layers.h"
@@ -35,6 +36,8 @@ public:
         std::optional<Rect> clip;
         float alpha = 1;
         bool grey = false;
+        /// May change the corners of each shape before it is drawn.
+        Delegate<void(std::span<Corner>)> retouch;
     };
 
     Painter(const Rect& view, Vec2 pixelSize, LayerMask layers);

@@ -59,8 +59,10 @@ bool ContentFitter::Refresh() {
     }
     const glm::bvec2 fitted{fit != Fit::Height, fit != Fit::Width};
     const Vec2 size = Owner().Size();
-    Vec2 wanted = glm::max(content->PreferredSize(glm::mix(size, maxSize, fitted)), minSize);
-    wanted = glm::mix(wanted, glm::min(wanted, maxSize), glm::greaterThan(maxSize, Vec2{}));
+    const Vec2 around = Owner().Parent() ? Owner().Parent()->Size() : Vec2{};
+    const Vec2 limit = glm::mix(maxSize, around + maxSize, glm::lessThan(maxSize, Vec2{}));
+    Vec2 wanted = glm::max(content->PreferredSize(glm::mix(size, limit, fitted)), minSize);
+    wanted = glm::mix(wanted, glm::min(wanted, limit), glm::greaterThan(limit, Vec2{}));
     wanted = glm::mix(size, wanted, fitted);
     if (glm::distance(wanted, size) < kSizeTolerance) {
         return false;

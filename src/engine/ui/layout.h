@@ -36,7 +36,7 @@ public:
 
     Fit fit = Fit::Width;
     Vec2 minSize{};
-    /// 0 is no limit.
+    /// 0 is no limit; a negative one counts back from the parent's size.
     Vec2 maxSize{};
 };
 

@@ -90,7 +90,7 @@ void GridLayout::Describe(Type<GridLayout>& type) {
 Vec2 GridLayout::Arrange(const std::vector<SceneObject*>& children, const Rect& room) {
     const Vec2 step = cellSize + spacing;
     const int count = static_cast<int>(children.size());
-    const int fitting = RoundAwayFromZero(std::floor((room.Width() + spacing.x + 0.5f) / step.x));
+    const int fitting = FloorToInt((room.Width() + spacing.x + 0.5f) / step.x);
     const int perRow = std::clamp(columns > 0 ? columns : fitting, 1, count);
     const Vec2 block = step * Vec2(perRow, (count + perRow - 1) / perRow) - spacing;
     const Vec2 corner = AlignedCorner(room, block);

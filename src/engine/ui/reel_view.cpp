@@ -70,7 +70,7 @@ void ReelView::PlaceCells() {
         cells.push_back({Instantiate(*source->CellTemplate(), Owner())});
     }
     const int kept = static_cast<int>(cells.size());
-    const int first = RoundAwayFromZero(std::floor(MiddleRow() - rowsInView / 2 + 0.5f));
+    const int first = FloorToInt(MiddleRow() - rowsInView / 2 + 0.5f);
     for (int row = first; row < first + kept; ++row) {
         Cell& cell = cells[Wrapped(row, kept)];
         const Vec2 offset{0, (MiddleRow() - static_cast<float>(row)) * step};

@@ -59,7 +59,8 @@ void Selectable::Affect(Surroundings& around) const {
         around.tint = around.tint * colors.disabledColor;
         return;
     }
-    around.tint = around.tint * Lerp(hovered ? colors.highlightedColor : colors.normalColor, colors.pressedColor, depth);
+    around.tint =
+        around.tint * Lerp(hovered ? colors.highlightedColor : colors.normalColor, colors.pressedColor, depth);
     if (depth > 0) {
         const float longSide = std::max({Owner().Size().x, Owner().Size().y, 1.0f});
         around.ShowMoved({0, -kDrop * depth * std::abs(Owner().WorldScale().y)});

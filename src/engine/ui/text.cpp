@@ -90,7 +90,7 @@ void Typewriter::Update() {
     }
     Text& text = *GetComponent<Text>();
     typed += charactersPerSecond * (realTime ? Time::UnscaledDelta() : Time::Delta());
-    text.visibleCharacters = RoundAwayFromZero(typed);
+    text.visibleCharacters = FloorToInt(typed);
     if (text.visibleCharacters >= text.Block().CharacterCount()) {
         Skip();
     }

@@ -50,7 +50,7 @@ void Toggle::OnPointerClick(PointerEventData& event) {
 }
 
 void Toggle::OnCreate() {
-    SetGroup(group);
+    SetGroup(group || !Owner().Parent() ? group : Owner().Parent()->GetComponent<ToggleGroup>());
     ShowState();
 }
 

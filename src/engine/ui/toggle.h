@@ -6,7 +6,7 @@ namespace engine::ui {
 
 class Toggle;
 
-/// Lets at most one of its toggles be on.
+/// Lets at most one of its toggles be on. Those on its object's children join it unless they name another.
 class ToggleGroup : public Component {
 public:
     static void Describe(Type<ToggleGroup>& type);
