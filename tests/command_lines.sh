@@ -36,6 +36,10 @@ expect 1 "-:1: 'No Such' did not show" "${drive[@]}" <<<'until "No Such" 0.1'
 expect 1 "scene 'Given'" "${drive[@]}" --scene Given <<<'options --scene Stated --seed 2'
 expect 1 "scene 'Stated'" "${drive[@]}" --seed 3 <<<'options --scene Stated --seed 2'
 
+gallery=("${drive[@]}" --overlay "$assets/../tests/assets" --scene Gallery)
+expect 1 "-:2: a press on 'ListsTab' lands on Canvas/Modal/" "${gallery[@]}" <<<$'tap Open\ntap ListsTab'
+expect 1 "-:1: 'Money' reads \"128K\"" "${gallery[@]}" <<<'text Money 129K'
+
 # Without a sound device the installed game plays on, until a signal makes it quit in good order.
 cmake --install "$build" --prefix "$scratch/installed" >/dev/null
 SDL_VIDEODRIVER=offscreen "$scratch/installed/bin/fendrake" 2>"$scratch/log" &

@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/audit.h"
 
 namespace fendrake::drive {
 namespace {
@@ -60,6 +61,12 @@ void ExpectText(Playthrough& /*play*/, Parameters parameters) {
     Fail("'{}' reads {:?}, not {:?}", parameters[0], fmt::to_string(fmt::join(texts, " | ")), parameters[1]);
 }
 
+void RunAudit(Playthrough& /*play*/, Parameters /*parameters*/) {
+    if (const std::vector<std::string> problems = ui::Audit(); !problems.empty()) {
+        Fail("the audit found:\n  {}", fmt::join(problems, "\n  "));
+    }
+}
+
 void ExpectHeard(Playthrough& play, Parameters parameters) {
     if (play.heard.erase(parameters[0]) == 0) {
         Fail("'{}' has not played; these have: {}", parameters[0], fmt::join(play.heard, ", "));
@@ -74,6 +81,8 @@ std::vector<Command> LookCommands() {
         {"shot FILE", "Save the screen as a PNG picture", SaveShot},
         {"stats", "Print draw calls, objects and texture memory", PrintStats},
         {"text TARGET SUBSTRING", "Fail unless a text on or below it contains that", ExpectText},
+        {"audit", "Fail on clipped or untranslated text, a missing glyph, or a control too small or off the screen",
+         RunAudit},
         {"heard CLIP", "Fail unless that clip has played since it was last asked about", ExpectHeard},
     };
 }

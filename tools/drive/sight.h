@@ -18,7 +18,8 @@ std::string TextOf(const SceneObject& object);
 
 /// Whether it responds to the pointer itself.
 bool IsControl(const SceneObject& object);
-/// What would take a press in the object's middle, if that is not the object or a part of it.
-Ref<SceneObject> CoverOf(const SceneObject& object);
+/// What takes a press in the object's middle in its place, if anything does. A control that lets the pointer through to
+/// nothing at all is its own cover.
+Ref<const SceneObject> CoverOf(const SceneObject& object);
 
 }  // namespace fendrake::drive

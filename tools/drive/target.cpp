@@ -83,8 +83,8 @@ bool IsReachable(std::string_view target) {
 }
 
 Vec2 PointToPress(std::string_view target) {
-    if (const Ref<SceneObject> cover = ParsePoint(target) ? nullptr : CoverOf(ObjectOf(target))) {
-        Fail("'{}' is covered by {}", target, cover->Path());
+    if (const Ref<const SceneObject> cover = ParsePoint(target) ? nullptr : CoverOf(ObjectOf(target))) {
+        Fail("a press on '{}' lands on {}", target, cover == &ObjectOf(target) ? "nothing" : cover->Path());
     }
     return PointOf(target);
 }

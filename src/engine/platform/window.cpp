@@ -5,6 +5,14 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Unloading the graphics driver orphans what its globals point to, which would be reported as leaks. Keeping libraries
+// loaded does away with those, and hides no leak of ours as a suppression might.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
