@@ -1,0 +1,18 @@
+#pragma once
+
+#include <gmpxx.h>
+
+#include "app/app.h"
+#include "engine/reflect/text_codec.h"
+
+namespace fendrake {
+
+/// An amount of gold, however large.
+using Money = mpz_class;
+
+/// Drops the fraction. Not-a-number gives 0 and an infinity the largest double, where GMP itself would abort.
+Money ToMoney(double amount);
+
+}  // namespace fendrake
+
+DECLARE_TEXT_CODEC(fendrake::Money);

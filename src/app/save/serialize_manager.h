@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "app/model/model.h"
+#include "engine/routine/task.h"
+#include "framework/data/nrbf/graph.h"
+
+namespace fendrake {
+
+/// Turns the model root into MS-NRBF bytes and back. A failure is logged and reported, and gives nothing.
+class SerializeManager : public Singleton<SerializeManager> {
+public:
+    using Root = std::shared_ptr<ModelManager>;
+
+    static std::optional<std::string> SerializeToBytes(const ModelManager& root);
+    /// Takes its copy of the models before it returns, and encodes that on a worker.
+    static Task<std::optional<std::string>> SerializeToBytesAsync(const ModelManager& root);
+    static Root DeSerializeFromBytes(std::string_view bytes);
+    /// Decodes on a worker, and builds the models on the main thread.
+    static Task<Root> DeSerializeFromBytesAsync(std::string bytes);
+
+    /// As Base64 text. False, and nothing stored, when the root cannot be serialised.
+    static bool SaveToPlayerPrefs(const ModelManager& root, std::string_view key);
+    Task<Root> LoadFromPlayerPrefs(std::string_view key) const;
+
+    // A save in a file with older copies beside it, "SaveData1" and so on. The game itself saves to the preferences.
+    static bool SaveToFile(const ModelManager& root, const std::filesystem::path& path);
+    static Root LoadFromFile(const std::filesystem::path& path);
+    Root LoadData(const std::filesystem::path& path) const { return Enable ? LoadFromFile(path) : nullptr; }
+    Task<Root> LoadDataAsync(const std::filesystem::path& path) const;
+    /// Makes room for a new save: every copy becomes one older, and the oldest goes.
+    void MoveIndex(const std::filesystem::path& dataPath) const;
+    /// The newest copy that exists.
+    std::optional<std::filesystem::path> GetSavePath(const std::filesystem::path& savePath) const;
+
+    /// While false, nothing is loaded.
+    bool Enable = true;
+    int maxCount = 3;
+};
+
+}  // namespace fendrake

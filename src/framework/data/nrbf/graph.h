@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/date_time.h"
+#include "framework/framework.h"
+
+/// The published object-graph format MS-NRBF. Described objects are packed into a neutral Graph, which any thread can
+/// then encode; reading goes the other way.
+namespace Zanvo::Nrbf {
+
+struct NodeId {
+    std::size_t index;
+
+    bool operator==(const NodeId&) const = default;
+};
+
+/// Null, a primitive, or a reference to a node.
+using Value = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, DateTime, NodeId>;
+
+/// What the instances of a class have in common.
+struct Layout {
+    std::string className;
+    std::vector<std::string> memberNames;
+
+    bool operator==(const Layout&) const = default;
+};
+
+struct Node {
+    enum class Kind { Text, Array, Instance };
+
+    Kind kind = Kind::Instance;
+    std::string text;
+    std::shared_ptr<const Layout> layout;
+    /// An array's items, or an instance's members in the order of its layout.
+    std::vector<Value> values;
+};
+
+struct Graph {
+    std::vector<Node> nodes;
+    NodeId root{0};
+};
+
+/// The bytes are damaged, or hold something other than what was asked for.
+class FormatError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+std::string Encode(const Graph& graph);
+/// Throws FormatError. Time and memory stay in proportion to the input, whatever it claims.
+Graph Decode(std::string_view bytes);
+
+}  // namespace Zanvo::Nrbf

@@ -1,0 +1,146 @@
+#include "engine/core/type_name.h"
+#include "engine/reflect/type_registry.h"
+#include "framework/data/nrbf/packing.h"
+
+namespace Zanvo::Nrbf {
+namespace {
+
+using Kind = ValueType::Kind;
+
+template <class... Primitives>
+std::optional<Value> AsPrimitive(const ValueType& type, const void* value) {
+    std::optional<Value> result;
+    ((type.id == typeid(Primitives) && (result = *static_cast<const Primitives*>(value))) || ...);
+    return result;
+}
+
+class Packer {
+public:
+    Graph Run(const ValueType& type, const void* value) {
+        const Value root = PackValue(type, value);
+        graph.root = std::holds_alternative<NodeId>(root) ? std::get<NodeId>(root) : AddInstance({"Box", {"value"}}, {root});
+        return std::move(graph);
+    }
+
+private:
+    NodeId Add(Node node) {
+        graph.nodes.push_back(std::move(node));
+        return {graph.nodes.size() - 1};
+    }
+
+    NodeId AddText(std::string text) { return Add({Node::Kind::Text, std::move(text)}); }
+    NodeId AddArray(std::vector<Value> items) { return Add({Node::Kind::Array, {}, {}, std::move(items)}); }
+    NodeId AddInstance(Layout layout, std::vector<Value> members) {
+        return Add({Node::Kind::Instance, {}, std::make_shared<const Layout>(std::move(layout)), std::move(members)});
+    }
+
+    Value PackValue(const ValueType& type, const void* value) {
+        switch (type.kind) {
+            case Kind::Scalar:
+                return PackScalar(type.As<ScalarType>(), value);
+            case Kind::Class:
+                return PackClass(type.As<ClassType>(), value);
+            case Kind::Pointer:
+                return PackShared(type.As<PointerType>().Get(value));
+            case Kind::List:
+                return PackList(type.As<ListType>(), value);
+            case Kind::Map:
+                return PackMap(type.As<MapType>(), value);
+            case Kind::Optional: {
+                const void* item = type.As<OptionalType>().Get(value);
+                return item ? PackValue(type.As<OptionalType>().Item(), item) : Value();
+            }
+            default:
+                throw std::logic_error(fmt::format("a {} cannot be saved", ShortName(type.id)));
+        }
+    }
+
+    Value PackItem(const ValueType& type, const void* value) {
+        const Value item = PackValue(type, value);
+        if (type.kind == Kind::Pointer && item == Value()) {
+            throw std::logic_error("a saved collection holds a null");
+        }
+        return item;
+    }
+
+    Value PackScalar(const ScalarType& type, const void* value) {
+        if (const auto primitive = AsPrimitive<bool, std::int32_t, std::int64_t, float, double, DateTime>(type, value)) {
+            return *primitive;
+        }
+        if (type.id == typeid(std::string)) {
+            return AddText(type.Format(value));
+        }
+        if (type.Enumerators()) {
+            std::int32_t number = 0;
+            std::memcpy(&number, value, sizeof number);
+            return AddInstance({NameOf(type), {"value__"}}, {number});
+        }
+        return AddInstance({NameOf(type), {"text"}}, {AddText(type.Format(value))});
+    }
+
+    const std::string& NameOf(const ScalarType& type) {
+        std::string& name = names[&type];
+        return name.empty() ? name = ShortName(type.id) : name;
+    }
+
+    NodeId PackClass(const ClassType& type, const void* instance) {
+        Layout layout{type.name};
+        std::vector<Value> members;
+        for (const FieldInfo& field : type.saved) {
+            if (std::ranges::count(type.saved, field.name, &FieldInfo::name) > 1) {
+                throw std::logic_error(fmt::format("{} saves two members as '{}'", type.name, field.name));
+            }
+            if (const Value value = field.deprecated ? Value() : PackValue(field.type(), field.In(instance));
+                value != Value()) {
+                layout.memberNames.emplace_back(field.name);
+                members.push_back(value);
+            }
+        }
+        return AddInstance(std::move(layout), std::move(members));
+    }
+
+    Value PackShared(const Object* object) {
+        if (!object) {
+            return {};
+        }
+        const ClassType& type = ClassOf(*object);
+        if (const auto [known, isNew] = shared.try_emplace(object); !isNew) {
+            return known->second ? *known->second : throw std::logic_error(fmt::format("a {} owns itself", type.name));
+        }
+        if (TypeRegistry::Current().Find(type.name) != &type) {
+            throw std::logic_error(fmt::format("the class {} is not registered under its own name", type.name));
+        }
+        const NodeId node = PackClass(type, AddressOf(*object));
+        shared[object] = node;
+        return node;
+    }
+
+    NodeId PackList(const ListType& type, const void* list) {
+        std::vector<Value> items;
+        type.ForEach(list, [&](const void* item) { items.push_back(PackItem(type.Item(), item)); });
+        return AddArray(std::move(items));
+    }
+
+    NodeId PackMap(const MapType& type, const void* map) {
+        std::vector<Value> keys;
+        std::vector<Value> items;
+        type.ForEach(map, [&](const void* key, const void* item) {
+            keys.push_back(PackItem(type.Key(), key));
+            items.push_back(PackItem(type.Item(), item));
+        });
+        return AddInstance({"Map", {"keys", "values"}}, {AddArray(std::move(keys)), AddArray(std::move(items))});
+    }
+
+    Graph graph;
+    /// Empty while the object's own members are being packed.
+    std::unordered_map<const Object*, std::optional<NodeId>> shared;
+    std::unordered_map<const ScalarType*, std::string> names;
+};
+
+}  // namespace
+
+Graph Pack(const ValueType& type, const void* value) {
+    return Packer().Run(type, value);
+}
+
+}  // namespace Zanvo::Nrbf

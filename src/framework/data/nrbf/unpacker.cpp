@@ -1,0 +1,175 @@
+#include "engine/core/log.h"
+#include "engine/core/type_name.h"
+#include "engine/reflect/type_registry.h"
+#include "framework/data/nrbf/packing.h"
+
+namespace Zanvo::Nrbf {
+namespace {
+
+using Kind = ValueType::Kind;
+
+constexpr int kDeepestNesting = 64;
+
+[[noreturn]] void Mismatch(const ValueType& type) {
+    throw FormatError(fmt::format("a stored value is no {}", ShortName(type.id)));
+}
+
+/// False when `type` is none of these.
+template <class... Primitives>
+bool TakePrimitive(const Value& stored, const ValueType& type, void* value) {
+    const auto take = [&]<class T>(T* target) {
+        *target = std::holds_alternative<T>(stored) ? std::get<T>(stored) : (Mismatch(type), T());
+        return true;
+    };
+    return ((type.id == typeid(Primitives) && take(static_cast<Primitives*>(value))) || ...);
+}
+
+class Unpacker {
+public:
+    explicit Unpacker(const Graph& graph) : graph(graph), isTaken(graph.nodes.size()), shared(graph.nodes.size()) {
+        for (const Node& node : graph.nodes) {
+            textLeft += 16 * node.text.size();
+        }
+    }
+
+    void Run(const ValueType& type, void* value) {
+        const Layout* layout = graph.nodes.at(graph.root.index).layout.get();
+        const bool isBoxed = layout && layout->className == "Box";
+        Fill(isBoxed ? Member(Claim(graph.root, Node::Kind::Instance, type), "value") : graph.root, type, value);
+    }
+
+private:
+    /// Only texts and shared objects may be met twice, or a few bytes could unfold into an enormous value.
+    const Node& Claim(const Value& stored, Node::Kind kind, const ValueType& type) {
+        const NodeId* id = std::get_if<NodeId>(&stored);
+        if (!id || graph.nodes[id->index].kind != kind) {
+            Mismatch(type);
+        }
+        const Node& node = graph.nodes[id->index];
+        if (kind == Node::Kind::Text ? node.text.size() > textLeft : isTaken[id->index]) {
+            throw FormatError("a stored value is used too often");
+        }
+        isTaken[id->index] = true;
+        textLeft -= node.text.size();
+        return node;
+    }
+
+    static Value Member(const Node& instance, std::string_view name) {
+        const std::vector<std::string>& names = instance.layout->memberNames;
+        const auto found = std::ranges::find(names, name);
+        return found == names.end() ? Value() : instance.values[found - names.begin()];
+    }
+
+    void Fill(const Value& stored, const ValueType& type, void* value) {
+        if (++depth > kDeepestNesting) {
+            throw FormatError("the stored values are nested too deeply");
+        }
+        if (type.kind == Kind::Scalar) {
+            FillScalar(stored, type.As<ScalarType>(), value);
+        } else if (type.kind == Kind::Class) {
+            FillClass(Claim(stored, Node::Kind::Instance, type), type.As<ClassType>(), value);
+        } else if (type.kind == Kind::List) {
+            FillList(stored, type.As<ListType>(), value);
+        } else if (type.kind == Kind::Map) {
+            FillMap(stored, type.As<MapType>(), value);
+        } else if (type.kind == Kind::Optional) {
+            const auto& optional = type.As<OptionalType>();
+            stored == Value() ? optional.Reset(value) : Fill(stored, optional.Item(), optional.Emplace(value));
+        } else if (type.kind != Kind::Pointer || !type.As<PointerType>().Set(value, Share(stored, type.As<PointerType>()))) {
+            Mismatch(type);
+        }
+        --depth;
+    }
+
+    void FillItem(const Value& stored, const ValueType& type, void* value) {
+        if (stored == Value() && type.kind != Kind::Optional) {
+            Mismatch(type);
+        }
+        Fill(stored, type, value);
+    }
+
+    void FillScalar(const Value& stored, const ScalarType& type, void* value) {
+        if (TakePrimitive<bool, std::int32_t, std::int64_t, float, double, DateTime>(stored, type, value)) {
+            return;
+        }
+        Value text = stored;
+        if (type.id != typeid(std::string)) {
+            text = Member(Claim(stored, Node::Kind::Instance, type), type.Enumerators() ? "value__" : "text");
+        }
+        const std::int32_t* number = type.Enumerators() ? std::get_if<std::int32_t>(&text) : nullptr;
+        if (!type.Parse(number ? std::to_string(*number) : Claim(text, Node::Kind::Text, type).text, value)) {
+            Mismatch(type);
+        }
+    }
+
+    void FillClass(const Node& node, const ClassType& type, void* instance) {
+        if (node.layout->className != type.name) {
+            Mismatch(type);
+        }
+        for (const FieldInfo& field : type.saved) {
+            if (const Value stored = Member(node, field.name); stored != Value()) {
+                Fill(stored, field.type(), field.In(instance));
+                if (field.deprecated) {
+                    Log::Info("读取旧数据 , {0}.{1} ", type.name, field.name);
+                }
+            }
+        }
+    }
+
+    std::shared_ptr<Object> Share(const Value& stored, const PointerType& type) {
+        const NodeId* id = std::get_if<NodeId>(&stored);
+        if (stored == Value() || (id && shared[id->index])) {
+            return id ? shared[id->index] : nullptr;
+        }
+        const Node& node = Claim(stored, Node::Kind::Instance, type);
+        const ClassType* actual = TypeRegistry::Current().Find(node.layout->className);
+        if (!actual || !actual->IsA(type.Target().id) || !actual->CanCreate()) {
+            Mismatch(type);
+        }
+        const std::shared_ptr<Object> object = actual->CreateShared();
+        FillClass(node, *actual, AddressOf(*object));
+        object->OnLoaded();
+        // Shared only once it is whole, so that a ring is refused rather than leaked.
+        return shared[id->index] = object;
+    }
+
+    void FillList(const Value& stored, const ListType& type, void* list) {
+        type.Clear(list);
+        for (const Value& storedItem : Claim(stored, Node::Kind::Array, type).values) {
+            type.Append(list, [&](void* item) { FillItem(storedItem, type.Item(), item); });
+        }
+    }
+
+    void FillMap(const Value& stored, const MapType& type, void* map) {
+        const Node& node = Claim(stored, Node::Kind::Instance, type);
+        const std::vector<Value>& keys = Claim(Member(node, "keys"), Node::Kind::Array, type).values;
+        const std::vector<Value>& items = Claim(Member(node, "values"), Node::Kind::Array, type).values;
+        if (keys.size() != items.size()) {
+            Mismatch(type);
+        }
+        type.Clear(map);
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            const bool isNew = type.Insert(map, [&](void* key, void* item) {
+                FillItem(keys[index], type.Key(), key);
+                FillItem(items[index], type.Item(), item);
+            });
+            if (!isNew) {
+                throw FormatError("a stored map has one key twice");
+            }
+        }
+    }
+
+    const Graph& graph;
+    std::vector<bool> isTaken;
+    std::vector<std::shared_ptr<Object>> shared;
+    std::size_t textLeft = 0;
+    int depth = 0;
+};
+
+}  // namespace
+
+void Unpack(const Graph& graph, const ValueType& type, void* value) {
+    Unpacker(graph).Run(type, value);
+}
+
+}  // namespace Zanvo::Nrbf
