@@ -1,6 +1,6 @@
 #include "app/config/ab_test_setting.h"
 
-#include "framework/data/persistent/save_data.h"
+#include "engine/platform/preferences.h"
 
 namespace fendrake {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 constexpr const char* kGlobalVersionKey = "ABTest_Version";
 
 std::string Stored(const std::string& key) {
-    return Zanvo::SaveData::GetValue(key, std::string());
+    return Preferences::GetString(key);
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ ABFunction::ABFunction(std::string name, const std::string& version)
         SaveVersion = VersionInternal();
     }
     if (SaveVersion.empty()) {
-        Zanvo::SaveData::SetValue(VersionKey, version);
+        Preferences::SetString(VersionKey, version);
     }
 }
 
@@ -66,7 +66,7 @@ std::string ABTestSetting::Version() const {
 }
 
 void ABTestSetting::SetVersion(const std::string& version) const {
-    Zanvo::SaveData::SetValue(VersionKey(), version);
+    Preferences::SetString(VersionKey(), version);
 }
 
 std::string ABTestSetting::GetVersion(std::string_view funcName) const {

@@ -6,7 +6,7 @@
 #include "app/time/time_manager.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
-#include "framework/core/util/base64.h"
+#include "framework/core/util/byte_extension.h"
 
 namespace fendrake {
 
@@ -75,7 +75,7 @@ Routine GameSave::StoreWhenEncoded(Task<std::optional<std::string>> encoding, st
     const std::optional<std::string> bytes = co_await encoding;
     if (bytes && number > newestStored) {
         newestStored = number;
-        Preferences::SetString(kKey, Zanvo::Base64::Encode(*bytes));
+        Preferences::SetString(kKey, Zanvo::ByteExtension::ToBase64String(*bytes));
         Log::Info("异步保存用时：{0}", watch.Milliseconds());
     }
 }

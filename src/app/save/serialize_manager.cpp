@@ -4,7 +4,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
-#include "framework/core/util/base64.h"
+#include "framework/core/util/byte_extension.h"
 #include "framework/data/nrbf/packing.h"
 
 namespace fendrake {
@@ -90,7 +90,7 @@ Task<Root> SerializeManager::DeSerializeFromBytesAsync(std::string bytes) {
 bool SerializeManager::SaveToPlayerPrefs(const ModelManager& root, std::string_view key) {
     const std::optional<std::string> bytes = SerializeToBytes(root);
     if (bytes) {
-        Preferences::SetString(key, Zanvo::Base64::Encode(*bytes));
+        Preferences::SetString(key, Zanvo::ByteExtension::ToBase64String(*bytes));
     }
     return bytes.has_value();
 }
@@ -100,7 +100,7 @@ Task<Root> SerializeManager::LoadFromPlayerPrefs(std::string_view key) const {
     if (!Enable || text.empty()) {
         return NothingLoaded();
     }
-    return LoadOnWorker([text = std::move(text)] { return Zanvo::Base64::Decode(text); });
+    return LoadOnWorker([text = std::move(text)] { return Zanvo::ByteExtension::FromBase64String(text); });
 }
 
 bool SerializeManager::SaveToFile(const ModelManager& root, const std::filesystem::path& path) {

@@ -1,0 +1,20 @@
+#include "app/app_types.h"
+
+#include "app/audio/audio_manager.h"
+#include "app/config/ab_test_setting.h"
+#include "app/config/test_setting.h"
+#include "app/scene/identity_manager.h"
+#include "app/windows/ui_manager.h"
+#include "app/windows/ui_panel.h"
+#include "app/windows/window_buttons.h"
+#include "engine/reflect/type_registry.h"
+
+namespace fendrake {
+
+void RegisterAppTypes(TypeRegistry& registry) {
+    registry.Add<TestSetting, ABTestSetting, AudioConfig, UIConfig>();
+    registry.Add<AudioManager, AnimationEvent, ViewIdentity>();
+    registry.Add<UIManager, UIWindow, UIPanel, CanvasOrderComponent, TopBarView, WindowOpenBtn, UICloseBtn>();
+}
+
+}  // namespace fendrake

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/scene/game_behaviour.h"
+
+namespace fendrake {
+
+/// Takes the game from the start scene through loading into the main scene, then ticks its rules and keeps it saved.
+class GameManager : public GameBehaviour {
+public:
+    static void Describe(Type<GameManager>& type);
+    static Ref<GameManager> Instance() { return PerEngine<Ref<GameManager>>(); }
+
+    /// From the moment the main scene is in place.
+    bool isInitialized() const { return initialized; }
+
+    std::vector<Ref<SceneObject>> preLoadObjs;
+    bool IsAutoMerge = false;
+
+private:
+    void OnCreate() override;
+    void Start() override { StartRoutine(StartGame()); }
+    void Update() override;
+    void OnPlatformPause(bool pausing) override;
+    void OnPlatformQuit() override;
+
+    Routine StartGame();
+    void Initialize();
+
+    bool initialized = false;
+    /// Since the last autosave.
+    float timer = 0;
+};
+
+}  // namespace fendrake
