@@ -20,6 +20,7 @@ struct AppHooks {
 
     /// While true, nothing is saved.
     Delegate<bool()> isGuiding;
+    Delegate<bool()> isStartGuideFinished;
     /// While true, the autosave waits.
     Delegate<bool()> isBattleOpen;
     /// Between the controllers' Init and Start.

@@ -1,12 +1,18 @@
 #include "host/types.h"
 
+#include "app/app_types.h"
 #include "engine/reflect/type_registry.h"
 #include "framework/ui/tween/tween_types.h"
+#include "home/home_types.h"
+#include "host/game_manager.h"
 
 namespace fendrake {
 
 void RegisterGameTypes(TypeRegistry& registry) {
     Zanvo::RegisterTweenTypes(registry);
+    RegisterAppTypes(registry);
+    RegisterHomeTypes(registry);
+    registry.Add<GameManager>();
 }
 
 }  // namespace fendrake

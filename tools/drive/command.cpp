@@ -12,6 +12,7 @@ std::vector<Command> AllCommands() {
              TimeCommands,
              PointerCommands,
              LookCommands,
+             StateCommands,
              MonkeyCommands,
          }) {
         std::ranges::copy(family(), std::back_inserter(commands));

@@ -27,6 +27,7 @@ struct Command {
 std::vector<Command> TimeCommands();
 std::vector<Command> PointerCommands();
 std::vector<Command> LookCommands();
+std::vector<Command> StateCommands();
 std::vector<Command> MonkeyCommands();
 
 /// Runs the command that the first word names.

@@ -11,10 +11,10 @@ class AudioManager : public GameBehaviour {
 public:
     NAMED_MEMBER_ENUM(BGM, Normal, Charm, Heart, Frght);
     /// assets/ScriptableConfigs/AudioConfig.xml gives each its English file name.
-    NAMED_MEMBER_ENUM(Clip, 暴击, 下架, 上架, 箱子出现, 开箱子, 开门, 垃圾桶, 时光机, 合成, 抽奖, 引导结束, 玩家升级, 获得Buff,
-                      获得物品, 获得钻石, 获得金币, 垃圾桶打开 = 17, 按钮, 切页, 点击客人, 小游戏失败, 小游戏胜利, 大热卖提示,
-                      小游戏开始, 拍照分享, 漫画音效, 战斗开始 = 1001, 战斗胜利, 战斗失败, Boss战斗, 射击, 导弹发射, 目标爆炸,
-                      拾取, 坦克被命中, 装备道具);
+    NAMED_MEMBER_ENUM(Clip, 暴击, 下架, 上架, 箱子出现, 开箱子, 开门, 垃圾桶, 时光机, 合成, 抽奖, 引导结束, 玩家升级,
+                      获得Buff, 获得物品, 获得钻石, 获得金币, 垃圾桶打开 = 17, 按钮, 切页, 点击客人, 小游戏失败,
+                      小游戏胜利, 大热卖提示, 小游戏开始, 拍照分享, 漫画音效, 战斗开始 = 1001, 战斗胜利, 战斗失败,
+                      Boss战斗, 射击, 导弹发射, 目标爆炸, 拾取, 坦克被命中, 装备道具);
 
     static void Describe(Type<AudioManager>& type);
     static Ref<AudioManager> Instance() { return PerEngine<Ref<AudioManager>>(); }

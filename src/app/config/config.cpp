@@ -19,7 +19,8 @@ std::vector<const FieldInfo*> ReadHeader(const ClassType& rowClass, const CsvRow
     return columns;
 }
 
-void ReadCells(IConfig& row, std::span<const FieldInfo* const> columns, const CsvRow& source, const XmlLocation& place) {
+void ReadCells(IConfig& row, std::span<const FieldInfo* const> columns, const CsvRow& source,
+               const XmlLocation& place) {
     if (source.cells.size() != columns.size()) {
         place.Fail("{} cells stand under {} columns", source.cells.size(), columns.size());
     }

@@ -41,7 +41,8 @@ public:
     Ref<const Row> operator[](int id) const { return static_cast<const Row*>(FindRow(id)); }
 
     auto Rows() const {
-        return datas | std::views::transform([](const auto& row) -> const Row& { return static_cast<const Row&>(*row); });
+        return datas |
+               std::views::transform([](const auto& row) -> const Row& { return static_cast<const Row&>(*row); });
     }
 
     template <class Predicate>

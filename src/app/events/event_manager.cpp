@@ -19,7 +19,8 @@ void EventDispatcher::AddListener(EventKey key, Object& receiver, Method method,
 
 void EventDispatcher::RemoveListenner(EventKey key, const Object& receiver, Method method) {
     if (EventList* list = Find(key)) {
-        std::erase_if(*list, [&](const EventData& entry) { return entry.receiver == &receiver && entry.method == method; });
+        std::erase_if(*list,
+                      [&](const EventData& entry) { return entry.receiver == &receiver && entry.method == method; });
     }
 }
 

@@ -15,10 +15,14 @@ NAMED_ENUM(UIEvent, OnOpenUI, OnCurrentUIChange, OnCloseUI);
 
 NAMED_ENUM(BuffEvent, OnAddBuff, OnBuffUpdate, OnRemoveBuff);
 
-NAMED_ENUM(GameStateEvent, OnDiamondUpdate, OnMoneyUpdate, OnEarnMoney, OnExpUpdate, OnLevelUpdate, OnGetLevelReward, OnOffLineReward, OnVipChange, OnPerEarnMoney, OnAddMoney, OnAddDiamond, OnMainExp, OnPowerUpdate);
+NAMED_ENUM(GameStateEvent, OnDiamondUpdate, OnMoneyUpdate, OnEarnMoney, OnExpUpdate, OnLevelUpdate, OnGetLevelReward,
+           OnOffLineReward, OnVipChange, OnPerEarnMoney, OnAddMoney, OnAddDiamond, OnMainExp, OnPowerUpdate);
 
 /// What the player asks of the shop; its controllers answer.
-NAMED_ENUM(InputEvent, DropElementToTableSlot, DropElementToShelf, DropElementToLaunchPlatform, DropPropToEquipPlatform, OnClickTableElement, DeleteElement, OnBeginDrag, OnEndDrag, BuyElement, BuyTechnology, QuickBuy, DrawLottery, ConfirmReward, BuyCharm, BuyBoosts, UpgradeElement = 16, AutoMerge, ConfirmOfflineReward, OnDragToFloor, GetVipDailyReward, AddBoxSpeed, StartLinkGame, CloseLinkGame);
+NAMED_ENUM(InputEvent, DropElementToTableSlot, DropElementToShelf, DropElementToLaunchPlatform, DropPropToEquipPlatform,
+           OnClickTableElement, DeleteElement, OnBeginDrag, OnEndDrag, BuyElement, BuyTechnology, QuickBuy, DrawLottery,
+           ConfirmReward, BuyCharm, BuyBoosts, UpgradeElement = 16, AutoMerge, ConfirmOfflineReward, OnDragToFloor,
+           GetVipDailyReward, AddBoxSpeed, StartLinkGame, CloseLinkGame);
 
 NAMED_ENUM(TechnologyEvent, OnCurLevelUpdate);
 
@@ -28,7 +32,8 @@ NAMED_ENUM(AvatarEvent, OnAddAvatar, OnAvatarChanage, OnGetReward, OnAvatarUnloc
 
 NAMED_ENUM(GuideEvent, OnGuideStart, OnGuideNext, OnGuideEnd);
 
-NAMED_ENUM(RewardEvent, OnAddReward, OnGetLottery, OnHandleReward, OnGetOffLineReward, OnVipDailyReward, OnOpenLevelReward, OnLinkGameReward, OnLineReward);
+NAMED_ENUM(RewardEvent, OnAddReward, OnGetLottery, OnHandleReward, OnGetOffLineReward, OnVipDailyReward,
+           OnOpenLevelReward, OnLinkGameReward, OnLineReward);
 
 NAMED_ENUM(SigninEvent, OnSignined, OnSign);
 
@@ -39,6 +44,13 @@ NAMED_ENUM(UnlockEvent, OnUnlock);
 NAMED_ENUM(ShareEvent, OnShare);
 
 /// OpenLinkGame is raised when a battle is launched, and OnLinkGameClose when it returns to the home screen.
-NAMED_ENUM(GameEvent, OnAddShelfSlot, OnAddTableSlot, OnAddElement, OnAddCustomer, OnElementStateUpdate, OnPropStateUpdate, OnPropDevelopUp, OnExchangeElement, OnElementMerged, OnElementMaxLevelUpdate, OnShelfSlotUpdate, OnLaunchPlatformUpdate, OnRemoveElement, OnCustomerOut, GameMessage, GameMessageClose, OnDeleteElement, OnMaxLevelCountUpdate, OnAddGameCustomer, OnLinkGameOpen, OnLinkGameStart, OnLinkGameWin, OnLinkGameLose, OnLinkGameClose, OnAutoSoldElement, OpenLinkGame, OpenLinkGameLevel, OpenLinkGameEndless, RefreshProgressBar, VolleronPauseChanged, EquipStateChanged, OnLineRewardTimeAgain, OnPropDataUpdate, EquipUnlock, UpdateTableSlot, PropDesOpen, PropDesClose, OnlineClose, OnLevelGameUpdate, OnTaskUpdate, OnPropUpdate, OnLevelUp);
+NAMED_ENUM(GameEvent, OnAddShelfSlot, OnAddTableSlot, OnAddElement, OnAddCustomer, OnElementStateUpdate,
+           OnPropStateUpdate, OnPropDevelopUp, OnExchangeElement, OnElementMerged, OnElementMaxLevelUpdate,
+           OnShelfSlotUpdate, OnLaunchPlatformUpdate, OnRemoveElement, OnCustomerOut, GameMessage, GameMessageClose,
+           OnDeleteElement, OnMaxLevelCountUpdate, OnAddGameCustomer, OnLinkGameOpen, OnLinkGameStart, OnLinkGameWin,
+           OnLinkGameLose, OnLinkGameClose, OnAutoSoldElement, OpenLinkGame, OpenLinkGameLevel, OpenLinkGameEndless,
+           RefreshProgressBar, VolleronPauseChanged, EquipStateChanged, OnLineRewardTimeAgain, OnPropDataUpdate,
+           EquipUnlock, UpdateTableSlot, PropDesOpen, PropDesClose, OnlineClose, OnLevelGameUpdate, OnTaskUpdate,
+           OnPropUpdate, OnLevelUp);
 
 }  // namespace fendrake

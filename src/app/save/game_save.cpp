@@ -66,7 +66,8 @@ void GameSave::SaveData() {
 
 void GameSave::SaveDataAsync() {
     if (MaySave()) {
-        StartDetached(StoreWhenEncoded(SerializeManager::SerializeToBytesAsync(ModelManager::Instance()), ++savesBegun));
+        StartDetached(
+            StoreWhenEncoded(SerializeManager::SerializeToBytesAsync(ModelManager::Instance()), ++savesBegun));
     }
 }
 

@@ -31,7 +31,9 @@ public:
     /// Empty while none is.
     Ref<SceneObject> GetObj(const std::string& identity);
 
-    void ReigsterIdentity(const Identity& identity, Ref<SceneObject> object) { ReigsterIdentity(identity.ID(), object); }
+    void ReigsterIdentity(const Identity& identity, Ref<SceneObject> object) {
+        ReigsterIdentity(identity.ID(), object);
+    }
     void DereigsterIdentity(const Identity& identity) { DereigsterIdentity(identity.ID()); }
     Task<Ref<SceneObject>> Get(const Identity& identity) { return Get(identity.ID()); }
     Ref<SceneObject> GetObj(const Identity& identity) { return GetObj(identity.ID()); }

@@ -35,9 +35,7 @@ Routine TaskQueueManager::RunStep(TaskData* queue) {
     queue->funcs.pop_front();
     try {
         step.action();
-        if (step.routine) {
-            co_await step.routine();
-        }
+        co_await step.routine();
         if (step.length > 0) {
             co_await RealSeconds{step.length};
         }

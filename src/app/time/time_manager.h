@@ -9,7 +9,9 @@ namespace fendrake {
 /// Real time since it was made, for the log.
 class Stopwatch {
 public:
-    std::int64_t Milliseconds() const { return (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(1); }
+    std::int64_t Milliseconds() const {
+        return (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(1);
+    }
 
 private:
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();

@@ -63,7 +63,8 @@ std::string ToVideoTimeString(float seconds) {
     if (time.hours <= 0) {
         return fmt::format("{0}MIN", time.minutes);
     }
-    return time.minutes == 0 ? fmt::format("{0}HOUR", time.hours) : fmt::format("{0}HOUR{1}MIN", time.hours, time.minutes);
+    return time.minutes == 0 ? fmt::format("{0}HOUR", time.hours)
+                             : fmt::format("{0}HOUR{1}MIN", time.hours, time.minutes);
 }
 
 std::string ToTimeStrings(int seconds) {

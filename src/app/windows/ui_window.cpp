@@ -9,7 +9,9 @@ namespace fendrake {
 
 void UIWindow::Describe(engine::Type<UIWindow>& type) {
     type.Extends<View>().Field("close", &UIWindow::close).Field("mask", &UIWindow::mask);
-    type.Field("isShowTopBar", &UIWindow::isShowTopBar).Action("Close", &UIWindow::Close).Action("Show", &UIWindow::Show);
+    type.Field("isShowTopBar", &UIWindow::isShowTopBar)
+        .Action("Close", &UIWindow::Close)
+        .Action("Show", &UIWindow::Show);
 }
 
 void UIWindow::Init() {

@@ -28,7 +28,9 @@ public:
     /// Shows `count` items and hides the rest, adding pooled copies of `original`, or else of the first child. An item
     /// is filled before it is shown. A count of 0 changes nothing.
     static void UpdateGird(SceneObject& grid, Ref<SceneObject> original, int count, const GridSetter& setter);
-    static void UpdateGird(SceneObject& grid, int count, const GridSetter& setter) { UpdateGird(grid, {}, count, setter); }
+    static void UpdateGird(SceneObject& grid, int count, const GridSetter& setter) {
+        UpdateGird(grid, {}, count, setter);
+    }
 };
 
 }  // namespace fendrake

@@ -27,7 +27,8 @@ void TopBarView::UpdateState(const UIWindow& window) {
         canvas->sortingOrder = window.sortingOrder + 1;
     }
     if (window.isShowTopBar || window.close) {
-        IdentityManager::Instance().ReigsterIdentity("CloseBtn", window.isShowTopBar ? closeBtn : window.close->Owner());
+        IdentityManager::Instance().ReigsterIdentity("CloseBtn",
+                                                     window.isShowTopBar ? closeBtn : window.close->Owner());
     }
 }
 

@@ -5,6 +5,15 @@
 #include "engine/routine/scheduler.h"
 
 namespace engine {
+namespace {
+
+Routine Nothing() {
+    co_return;
+}
+
+}  // namespace
+
+Routine::Routine() : Routine(Nothing()) {}
 
 void Routine::await_suspend(Frame caller) const {
     frame.promise().caller = caller;

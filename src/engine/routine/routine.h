@@ -39,6 +39,8 @@ public:
         std::exception_ptr error;
     };
 
+    /// One that does nothing.
+    Routine();
     Routine(Routine&& other) noexcept : frame(std::exchange(other.frame, {})) {}
     ~Routine() {
         if (frame) {

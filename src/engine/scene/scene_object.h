@@ -67,6 +67,11 @@ public:
         return component;
     }
     Ref<Component> AddComponent(const ClassType& type);
+    template <class T>
+    Ref<T> GetOrAddComponent() {
+        const Ref<T> existing = GetComponent<T>();
+        return existing ? existing : AddComponent<T>();
+    }
 
     // T may be any base class or interface. Searches go depth first and always include this object.
     template <class T>

@@ -18,7 +18,8 @@ class Packer {
 public:
     Graph Run(const ValueType& type, const void* value) {
         const Value root = PackValue(type, value);
-        graph.root = std::holds_alternative<NodeId>(root) ? std::get<NodeId>(root) : AddInstance({"Box", {"value"}}, {root});
+        graph.root =
+            std::holds_alternative<NodeId>(root) ? std::get<NodeId>(root) : AddInstance({"Box", {"value"}}, {root});
         return std::move(graph);
     }
 
@@ -64,7 +65,8 @@ private:
     }
 
     Value PackScalar(const ScalarType& type, const void* value) {
-        if (const auto primitive = AsPrimitive<bool, std::int32_t, std::int64_t, float, double, DateTime>(type, value)) {
+        if (const auto primitive =
+                AsPrimitive<bool, std::int32_t, std::int64_t, float, double, DateTime>(type, value)) {
             return *primitive;
         }
         if (type.id == typeid(std::string)) {

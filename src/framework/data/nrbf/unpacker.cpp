@@ -75,7 +75,8 @@ private:
         } else if (type.kind == Kind::Optional) {
             const auto& optional = type.As<OptionalType>();
             stored == Value() ? optional.Reset(value) : Fill(stored, optional.Item(), optional.Emplace(value));
-        } else if (type.kind != Kind::Pointer || !type.As<PointerType>().Set(value, Share(stored, type.As<PointerType>()))) {
+        } else if (type.kind != Kind::Pointer ||
+                   !type.As<PointerType>().Set(value, Share(stored, type.As<PointerType>()))) {
             Mismatch(type);
         }
         --depth;

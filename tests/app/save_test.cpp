@@ -1,0 +1,157 @@
+#include "app/app_hooks.h"
+#include "app/save/serialize_manager.h"
+#include "app/save/version.h"
+#include "engine/platform/preferences.h"
+#include "framework/data/nrbf/packing.h"
+#include "support/app_test.h"
+#include "support/sample_models.h"
+
+namespace fendrake {
+namespace {
+
+using namespace sample;
+using namespace std::string_view_literals;
+using testing::HasSubstr;
+namespace Nrbf = Zanvo::Nrbf;
+
+constexpr int kCursedJars = 13;
+
+struct Keeper : Controller<Keeper> {
+    void Start() override {
+        if (GetModel<Pantry>().jars == kCursedJars) {
+            throw std::runtime_error("cursed");
+        }
+    }
+};
+
+class SaveTest : public AppTest {
+protected:
+    void Prepare(TypeRegistry& registry) override { registry.Add<Treat, Cake, Pantry, Keeper>(); }
+
+    void Reload() {
+        RestartEngine();
+        StartRules();
+    }
+};
+
+TEST_F(SaveTest, EveryKindOfValueComesBackWithItsSharingAndOrder) {
+    EXPECT_FALSE(GetModel<Pantry>().isLoadData);
+    GetModel<Pantry>().Fill();
+    const Pantry before = GetModel<Pantry>();
+    SaveAndReload();
+
+    const Pantry& after = GetModel<Pantry>();
+    const auto plain = [](const Pantry& p) {
+        return std::tuple(p.open, p.jars, p.gems.Value(), p.heat, p.dust, p.sign, p.built, p.swept, p.gold.Value(),
+                          p.days, p.notes);
+    };
+    EXPECT_TRUE(after.isLoadData);
+    EXPECT_TRUE(plain(after) == plain(before));
+    const auto cake = std::dynamic_pointer_cast<Cake>(after.stock.at(before.queue[0]->guid));
+    ASSERT_TRUE(cake);
+    EXPECT_EQ(cake->filling.Value(), Filling::Cream);
+    EXPECT_THAT(after.queue, testing::ElementsAre(cake, cake->layers[0]));
+}
+
+TEST_F(SaveTest, ReadsAnotherWritersOlderSaveWithForwardReferences) {
+    // clang-format off
+    constexpr std::string_view bytes =
+        "\0" "\1\0\0\0" "\xff\xff\xff\xff" "\1\0\0\0" "\0\0\0\0"
+        "\x0c" "\2\0\0\0" "\3" "Old"
+        "\5" "\1\0\0\0" "\x0c" "ModelManager" "\2\0\0\0" "\4" "gone" "\6" "models" "\0\3" "\x08" "\3" "Map" "\2\0\0\0"
+            "\x2a\0\0\0" "\x09" "\3\0\0\0"
+        "\4" "\3\0\0\0" "\3" "Map" "\2\0\0\0" "\4" "keys" "\6" "values" "\6\5"
+            "\x11" "\4\0\0\0" "\1\0\0\0" "\6" "\5\0\0\0" "\6" "Pantry"
+            "\x10" "\6\0\0\0" "\1\0\0\0" "\x09" "\7\0\0\0"
+        "\5" "\7\0\0\0" "\6" "Pantry" "\2\0\0\0" "\4" "days" "\4" "sign" "\7\1" "\x08" "\2\0\0\0"
+            "\x0f" "\x08\0\0\0" "\1\0\0\0" "\x08" "\x09\0\0\0" "\x0a"
+        "\x0b"sv;
+    // clang-format on
+    const SerializeManager::Root root = SerializeManager::DeSerializeFromBytes(bytes);
+    ASSERT_TRUE(root);
+    root->OnDeSerialized();
+    EXPECT_EQ(root->GetModel<Pantry>().days, std::set{9});
+    EXPECT_EQ(root->GetModel<Pantry>().jars, 5);
+    EXPECT_THAT(*SerializeManager::SerializeToBytes(*root), testing::Not(HasSubstr("models")));
+}
+
+TEST_F(SaveTest, RefusesForeignClassesRingsAndValuesThatUnfold) {
+    const auto instance = [](Nrbf::Layout layout, std::vector<Nrbf::Value> members) {
+        return Nrbf::Node{Nrbf::Node::Kind::Instance, {}, std::make_shared<Nrbf::Layout>(layout), members};
+    };
+    const auto array = [](std::vector<Nrbf::Value> items) {
+        return Nrbf::Node{Nrbf::Node::Kind::Array, {}, {}, items};
+    };
+    using Id = Nrbf::NodeId;
+    const Nrbf::Graph hostile[] = {
+        {{instance({"Keeper"}, {})}},
+        {{instance({"Cake", {"layers"}}, {Id{1}}), array({Id{0}})}},
+        {{instance({"Cake", {"layers"}}, {Id{1}}), array({Nrbf::Value()})}},
+        {{instance({"Cake", {"layers"}}, {Id{1}}), array({Id{2}, Id{3}}), instance({"Cake", {"layers"}}, {Id{4}}),
+          instance({"Cake", {"layers"}}, {Id{4}}), array({})}},
+    };
+    for (const Nrbf::Graph& graph : hostile) {
+        EXPECT_THROW(Zanvo::ByteExtension::ToType<std::shared_ptr<Treat>>(Nrbf::Encode(graph)), Nrbf::FormatError);
+    }
+    EXPECT_EQ(Zanvo::TExtension::DeepCopy(2.5f), 2.5f);
+}
+
+TEST_F(SaveTest, AnAutosaveNeverReplacesANewerSaveAndTheTutorialHoldsBothBack) {
+    GetModel<Pantry>().jars = 1;
+    GameSave::Instance().SaveDataAsync();
+    GetModel<Pantry>().jars = 2;
+    GameSave::Instance().SaveData();
+    GetModel<Pantry>().jars = 3;
+    AppHooks::Current().isGuiding = [] { return true; };
+    GameSave::Instance().SaveData();
+    GameSave::Instance().SaveDataAsync();
+    RunFrames(3);
+    Reload();
+    EXPECT_EQ(GetModel<Pantry>().jars, 2);
+
+    GetModel<Pantry>().jars = 4;
+    GameSave::Instance().SaveDataAsync();
+    GetModel<Pantry>().jars = 5;
+    RunFrames(3);
+    Reload();
+    EXPECT_EQ(GetModel<Pantry>().jars, 4);
+}
+
+TEST_F(SaveTest, AStoredGameThatCannotBeUsedIsSetAsideBeforeAFreshStart) {
+    GetModel<Pantry>().jars = kCursedJars;
+    GameSave::Instance().SaveData();
+    const std::string cursed = Preferences::GetString(GameSave::kKey);
+    Reload();
+    EXPECT_THAT(TakeErrors(), HasSubstr("cursed"));
+    EXPECT_EQ(GetModel<Pantry>().jars, 5);
+
+    Preferences::SetString(GameSave::kKey, "not even Base64!");
+    Reload();
+    EXPECT_THAT(TakeErrors(), HasSubstr("数据反序列化异常"));
+    SaveAndReload();
+    EXPECT_EQ(Preferences::GetString("GameData.Unreadable"), cursed);
+    EXPECT_EQ(Preferences::GetString("GameData.Unreadable2"), "not even Base64!");
+}
+
+TEST_F(SaveTest, FileSavesRotateThroughThreeCopies) {
+    const std::filesystem::path path = folder.Path() / "SaveData";
+    const SerializeManager& files = SerializeManager::Instance();
+    for (int jars = 1; jars <= 4; ++jars) {
+        GetModel<Pantry>().jars = jars;
+        ASSERT_TRUE(files.SaveToFile(ModelManager::Instance(), path));
+        files.MoveIndex(path);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path.string() + "3"));
+    const SerializeManager::Root root = files.LoadData(files.GetSavePath(path).value());
+    root->OnDeSerialized();
+    EXPECT_EQ(root->GetModel<Pantry>().jars, 4);
+}
+
+TEST(Version, ComparesPartByPart) {
+    EXPECT_LT(Version("1.9"), Version("1.10"));
+    EXPECT_EQ(Version("1.2"), Version("1.2.0"));
+    EXPECT_THROW(Version("1.x"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace fendrake
