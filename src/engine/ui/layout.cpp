@@ -20,8 +20,10 @@ public:
     void Settle(const std::vector<Ref<LayoutController>>& controllers) {
         for (int pass = 0, before = -1; pass < kMostPasses && before != workCount; ++pass) {
             before = workCount;
-            for (const Ref<LayoutController>& controller : controllers | std::views::reverse) {
-                workCount += controller->IsEnabled() && controller->Refresh() ? 1 : 0;
+            // By index, since a controller may well switch others on or off.
+            for (std::size_t index = controllers.size(); index-- > 0;) {
+                LayoutController* controller = index < controllers.size() ? controllers[index].Get() : nullptr;
+                workCount += controller && controller->IsEnabled() && controller->Refresh() ? 1 : 0;
             }
         }
     }
