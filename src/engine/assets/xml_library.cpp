@@ -79,7 +79,7 @@ void MergeIntoObject(XmlElement& base, XmlElement change) {
     XmlElement& holder = FollowPath(base, change);
     const auto name = change.IsObject() ? std::optional(change.ValueOf("name")) : std::nullopt;
     XmlElement* match = FindChild(holder, change.name, name);
-    const bool adds = change.Take("add").has_value();
+    const bool adds = change.Take("add").has_value() || (name && name->empty());
     if (change.Find("remove")) {
         if (!match) {
             change.location.Fail("the template has no such {} to remove", change.name);

@@ -36,7 +36,7 @@ void Image::Draw(const Painter& painter, const Paint& paint) {
         DrawSector(painter, area, paint);
     } else if (sprite && tiled) {
         painter.DrawTiled(*sprite, filled, paint, pixelScale);
-    } else if (sprite && sprite->border != Vec4{} && !preserveAspect) {
+    } else if (IsSliced()) {
         painter.DrawSliced(*sprite, filled, paint, pixelScale);
     } else {
         painter.DrawRect(painter.Picture(sprite.Get(), area.Size()), filled, paint, part);
@@ -56,10 +56,13 @@ Rect Image::Area() const {
 Rect Image::FilledPart() const {
     Rect part{{0, 0}, {1, 1}};
     const int axis = fill == Fill::Vertical ? 1 : 0;
+    // A bar that has barely begun keeps its round ends.
+    const float ends = IsSliced() ? (sprite->border[axis] + sprite->border[axis + 2]) * pixelScale : 0;
+    const float amount = Clamp01(std::max(fillAmount, ends / Owner().Size()[axis]));
     if (fillReversed) {
-        part.min[axis] = 1 - Clamp01(fillAmount);
+        part.min[axis] = 1 - amount;
     } else {
-        part.max[axis] = Clamp01(fillAmount);
+        part.max[axis] = amount;
     }
     return part;
 }

@@ -35,6 +35,7 @@ protected:
 
 private:
     Rect Area() const;
+    bool IsSliced() const { return sprite && sprite->border != Vec4{} && !preserveAspect && !tiled; }
     /// The fractions of the area that a straight fill shows.
     Rect FilledPart() const;
     void DrawSector(const Painter& painter, const Rect& area, const Paint& paint) const;

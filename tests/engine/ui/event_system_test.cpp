@@ -72,7 +72,8 @@ TEST_F(EventSystemTest, FindsHandlersOnAncestorsAndSendsTheReleaseToThePressedOb
 }
 
 TEST_F(EventSystemTest, HitsFrontFirstAcrossCanvasesAndTheWorld) {
-    Show(R"(<Object name="A" size="200"><Canvas overrideSorting="true" sortingOrder="5"/><GraphicRaycaster/><HitArea/></Object>
+    Show(
+        R"(<Object name="A" size="200"><Canvas overrideSorting="true" sortingOrder="5"/><GraphicRaycaster/><HitArea/></Object>
             <Object name="B" size="200"><HitArea/><Object name="C" size="200"><HitArea/></Object></Object>
             <Object name="D" size="200"><HitArea/></Object>
             <Object name="W" scale="100"><SpriteRenderer sprite="Sprites/Kit/disc" sortingOrder="3"/><WorldHitArea/></Object>)");
@@ -90,10 +91,10 @@ TEST_F(EventSystemTest, HitsFrontFirstAcrossCanvasesAndTheWorld) {
 TEST_F(EventSystemTest, PassesOverWhatIsClippedFilteredOrSwitchedOff) {
     Show(R"(<Object size="100"><Clip/><Object name="A" size="900"><HitArea/></Object></Object>
             <Object name="B" size="900"><LeftHalf/></Object>
-            <Object size="900"><CanvasGroup blocksRaycasts="false"/><Object name="x" size="900"><Image/></Object></Object>
-            <Object name="x" size="900"><Image enabled="false"/><Button/></Object>
-            <Object name="x" size="900"><Text text="label"/></Object>
-            <Object name="x" size="900" scale="0"><HitArea/></Object>)");
+            <Object size="900"><CanvasGroup blocksRaycasts="false"/><Object name="C" size="900"><Image/></Object></Object>
+            <Object name="D" size="900"><Image enabled="false"/><Button/></Object>
+            <Object name="E" size="900"><Text text="label"/></Object>
+            <Object name="F" size="900" scale="0"><HitArea/></Object>)");
 
     EXPECT_EQ(Under({-20, 0}), "BA");
     EXPECT_EQ(Under({20, 0}), "A");

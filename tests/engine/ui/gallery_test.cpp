@@ -41,9 +41,7 @@ TEST_F(GalleryTest, DoesNoWorkWhileNothingChanges) {
     const int shapings = TextBlock::ShapingCount();
     const int layouts = Layout::WorkCount();
 
-    const AllocationCounter allocations;
-    RunFrames(10);
-    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(AllocationsIn([this] { RunFrames(10); }), 0u);
     Rendering::Screenshot();
     EXPECT_EQ(TextBlock::ShapingCount(), shapings);
     EXPECT_EQ(Layout::WorkCount(), layouts);
