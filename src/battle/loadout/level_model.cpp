@@ -1,0 +1,34 @@
+#include "battle/loadout/level_model.h"
+
+namespace fendrake {
+
+void Resume::Describe(Type<Resume>& type) {
+    type.Saved("ResumeChapter", &Resume::ResumeChapter).Saved("Name", &Resume::Name);
+    type.Saved("ResumeLevel", &Resume::ResumeLevel).Saved("PlayCount", &Resume::PlayCount);
+    type.Saved("IsResume", &Resume::IsResume);
+}
+
+void LevelModel::Describe(Type<LevelModel>& type) {
+    type.Extends<Model>().Saved("GameLevel", &LevelModel::level).Saved("MaxScore", &LevelModel::MaxScore);
+    type.Saved("EndlessCount", &LevelModel::EndlessCount).Saved("NewEndlessCount", &LevelModel::NewEndlessCount);
+    type.Saved("NewEndlessADCount", &LevelModel::NewEndlessADCount).Saved("Chapter", &LevelModel::Chapter);
+    type.Saved("ChapterLevel", &LevelModel::ChapterLevel).Saved("ResumeGame", &LevelModel::ResumeGame);
+}
+
+void LevelModel::ChapterAdd() {
+    ++Chapter;
+    ChapterLevel = 1;
+}
+
+void LevelModel::InitChapter(int chapter, std::string name) {
+    ResumeGame.ResumeChapter = chapter;
+    ResumeGame.Name = std::move(name);
+}
+
+void LevelModel::SetResume(int gameLevel, int count) {
+    ResumeGame.ResumeLevel = gameLevel;
+    ResumeGame.PlayCount = count;
+    InitIsResume();
+}
+
+}  // namespace fendrake
