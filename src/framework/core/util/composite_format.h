@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/date_time.h"
+#include "framework/core/util/value_text.h"
+
+namespace Zanvo {
+
+/// How numbers are punctuated.
+struct FormatProvider {
+    char decimalSeparator = '.';
+    char groupSeparator = ',';
+};
+
+/// One value for a placeholder.
+struct FormatValue {
+    template <class T>
+    FormatValue(const T& source) : text(ValueText(source)) {
+        if constexpr (std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>) {
+            value = static_cast<std::int64_t>(source);
+        } else if constexpr (std::floating_point<T>) {
+            value = static_cast<double>(source);
+        } else if constexpr (std::same_as<T, DateTime>) {
+            value = source;
+        }
+    }
+
+    std::string text;
+    std::variant<std::monostate, std::int64_t, double, DateTime> value;
+};
+
+/// Fills placeholders of the form {index,width:style}, for patterns that come from data; code uses fmt. A negative
+/// width aligns left. Numbers take D2, X4, F1, N0, P1, E3, G5 or a picture such as #,##0.0#; dates a picture made of
+/// yyyy, MM, dd, HH, mm and ss. Throws std::invalid_argument for a bad pattern.
+std::string CompositeFormat(std::string_view format, const FormatProvider& provider,
+                            std::span<const FormatValue> values);
+
+}  // namespace Zanvo

@@ -1,0 +1,77 @@
+#include "framework/core/util/string_extension.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/core/util/regex_util.h"
+
+namespace Zanvo {
+namespace {
+
+using namespace StringExtension;
+using testing::ElementsAre;
+
+TEST(StringExtension, TellsBadNumbersFromLargeOnes) {
+    EXPECT_THAT(StrUtil::SplitToInt("1, -2,+3", ','), ElementsAre(1, -2, 3));
+    EXPECT_THAT(StrUtil::SplitToFloat("1.5|1,000", '|'), ElementsAre(1.5f, 1000));
+    EXPECT_THROW(StrUtil::SplitToInt("", ','), std::invalid_argument);
+    EXPECT_THROW(ToInt("1.5"), std::invalid_argument);
+    EXPECT_THROW(ToInt("3000000000"), std::overflow_error);
+    EXPECT_TRUE(IsNumber("１2"));
+    EXPECT_FALSE(IsNumber("") || IsNumber("-1") || IsNumber("1a"));
+}
+
+TEST(StringExtension, SlicesLines) {
+    EXPECT_EQ(GetLines("a\nb\rc\r"), 3);
+    EXPECT_EQ(SubStringWithLine("a\nbb\nc", 1, "\n"), "bb\nc");
+    EXPECT_EQ(SubStringWithLine("a\r\nbb\r\nc", 0, 2, "\r\n"), "a\r\nbb");
+    EXPECT_THAT([] { SubStringWithLine("a\nb", -1, "\n"); },
+                testing::ThrowsMessage<std::out_of_range>("startLine = -1,\tlines = 3,\t Line Count : 2."));
+    EXPECT_THROW(SubStringWithLine("a\nb", 1, 2, "\n"), std::out_of_range);
+    EXPECT_THROW(SubStringWithLine("a\nb", 1, 0, "\n"), std::invalid_argument);
+}
+
+TEST(StringExtension, FillsPlaceholders) {
+    EXPECT_EQ(Format("{{{1,-5}|{0,3}}}", 7, true), "{True |  7}");
+    EXPECT_EQ(Format("{0:D3} {1:X2} {1:x} {2:F0} {3:N1} {4:P0}", -5, 10, 2.5f, -1234567.89, 0.256),
+              "-005 0A a 3 -1,234,567.9 26 %");
+    EXPECT_EQ(Format("{0:00} {1:0.##} {2:#,##0.0} {3:0%}", 7, -0.5, 12345, 0.5f), "07 -0.5 12,345.0 50%");
+    EXPECT_EQ(Format("{0:N1} {1:yyyy.MM.dd HH:mm}", FormatProvider{',', '.'}, 1234.5, DateTime(2026, 1, 5, 9)),
+              "1.234,5 2026.01.05 09:00");
+    for (const char* bad : {"{1}", "{0", "0}", "{x}", "{0:Q}"}) {
+        EXPECT_THROW(Format(bad, 1), std::invalid_argument) << bad;
+    }
+}
+
+TEST(StringExtension, WorksOnWholeCharacters) {
+    EXPECT_EQ(Reverse("a中😀"), "😀中a");
+    EXPECT_EQ(Encode("é中😀", Encoding::Utf16(), Encoding::CodePage936()), "é中?");
+    EXPECT_EQ(Decompress(Compress("中 text")), "中 text");
+    EXPECT_EQ(StrUtil::ToSBC("!a ~\t\n"), "！ａ\u3000～\t\n");
+    EXPECT_EQ(StrUtil::ToDBC("！ａ\u3000～中"), "!a ~中");
+    EXPECT_FALSE(StrUtil::IsValid(" \u3000\n"));
+    EXPECT_EQ(StrUtil::ArrayToString(std::array{0.5f, 2.0f}, "; "), "0.5; 2");
+}
+
+TEST(RegexUtil, PatternsAcceptAndReject) {
+    using namespace RegexUtil;
+    const std::tuple<const Regex&, const char*, const char*> cases[] = {
+        {RegexXml, "data.xml", "dataxml"},
+        {RegexDomainName, "example.com", "example"},
+        {RegexIpV4OrV6, "10.0.0.1", "10.0.0.256"},
+        {RegexIpV4OrV6, "0:0:0:0:0:ffff:10.0.0.1", "0:0:10.0.0.1"},
+        {RegexHtml, "<b>x</b>", "<b>x"},
+        {RegexDoubleByte, "中", "é"},
+        {RegexChinese, "中", "中国"},
+        {RegexPwdStrong, "Biscuit42", "biscuit42"},
+        {RegexEmail, "a.b@example.com", "a@b"},
+    };
+    for (const auto& [regex, accepted, rejected] : cases) {
+        EXPECT_TRUE(IsMatch(accepted, regex)) << accepted;
+        EXPECT_FALSE(IsMatch(rejected, regex)) << rejected;
+    }
+    EXPECT_EQ(Match("\xff level 12", R"(\d+)"), "12");
+    EXPECT_THROW(IsMatch("", "("), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Zanvo
