@@ -1,0 +1,62 @@
+#include "framework/core/maths/expression.h"
+
+#include "support/engine_test.h"
+
+namespace Zanvo::Maths {
+namespace {
+
+using namespace testing;
+using ExpressionTest = EngineTest;
+
+TEST(Expression, FollowsPrecedenceAndSigns) {
+    const std::pair<const char*, double> cases[] = {
+        {"1+2*3", 7},
+        {"(1+2)*3", 9},
+        {"2^3^2", 512},
+        {"(2^3)^2", 64},
+        {"10/4/5", 0.5},
+        {"7-2-1", 4},
+        {"-3+5", 2},
+        {"-2^2", -4},
+        {"2 * -3", -6},
+        {"6/-2", -3},
+        {"2^-1", 0.5},
+        {"2--3", 5},
+        {"2*+3", 6},
+        {"max(2, min(7, 9))", 7},
+        {"round(2.5)", 2},
+        {"max(-1)", 0},
+        {"sqrt(16)+PI", 7.141592653589793},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_DOUBLE_EQ(ExpressionParser::Eval(text), value) << text;
+    }
+}
+
+TEST(Expression, RefusesWhatItCannotRead) {
+    EXPECT_THAT([] { ExpressionParser::Eval("(1+2"); }, ThrowsMessage<ParseException>("Bracket not closed!"));
+    const std::string deep = std::string(2000, '(') + '1' + std::string(2000, ')');
+    for (const char* bad : {"", "+", "(&0;)", "foo(1+2)", "2(3)", "(2)3", "x)", "sin", "a b", "2^", deep.c_str()}) {
+        EXPECT_THROW(ExpressionParser::Eval(bad), ParseException) << bad;
+    }
+}
+
+TEST(Expression, ParametersAreSharedAndSetByPosition) {
+    const Expression expression = Expression::Parse("x/y-x");
+    EXPECT_EQ(expression.ToDelegate({"y", "unused", "x"})({2, 99, 6}), -3);
+    EXPECT_EQ(expression.expressionTree->ToString(), "( ( x[6] * ( 1/y[2] ) ) + ( -x[6] ) )");
+    EXPECT_EQ(expression.MultiValue(), std::nullopt);
+    EXPECT_THAT(Expression::Parse("x, x*2").ToMultiResultDelegate({"x"})({4}), Optional(ElementsAre(4, 8)));
+}
+
+TEST_F(ExpressionTest, FunctionsCanBeAddedAndRemoved) {
+    ExpressionParser parser;
+    parser.AddFunc("count", [](std::span<const double> arguments) { return arguments.size(); });
+    parser.RemoveConst("e");
+    EXPECT_EQ(parser.Evaluate("count(5, 6, 7) + count() + e"), 3);
+    EXPECT_THAT(parser.Evaluate("rnd(5, 6)"), AllOf(Ge(5), Lt(6)));
+    EXPECT_NE(ExpressionParser::Eval("rnd()"), ExpressionParser::Eval("rnd()"));
+}
+
+}  // namespace
+}  // namespace Zanvo::Maths
