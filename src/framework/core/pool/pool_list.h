@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "framework/framework.h"
+
+namespace Zanvo {
+
+using SpawnCallback = Delegate<void(Ref<SceneObject>)>;
+
+/// The instances of one template: those handed out and those waiting for reuse, each oldest first. Instances that
+/// other code destroys stay counted until the list next comes across them.
+class PoolList {
+public:
+    explicit PoolList(Ref<SceneObject> parent = {}) : parent(parent) {}
+
+    /// The longest-waiting instance, as its last user left it, or else a new copy of the template.
+    Ref<SceneObject> Spawn(Ref<SceneObject> prefab, Ref<SceneObject> newParent = {}, const SpawnCallback& onSpawn = {});
+    /// Throws unless the instance is alive and was handed out by this list.
+    void Despawn(Ref<SceneObject> ins, bool destory = false);
+    /// Newest first.
+    void DespawnAll(bool destory = false);
+    /// Destroys the oldest waiting instance, or else the oldest one in use.
+    void AutoDestory();
+    /// Forgets every instance.
+    void Clear(bool destory);
+
+    bool IsHandedOut(Ref<SceneObject> ins) const;
+    bool Contains(Ref<SceneObject> ins) const;
+
+    /// The live list of the instances handed out.
+    const std::vector<Ref<SceneObject>>& Values() const { return spawnList; }
+    int SpawnPrefabsCount() const { return static_cast<int>(spawnList.size()); }
+    int DespawnPrefabsCount() const { return static_cast<int>(despawnList.size()); }
+    int AllPrefabsCount() const { return SpawnPrefabsCount() + DespawnPrefabsCount(); }
+
+    /// Holds the new copies that are given no other parent.
+    Ref<SceneObject> parent;
+
+private:
+    Ref<SceneObject> Reuse(Ref<SceneObject> newParent);
+    Ref<SceneObject> Copy(const SceneObject& prefab, Ref<SceneObject> newParent);
+
+    std::vector<Ref<SceneObject>> spawnList;
+    std::vector<Ref<SceneObject>> despawnList;
+};
+
+}  // namespace Zanvo

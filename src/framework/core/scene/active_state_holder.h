@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "framework/framework.h"
+
+namespace Zanvo {
+
+/// Remembers which objects at and below its own are switched on, at first as they were when it was created.
+class ActiveStateHolder : public Component {
+public:
+    struct ActiveData {
+        static void Describe(Type<ActiveData>& type);
+
+        Ref<SceneObject> target;
+        bool active = false;
+    };
+
+    static void Describe(Type<ActiveStateHolder>& type);
+
+    void Save();
+    /// Throws on reaching an object that has been destroyed since.
+    void Load();
+
+    std::vector<ActiveData> state;
+
+private:
+    void OnCreate() override;
+    void Record(SceneObject& object);
+};
+
+}  // namespace Zanvo
