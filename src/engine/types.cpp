@@ -9,9 +9,13 @@
 #include "engine/physics/physics_types.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/camera.h"
+#include "engine/render/gizmos.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/spatial/collider_3d.h"
+#include "engine/spatial/mesh_filter.h"
+#include "engine/spatial/movers.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/ui_types.h"
 
@@ -23,6 +27,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add<Animator, AnimationSet, TweenAnimation, BehaviourAsset, BehaviourTree>();
     registry.AddAs<SequenceTask>("Sequence").AddAs<SelectorTask>("Selector");
     registry.AddAs<ParallelTask>("Parallel").AddAs<RepeaterTask>("Repeater");
+    registry.Add<Collider3D, Rigidbody3D, MeshFilter, NavMeshAgent, GizmoView>();
     RegisterAudioTypes(registry);
     RegisterPhysicsTypes(registry);
     RegisterUiTypes(registry);

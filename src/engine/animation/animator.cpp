@@ -5,6 +5,16 @@
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+namespace {
+
+void Send(SceneObject& receiver, AnimationClip::Event event) {
+    const Argument argument = event.argument.empty() ? Argument() : Argument(event.argument);
+    if (!receiver.SendMessage(event.action, {&argument, 1})) {
+        Log::Error("no component of {} has the action '{}'", receiver.Path(), event.action);
+    }
+}
+
+}  // namespace
 
 void Animator::Describe(Type<Animator>& type) {
     type.Extends<Component>().Field("controller", &Animator::controller).Field("speed", &Animator::speed);
@@ -92,12 +102,12 @@ void Animator::Update() {
 
 void Animator::FireEvents(float from, float until) {
     const unsigned entry = entries;
-    for (const AnimationClip::Event& event : clip->events) {
+    // By index, since an action may edit the clip's events.
+    const std::vector<AnimationClip::Event>& events = clip->events;
+    for (std::size_t index = 0; index < events.size(); ++index) {
+        const AnimationClip::Event& event = events[index];
         if (event.time >= from && event.time < until && entry == entries) {
-            const Argument argument = event.argument.empty() ? Argument() : Argument(event.argument);
-            if (!Owner().SendMessage(event.action, {&argument, 1})) {
-                Log::Error("no component of {} has the action '{}'", Owner().Path(), event.action);
-            }
+            Send(Owner(), event);
         }
     }
 }

@@ -18,6 +18,7 @@ public:
     void Play(std::string_view state);
     /// Null while no state has been entered.
     const AnimationClip* CurrentClip() const { return clip; }
+    bool IsPlaying() const { return playing; }
     float CurrentLength() const { return clip ? clip->Length() : 0; }
     /// Shows the current state at that time, without its events.
     void Sample(float seconds);

@@ -54,6 +54,7 @@ public:
     std::vector<FieldInfo> saved;
     std::vector<ActionInfo> actions;
     std::vector<ListenerInfo> listeners;
+    std::vector<std::any> attributes;
     /// The list field that takes the XML children that name no field.
     std::string_view childrenField;
     /// Of a component: which per-frame hooks it overrides.

@@ -47,6 +47,12 @@ public:
         return *this;
     }
 
+    /// Any value that says something about the class itself. Subclasses do not inherit it.
+    Type& Attribute(std::any attribute) {
+        type.attributes.push_back(std::move(attribute));
+        return *this;
+    }
+
     /// A handler for the event bus; higher priorities are called first.
     Type& Listen(EventKey key, Method method, int priority = 0) {
         type.listeners.push_back({key, method, priority});

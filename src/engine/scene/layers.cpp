@@ -5,21 +5,30 @@
 namespace engine {
 namespace {
 
-std::optional<int> LayerNamed(std::string_view name) {
+std::vector<std::string_view> LayerNames() {
     const Ref<TextAsset> file = Resources::Load<TextAsset>("Engine/Layers");
-    if (!file || name.empty()) {
-        return std::nullopt;
-    }
-    const std::vector<std::string_view> names = Split(file->text, '\n');
-    const auto found = std::ranges::find(names, name);
-    return found == names.end() ? std::nullopt : std::optional<int>(found - names.begin());
+    return file ? Split(file->text, '\n') : std::vector<std::string_view>();
 }
 
 }  // namespace
 
+std::optional<Layer> Layer::Named(std::string_view name) {
+    const std::vector<std::string_view> names = LayerNames();
+    const auto found = std::ranges::find(names, name);
+    if (name.empty() || found == names.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - names.begin());
+}
+
+std::string_view Layer::Name() const {
+    const std::vector<std::string_view> names = LayerNames();
+    return index >= 0 && index < std::ssize(names) ? names[index] : std::string_view();
+}
+
 bool TextCodec<Layer>::Parse(std::string_view text, Layer& value) {
     const std::optional<int> number = ParseNumber<int>(text);
-    const int index = number ? *number : LayerNamed(text).value_or(-1);
+    const int index = number ? *number : Layer::Named(text).value_or(-1).index;
     if (index < 0 || index >= Layer::kCount) {
         return false;
     }

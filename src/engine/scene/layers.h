@@ -14,6 +14,10 @@ struct Layer {
     constexpr Layer(int index = 0) : index(index) {}
     constexpr operator int() const { return index; }
 
+    static std::optional<Layer> Named(std::string_view name);
+    /// Empty for a layer without one.
+    std::string_view Name() const;
+
     int index;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include "engine/assets/object_reader.h"
+#include "engine/routine/time.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_builder.h"
 
@@ -16,6 +17,7 @@ struct PendingLoad {
 
 struct State {
     std::string name;
+    float openedAt = 0;
     Multicast<const std::string&> onLoaded;
     std::deque<PendingLoad> loads;
 };
@@ -35,6 +37,7 @@ void Activate(const std::string& name, SceneObject& content) {
         }
     }
     PerEngine<State>().name = name;
+    PerEngine<State>().openedAt = Time::Elapsed();
     const std::vector<Ref<SceneObject>> newRoots = content.Children();
     SceneBuilder::PlaceChildrenAsRoots(content);
     Lifecycle::Current().Sync(newRoots);
@@ -95,6 +98,10 @@ void AdvanceLoads() {
 
 const std::string& Name() {
     return PerEngine<State>().name;
+}
+
+float Elapsed() {
+    return Time::Elapsed() - PerEngine<State>().openedAt;
 }
 
 Multicast<const std::string&>& OnLoaded() {

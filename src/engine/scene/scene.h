@@ -22,6 +22,8 @@ std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
 /// Moves the loads under way on by one stage. The engine does this once a frame.
 void AdvanceLoads();
 const std::string& Name();
+/// Scaled time since the open scene replaced the last one.
+float Elapsed();
 /// Raised with the name once the new scene's objects are enabled.
 Multicast<const std::string&>& OnLoaded();
 

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/spatial/mesh_filter.h"
 #include "engine/spatial/movers.h"
+#include "engine/ui/button.h"
 
 namespace Zanvo {
 namespace {
@@ -85,6 +86,22 @@ void SpriteRenderExtension::SetColorB(SpriteRenderer& renderer, float b) {
 
 void SpriteRenderExtension::SetColorA(SpriteRenderer& renderer, float a) {
     renderer.color.a = a;
+}
+
+void ButtonExtension::SetNormalColor(ui::Button& button, Color color) {
+    button.colors.normalColor = color;
+}
+
+void ButtonExtension::SetHighLightedColor(ui::Button& button, Color color) {
+    button.colors.highlightedColor = color;
+}
+
+void ButtonExtension::SetPressedColor(ui::Button& button, Color color) {
+    button.colors.pressedColor = color;
+}
+
+void ButtonExtension::SetDisabledColor(ui::Button& button, Color color) {
+    button.colors.disabledColor = color;
 }
 
 void AnimationExtension::AddEvent(Animator& animator, std::string_view clipName, std::string_view methodName,

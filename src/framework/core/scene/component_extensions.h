@@ -13,6 +13,9 @@ class NavMeshAgent;
 class Renderer;
 class SceneObject;
 class SpriteRenderer;
+namespace ui {
+class Button;
+}
 }  // namespace engine
 
 namespace Zanvo {
@@ -48,6 +51,15 @@ void SetColorB(SpriteRenderer& renderer, float b);
 void SetColorA(SpriteRenderer& renderer, float a);
 
 }  // namespace SpriteRenderExtension
+
+inline namespace ButtonExtension {
+
+void SetNormalColor(ui::Button& button, Color color);
+void SetHighLightedColor(ui::Button& button, Color color);
+void SetPressedColor(ui::Button& button, Color color);
+void SetDisabledColor(ui::Button& button, Color color);
+
+}  // namespace ButtonExtension
 
 inline namespace AnimationExtension {
 

@@ -43,6 +43,7 @@ void TimerEvent::Update() {
             time = interval;
             if (count == 1) {
                 DoAction();
+                Stop();
             }
         }
     } else if (time >= interval && !IsSpent()) {

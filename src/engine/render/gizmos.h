@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// Draws developers' markers, in world coordinates.
+class Gizmos {
+public:
+    explicit Gizmos(const Painter& painter) : painter(painter) {}
+
+    void DrawLine(Vec3 from, Vec3 to) const;
+
+    Color color;
+
+private:
+    const Painter& painter;
+};
+
+/// Implemented by a component that has markers to show.
+class GizmoSource {
+public:
+    virtual void OnDrawGizmos(Gizmos& gizmos) const = 0;
+
+protected:
+    ~GizmoSource() = default;
+};
+
+/// Shows the markers of the whole scene. Add one to a scene while working on it.
+class GizmoView : public Renderer {
+public:
+    void Draw(Painter& painter) override;
+};
+
+}  // namespace engine
