@@ -3,6 +3,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene.h"
+#include "framework/core/runtime/main_thread_dispatcher.h"
 #include "host/types.h"
 
 namespace fendrake {
@@ -10,6 +11,7 @@ namespace fendrake {
 Game::Game(Platform platform) : Engine(std::move(platform)) {
     Preferences::Open();
     RegisterGameTypes(TypeRegistry::Current());
+    Zanvo::MainThreadDispatcher::Init();
 }
 
 void Game::Start(std::string_view scene) {

@@ -2,6 +2,7 @@
 
 #include "app/app_types.h"
 #include "engine/reflect/type_registry.h"
+#include "framework/core/core_types.h"
 #include "framework/ui/tween/tween_types.h"
 #include "home/home_types.h"
 #include "host/game_manager.h"
@@ -9,6 +10,7 @@
 namespace fendrake {
 
 void RegisterGameTypes(TypeRegistry& registry) {
+    Zanvo::RegisterCoreTypes(registry);
     Zanvo::RegisterTweenTypes(registry);
     RegisterAppTypes(registry);
     RegisterHomeTypes(registry);

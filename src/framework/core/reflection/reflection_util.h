@@ -85,8 +85,9 @@ T CastProperty(Object& target, std::string_view propertyName) {
 /// The property, converted by CastType; zero without a target. Throws when the target has no such property.
 template <class T>
 T GetValue(Ref<Object> target, std::string_view propertyName) {
-    return target ? boxing::CastProperty<T, T, bool, int, std::int64_t, float, double, std::string>(*target, propertyName)
-                  : ObjectExtension::CastType<T>(nullptr);
+    return target
+               ? boxing::CastProperty<T, T, bool, int, std::int64_t, float, double, std::string>(*target, propertyName)
+               : ObjectExtension::CastType<T>(nullptr);
 }
 
 /// False without a target. Throws when the target has no such property.

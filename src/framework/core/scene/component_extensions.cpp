@@ -111,7 +111,8 @@ void AnimationExtension::AddEvent(Animator& animator, std::string_view clipName,
 
 void AnimationExtension::RemoveEvent(Animator& animator, std::string_view clipName, std::string_view methodName) {
     auto& events = EventsOf(animator, clipName);
-    if (const auto found = std::ranges::find(events, methodName, &AnimationClip::Event::action); found != events.end()) {
+    if (const auto found = std::ranges::find(events, methodName, &AnimationClip::Event::action);
+        found != events.end()) {
         events.erase(found);
     }
 }

@@ -8,9 +8,6 @@
 namespace Zanvo::ColorUtil {
 namespace {
 
-/// Hue, saturation and value, each within 0..1.
-using Hsv = Vec3;
-
 /// `sector` is the dominant channel's place on the colour wheel, in sixths; the other two follow it round.
 Hsv HsvAround(float sector, float dominant, float next, float last) {
     if (dominant == 0) {
@@ -20,6 +17,16 @@ Hsv HsvAround(float sector, float dominant, float next, float last) {
     const float hue = (sector + (spread == 0 ? next - last : (next - last) / spread)) / 6;
     return {hue < 0 ? hue + 1 : hue, spread / dominant, dominant};
 }
+
+float Step(float from, float to, float delta) {
+    return std::abs(to - from) <= delta ? to : from + (to < from ? -delta : delta);
+}
+
+float Between(float value, float one, float other) {
+    return std::clamp(value, std::min(one, other), std::max(one, other));
+}
+
+}  // namespace
 
 Hsv ToHsv(Color color) {
     if (color.b > color.g && color.b > color.r) {
@@ -58,16 +65,6 @@ Color FromHsv(Hsv hsv) {
             return Color::Black();
     }
 }
-
-float Step(float from, float to, float delta) {
-    return std::abs(to - from) <= delta ? to : from + (to < from ? -delta : delta);
-}
-
-float Between(float value, float one, float other) {
-    return std::clamp(value, std::min(one, other), std::max(one, other));
-}
-
-}  // namespace
 
 Color LerpHsv(Color from, Color to, float delta) {
     return FromHsv(Lerp(ToHsv(from), ToHsv(to), delta));

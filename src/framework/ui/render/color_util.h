@@ -3,9 +3,17 @@
 #include <string>
 
 #include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "framework/framework.h"
 
 namespace Zanvo::ColorUtil {
+
+/// Hue, saturation and value, each within 0..1.
+using Hsv = Vec3;
+
+Hsv ToHsv(Color color);
+/// Opaque.
+Color FromHsv(Hsv hsv);
 
 /// Blends hue, saturation and value. The hue never crosses its seam at red, and the result is opaque.
 Color LerpHsv(Color from, Color to, float delta);
