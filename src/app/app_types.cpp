@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/config/ab_test_setting.h"
 #include "app/config/test_setting.h"
+#include "app/scene/camera_size_fitter.h"
 #include "app/scene/identity_manager.h"
 #include "app/windows/ui_manager.h"
 #include "app/windows/ui_panel.h"
@@ -13,7 +14,7 @@ namespace fendrake {
 
 void RegisterAppTypes(TypeRegistry& registry) {
     registry.Add<TestSetting, ABTestSetting, AudioConfig, UIConfig>();
-    registry.Add<AudioManager, AnimationEvent, ViewIdentity>();
+    registry.Add<AudioManager, AnimationEvent, ViewIdentity, CameraSizeFitter>();
     registry.Add<UIManager, UIWindow, UIPanel, CanvasOrderComponent, TopBarView, WindowOpenBtn, UICloseBtn>();
 }
 
