@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core/runtime/main_thread_dispatcher.h"
 #include "host/types.h"
+#include "services/services.h"
 
 namespace fendrake {
 
@@ -12,6 +13,7 @@ Game::Game(Platform platform) : Engine(std::move(platform)) {
     Preferences::Open();
     RegisterGameTypes(TypeRegistry::Current());
     Zanvo::MainThreadDispatcher::Init();
+    ConnectServices();
 }
 
 void Game::Start(std::string_view scene) {

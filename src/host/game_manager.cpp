@@ -9,6 +9,7 @@
 #include "engine/platform/platform.h"
 #include "engine/routine/time.h"
 #include "engine/scene/scene.h"
+#include "services/analytics/analysis_manager.h"
 
 namespace fendrake {
 namespace {
@@ -31,6 +32,7 @@ void GameManager::OnCreate() {
     }
     AppHooks::Current().routineHost = this;
     GameSetting::Current().IsAutoMerge = IsAutoMerge;
+    Zanvo::AnalysisManager::Instance();
     LanguageChoice::LanguageInit();
 }
 
@@ -53,7 +55,7 @@ Routine GameManager::StartGame() {
     main->allowActivation = false;
     loading->SetProgress(kSceneReady);
     co_await Until([&] { return main->progress >= kSceneReady && !loadData.IsRunning(); });
-    AppHooks::Current().sendAnalytics("GameLaunch", "LocalTime", TimeManager::Now().ToString());
+    Zanvo::AnalysisManager::Instance().Event("GameLaunch", {"LocalTime", TimeManager::Now()});
 
     main->allowActivation = true;
     co_await Until([&] { return main->isDone; });

@@ -6,6 +6,7 @@
 #include "framework/ui/tween/tween_types.h"
 #include "home/home_types.h"
 #include "host/game_manager.h"
+#include "services/services.h"
 
 namespace fendrake {
 
@@ -13,6 +14,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     Zanvo::RegisterCoreTypes(registry);
     Zanvo::RegisterTweenTypes(registry);
     RegisterAppTypes(registry);
+    RegisterServiceTypes(registry);
     RegisterHomeTypes(registry);
     registry.Add<GameManager>();
 }

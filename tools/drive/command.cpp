@@ -14,6 +14,7 @@ std::vector<Command> AllCommands() {
              LookCommands,
              StateCommands,
              MonkeyCommands,
+             ServiceCommands,
          }) {
         std::ranges::copy(family(), std::back_inserter(commands));
     }

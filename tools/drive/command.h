@@ -29,6 +29,7 @@ std::vector<Command> PointerCommands();
 std::vector<Command> LookCommands();
 std::vector<Command> StateCommands();
 std::vector<Command> MonkeyCommands();
+std::vector<Command> ServiceCommands();
 
 /// Runs the command that the first word names.
 void Execute(Playthrough& play, std::span<const std::string> words);

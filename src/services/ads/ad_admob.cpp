@@ -1,5 +1,6 @@
 #include "services/ads/ad_admob.h"
 
+#include "framework/core/runtime/main_thread_dispatcher.h"
 #include "services/ads/ad_setting.h"
 #include "services/sdk/sdk_debug.h"
 
@@ -16,6 +17,7 @@ bool IsIdle(const std::unique_ptr<ADSourceBase>& source) {
 
 void ADAdMob::Init(const ADSetting& setting) {
     SDKDebug::Log(kADLogTitle, "AdMob Init Start.");
+    MainThreadDispatcher::Init();
     AdMobClient::Current()->Initialize(setting.AppID);
     AdMobClient::Current()->InitializeMediation({.hasUserConsent = true, .isAgeRestrictedUser = true});
     OnInit(setting);
