@@ -54,6 +54,8 @@ Routine AdvertFilm::Run() {
         Time::SetScale(gameSpeed);
     }
     listener(AdReport::OnAdClosed);
+    // No tap may reach the game before that report has.
+    co_await NextFrame{};
     Destroy(Owner());
 }
 
