@@ -27,7 +27,9 @@ void ConnectServices() {
     hooks.sendAnalytics = [](std::string_view event, std::string_view key, std::string_view value) {
         Zanvo::AnalysisManager::Instance().Event(event, {key, value});
     };
-    hooks.reportCrash = [](const std::exception& error) { Zanvo::AnalysisClients::Current().firebase->ReportCrash(error); };
+    hooks.reportCrash = [](const std::exception& error) {
+        Zanvo::AnalysisClients::Current().firebase->ReportCrash(error);
+    };
     hooks.onLeavingBattle += [] {
         if (const Ref<Zanvo::ADChannelBase> channel = Zanvo::ADManager::Instance()) {
             channel->CloseBanner();

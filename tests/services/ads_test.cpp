@@ -47,9 +47,15 @@ struct ScriptedClient : AdMobClient {
     void Initialize(const std::string& /*appId*/) override {}
     void InitializeMediation(MediationConsent /*consent*/) override {}
     bool IsNetworkReachable() const override { return reachable; }
-    std::unique_ptr<BannerView> CreateBanner(const std::string& id, AdListener listener) override { return Add(id, listener); }
-    std::unique_ptr<FullScreenAd> CreateInterstitial(const std::string& id, AdListener listener) override { return Add(id, listener); }
-    std::unique_ptr<FullScreenAd> CreateRewarded(const std::string& id, AdListener listener) override { return Add(id, listener); }
+    std::unique_ptr<BannerView> CreateBanner(const std::string& id, AdListener listener) override {
+        return Add(id, listener);
+    }
+    std::unique_ptr<FullScreenAd> CreateInterstitial(const std::string& id, AdListener listener) override {
+        return Add(id, listener);
+    }
+    std::unique_ptr<FullScreenAd> CreateRewarded(const std::string& id, AdListener listener) override {
+        return Add(id, listener);
+    }
 
     std::unique_ptr<ScriptedAd> Add(const std::string& id, const AdListener& listener) {
         return std::make_unique<ScriptedAd>(requests.emplace_back(Request{id, listener}));

@@ -28,7 +28,8 @@ TEST_F(NotifyTest, ABatchIsScheduledInOrderThenClearedAndCancelled) {
     ScheduleTwo();
     const LocalNotifyPlugin::Notification first = LocalNotifyPlugin::Read().at(0);
     EXPECT_EQ(first.due, Clock::UtcNow() + std::chrono::minutes(1));
-    EXPECT_THAT((std::array{first.title, first.content, first.ticker}), ElementsAre("Fendrake", "Coins are waiting", "Ting"));
+    EXPECT_THAT((std::array{first.title, first.content, first.ticker}),
+                ElementsAre("Fendrake", "Coins are waiting", "Ting"));
 
     clock->Advance(std::chrono::minutes(2));
     LocalNotify::ClearAllNotifications();

@@ -25,7 +25,8 @@ protected:
         peer->methods["getChannelID"] = [](const NativeArguments&) { return 7; };
         peer->methods["getChannelName"] = [](const NativeArguments&) { return "Corner Shop"; };
         peer->methods["getDeviceID"] = [](const NativeArguments&) { return "phone"; };
-        NativeObject::DefineClass(SDKGlobal::DefaultSDKPackageName)->methods["getInstance"] = [this](const NativeArguments&) { return peer; };
+        NativeObject::DefineClass(SDKGlobal::DefaultSDKPackageName)->methods["getInstance"] =
+            [this](const NativeArguments&) { return peer; };
         SDKManager::Attach(sdk);
     }
 

@@ -6,6 +6,7 @@
 namespace fendrake {
 
 /// What GameEvent::GameMessage carries. The player reads the term "Message/" + the value's name.
-NAMED_ENUM(GameMessageType, NoEnoughMoney, NoEnoughDiamond, NoEnoughDrawTimes, NoTableSlot, NoElementToMerge, ElementMaxLevelLimit, NoLevelUnLock, NoAd, ShopLevelLimt, Bought = 12, LevelLock);
+NAMED_ENUM(GameMessageType, NoEnoughMoney, NoEnoughDiamond, NoEnoughDrawTimes, NoTableSlot, NoElementToMerge,
+           ElementMaxLevelLimit, NoLevelUnLock, NoAd, ShopLevelLimt, Bought = 12, LevelLock);
 
 }  // namespace fendrake

@@ -1,16 +1,17 @@
 #include "engine/platform/network.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-
 #include <algorithm>
 #include <string_view>
+
+#include <ifaddrs.h>
+#include <net/if.h>
 
 namespace engine {
 namespace {
 
 Reachability ReachabilityOf(const ifaddrs& adapter) {
-    const bool hasAddress = adapter.ifa_addr && (adapter.ifa_addr->sa_family == AF_INET || adapter.ifa_addr->sa_family == AF_INET6);
+    const bool hasAddress =
+        adapter.ifa_addr && (adapter.ifa_addr->sa_family == AF_INET || adapter.ifa_addr->sa_family == AF_INET6);
     if (!hasAddress || !(adapter.ifa_flags & IFF_RUNNING) || (adapter.ifa_flags & IFF_LOOPBACK)) {
         return Reachability::None;
     }

@@ -11,7 +11,8 @@ using AdMobLocationInterstitial = ADLocation<AdMobSourceInterstitial>;
 using AdMobLocationRewardedVideo = ADLocation<AdMobSourceRewardedVideo>;
 
 /// The channel that speaks to the AdMobClient.
-class ADAdMob : public ADChannel<AdMobLocationBanner, AdMobLocationInterstitial, AdMobLocationRewardedVideo, ADChannelAutoLoadAble> {
+class ADAdMob : public ADChannel<AdMobLocationBanner, AdMobLocationInterstitial, AdMobLocationRewardedVideo,
+                                 ADChannelAutoLoadAble> {
 public:
     void Init(const ADSetting& setting) override;
 

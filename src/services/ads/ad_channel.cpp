@@ -59,9 +59,13 @@ void ADChannelBase::Load() {
     LoadAll(RewardedVideos);
 }
 
-void ADChannelBase::ShowBanner() { ShowIfReady(Banner(), {}); }
+void ADChannelBase::ShowBanner() {
+    ShowIfReady(Banner(), {});
+}
 
-void ADChannelBase::ShowBanner(std::string_view key) { ShowByKey(Banners, key, {}); }
+void ADChannelBase::ShowBanner(std::string_view key) {
+    ShowByKey(Banners, key, {});
+}
 
 void ADChannelBase::CloseBanner() {
     if (Banner()) {
@@ -69,18 +73,32 @@ void ADChannelBase::CloseBanner() {
     }
 }
 
-void ADChannelBase::ShowInterstitial(const ADCallback& onDone) { ShowIfReady(Interstitial(), onDone); }
+void ADChannelBase::ShowInterstitial(const ADCallback& onDone) {
+    ShowIfReady(Interstitial(), onDone);
+}
 
-void ADChannelBase::ShowInterstitial(std::string_view key, const ADCallback& onDone) { ShowByKey(Interstitials, key, onDone); }
+void ADChannelBase::ShowInterstitial(std::string_view key, const ADCallback& onDone) {
+    ShowByKey(Interstitials, key, onDone);
+}
 
-bool ADChannelBase::IsInterstitialReady() const { return IsReady(Interstitial()); }
+bool ADChannelBase::IsInterstitialReady() const {
+    return IsReady(Interstitial());
+}
 
-void ADChannelBase::ShowRewardedVideo(const ADCallback& onDone) { ShowIfReady(RewardedVideo(), onDone); }
+void ADChannelBase::ShowRewardedVideo(const ADCallback& onDone) {
+    ShowIfReady(RewardedVideo(), onDone);
+}
 
-void ADChannelBase::ShowRewardedVideo(std::string_view key, const ADCallback& onDone) { ShowByKey(RewardedVideos, key, onDone); }
+void ADChannelBase::ShowRewardedVideo(std::string_view key, const ADCallback& onDone) {
+    ShowByKey(RewardedVideos, key, onDone);
+}
 
-bool ADChannelBase::IsRewardedVideoReady() const { return IsReady(RewardedVideo()); }
+bool ADChannelBase::IsRewardedVideoReady() const {
+    return IsReady(RewardedVideo());
+}
 
-bool ADChannelBase::IsRewardedVideoShowing() const { return std::ranges::any_of(RewardedVideos, &ADLocationBase::IsShowing); }
+bool ADChannelBase::IsRewardedVideoShowing() const {
+    return std::ranges::any_of(RewardedVideos, &ADLocationBase::IsShowing);
+}
 
 }  // namespace Zanvo

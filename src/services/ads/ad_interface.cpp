@@ -69,9 +69,11 @@ bool ADInterface::IsInterstitialReady() {
     return ADManager::Instance() && ADManager::Instance()->IsInterstitialReady();
 }
 
-void ADInterface::SendEvent(EventType type, EventState state, std::string_view name, const Note& mes1, const Note& mes2) {
+void ADInterface::SendEvent(EventType type, EventState state, std::string_view name, const Note& mes1,
+                            const Note& mes2) {
     const Zanvo::AnalysisValue level = mes2 ? Zanvo::AnalysisValue(*mes2) : 0;
-    Zanvo::AnalysisManager::Instance().Event(EnumName(type), {"Type", name, "State", state, "Skill", mes1.value_or("null"), "Level", level});
+    Zanvo::AnalysisManager::Instance().Event(
+        EnumName(type), {"Type", name, "State", state, "Skill", mes1.value_or("null"), "Level", level});
 }
 
 }  // namespace fendrake

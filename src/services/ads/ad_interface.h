@@ -22,7 +22,8 @@ public:
 
     /// `callBack` runs as the video closes, and only if it was watched to its reward; tie it to its receiver. With no
     /// video ready the player is told so; while one is showing, nothing happens.
-    static void ShowRewardedVideo(std::string_view eventName, Action callBack, const Note& mes1 = {}, const Note& mes2 = {});
+    static void ShowRewardedVideo(std::string_view eventName, Action callBack, const Note& mes1 = {},
+                                  const Note& mes2 = {});
     /// False while one is showing.
     static bool IsRewardedVideoReady();
     static bool IsRewardedVideoShowing();
@@ -32,7 +33,8 @@ public:
     static bool IsInterstitialReady();
 
     /// The analytics event of an advert at the placement `name`.
-    static void SendEvent(EventType type, EventState state, std::string_view name, const Note& mes1 = {}, const Note& mes2 = {});
+    static void SendEvent(EventType type, EventState state, std::string_view name, const Note& mes1 = {},
+                          const Note& mes2 = {});
 
 private:
     void OnCreate() override;

@@ -82,7 +82,8 @@ std::unique_ptr<Zanvo::BannerView> LocalAdClient::CreateBanner(const std::string
     return std::make_unique<LocalBanner>(Content{kBannerTemplate, inStock, std::move(listener)});
 }
 
-std::unique_ptr<Zanvo::FullScreenAd> LocalAdClient::CreateInterstitial(const std::string& /*unitId*/, AdListener listener) {
+std::unique_ptr<Zanvo::FullScreenAd> LocalAdClient::CreateInterstitial(const std::string& /*unitId*/,
+                                                                       AdListener listener) {
     return std::make_unique<LocalFilm>(Content{kInterstitialTemplate, inStock, std::move(listener)});
 }
 

@@ -15,7 +15,8 @@ public:
     bool IsNetworkReachable() const override { return true; }
 
     std::unique_ptr<Zanvo::BannerView> CreateBanner(const std::string& unitId, Zanvo::AdListener listener) override;
-    std::unique_ptr<Zanvo::FullScreenAd> CreateInterstitial(const std::string& unitId, Zanvo::AdListener listener) override;
+    std::unique_ptr<Zanvo::FullScreenAd> CreateInterstitial(const std::string& unitId,
+                                                            Zanvo::AdListener listener) override;
     std::unique_ptr<Zanvo::FullScreenAd> CreateRewarded(const std::string& unitId, Zanvo::AdListener listener) override;
 
     /// While false every load fails, which shows how the game does without adverts.

@@ -14,9 +14,13 @@ struct DebugSwitch {
 
 }  // namespace
 
-bool& AnalysisDebug::IsDebug() { return PerEngine<DebugSwitch>().on; }
+bool& AnalysisDebug::IsDebug() {
+    return PerEngine<DebugSwitch>().on;
+}
 
-void AnalysisDebug::Log(std::string_view msg) { LogTagged("green", kTitle, msg); }
+void AnalysisDebug::Log(std::string_view msg) {
+    LogTagged("green", kTitle, msg);
+}
 
 void AnalysisDebug::Warning(std::string_view msg) {
     if (IsDebug()) {

@@ -4,7 +4,8 @@
 
 namespace Zanvo {
 
-CappedLineFile::CappedLineFile(std::filesystem::path path, std::uintmax_t maxBytes) : path(std::move(path)), maxBytes(maxBytes) {}
+CappedLineFile::CappedLineFile(std::filesystem::path path, std::uintmax_t maxBytes)
+    : path(std::move(path)), maxBytes(maxBytes) {}
 
 void CappedLineFile::Append(std::string_view line) {
     const std::uintmax_t length = line.size() + 1;

@@ -26,7 +26,8 @@ Json ToJson(const AnalysisValue& value) {
 }
 
 template <class Value>
-void Record(CappedLineFile& file, std::string_view service, const std::string& name, const OrderedMap<std::string, Value>& params) {
+void Record(CappedLineFile& file, std::string_view service, const std::string& name,
+            const OrderedMap<std::string, Value>& params) {
     Json line{{"service", service}, {"event", name}, {"params", Json::object()}};
     for (const auto& [key, value] : params) {
         line["params"][key] = ToJson(value);
@@ -59,9 +60,12 @@ public:
 
     std::shared_ptr<FirebaseApp> DefaultApp() override { return shared_from_this(); }
     void CheckDependencies(Delegate<void(int)> onChecked) override { onChecked(kAvailable); }
-    void LogEvent(const std::string& name, const AnalysisTexts& params) override { Record(*file, "analytics", name, params); }
+    void LogEvent(const std::string& name, const AnalysisTexts& params) override {
+        Record(*file, "analytics", name, params);
+    }
     void ReportCrash(const std::exception& error) override {
-        Record(*file, "crashes", "Exception", AnalysisTexts{{"Time", Clock::UtcNow().ToString()}, {"Message", error.what()}});
+        Record(*file, "crashes", "Exception",
+               AnalysisTexts{{"Time", Clock::UtcNow().ToString()}, {"Message", error.what()}});
     }
 
 private:
@@ -76,7 +80,9 @@ public:
     void SetDeveloperKey(const std::string& /*key*/) override {}
     void SetAppID(const std::string& /*id*/) override {}
     void Start(const std::string& /*key*/, const std::string& /*callbackReceiver*/) override {}
-    void TrackRichEvent(const std::string& name, const AnalysisTexts& params) override { Record(*file, "attribution", name, params); }
+    void TrackRichEvent(const std::string& name, const AnalysisTexts& params) override {
+        Record(*file, "attribution", name, params);
+    }
 
 private:
     SharedFile file;
@@ -90,7 +96,8 @@ std::filesystem::path LocalAnalysisFile() {
 
 AnalysisClients LocalAnalysisClients() {
     const auto file = std::make_shared<CappedLineFile>(LocalAnalysisFile(), kFileCap);
-    return {std::make_shared<LocalAppEvents>(file), std::make_shared<LocalFirebase>(file), std::make_shared<LocalAttribution>(file)};
+    return {std::make_shared<LocalAppEvents>(file), std::make_shared<LocalFirebase>(file),
+            std::make_shared<LocalAttribution>(file)};
 }
 
 }  // namespace Zanvo

@@ -29,12 +29,18 @@ public:
     }
 
     template <class T>
-    T Get(std::string_view fieldName) const { return As<T>(JavaInstance->Field(fieldName)); }
+    T Get(std::string_view fieldName) const {
+        return As<T>(JavaInstance->Field(fieldName));
+    }
     void Set(std::string_view fieldName, NativeValue value) const { JavaInstance->Field(fieldName) = std::move(value); }
 
     template <class T>
-    T GetStatic(std::string_view fieldName) const { return As<T>(JavaClass->Field(fieldName)); }
-    void SetStatic(std::string_view fieldName, NativeValue value) const { JavaClass->Field(fieldName) = std::move(value); }
+    T GetStatic(std::string_view fieldName) const {
+        return As<T>(JavaClass->Field(fieldName));
+    }
+    void SetStatic(std::string_view fieldName, NativeValue value) const {
+        JavaClass->Field(fieldName) = std::move(value);
+    }
 
     const std::string PackageName;
     const std::string StaticMethodName;

@@ -26,9 +26,11 @@ void LocalNotify::Start() {
     CancelAllNotifications();
 }
 
-void LocalNotify::RegisterScheduleNotification(int delaySeconds, std::string content, std::string title, std::string ticker) {
+void LocalNotify::RegisterScheduleNotification(int delaySeconds, std::string content, std::string title,
+                                               std::string ticker) {
     if (Instance()) {
-        Instance()->pluginBridge->RegisterScheduleNotification(delaySeconds, std::move(content), std::move(title), std::move(ticker));
+        Instance()->pluginBridge->RegisterScheduleNotification(delaySeconds, std::move(content), std::move(title),
+                                                               std::move(ticker));
     }
 }
 

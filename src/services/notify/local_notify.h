@@ -11,7 +11,8 @@ public:
     static Ref<LocalNotify> Instance();
 
     /// Queues one notification for the next batch.
-    static void RegisterScheduleNotification(int delaySeconds, std::string content, std::string title, std::string ticker);
+    static void RegisterScheduleNotification(int delaySeconds, std::string content, std::string title,
+                                             std::string ticker);
     /// Hands the queue to the device.
     static void SetScheduleNotification();
     /// Takes away those that are being shown.

@@ -22,7 +22,11 @@ std::filesystem::path File() {
 void Write(const Schedule& schedule) {
     Json list = Json::array();
     for (const auto& [id, one] : schedule) {
-        list.push_back({{"id", id}, {"due", one.due.ToString()}, {"title", one.title}, {"content", one.content}, {"ticker", one.ticker}});
+        list.push_back({{"id", id},
+                        {"due", one.due.ToString()},
+                        {"title", one.title},
+                        {"content", one.content},
+                        {"ticker", one.ticker}});
     }
     // This runs on pause, ahead of the save, which an exception would prevent.
     try {
@@ -61,7 +65,8 @@ NativeValue ClearAllNotifications(const NativeArguments& /*arguments*/) {
 }  // namespace
 
 void Install() {
-    NativeObject::DefineClass(AndroidNotifyBridge::kPlayerClass)->fields["currentActivity"] = std::make_shared<NativeObject>();
+    NativeObject::DefineClass(AndroidNotifyBridge::kPlayerClass)->fields["currentActivity"] =
+        std::make_shared<NativeObject>();
     NativeObject::DefineClass(AndroidNotifyBridge::kPluginClass)->methods = {
         {"ScheduleNotification", &ScheduleNotification},
         {"CancelNotification", &CancelNotification},

@@ -20,7 +20,8 @@ void AndroidNotifyBridge::CancelAllNotifications() {
     }
 }
 
-void AndroidNotifyBridge::RegisterScheduleNotification(int delaySeconds, std::string content, std::string title, std::string ticker) {
+void AndroidNotifyBridge::RegisterScheduleNotification(int delaySeconds, std::string content, std::string title,
+                                                       std::string ticker) {
     scheduleNotifications.push_back({delaySeconds, std::move(title), std::move(content), std::move(ticker)});
 }
 
@@ -31,7 +32,8 @@ void AndroidNotifyBridge::SetScheduleNotification() {
     }
     int id = 0;
     for (const AndroidNotifyContent& queued : scheduleNotifications) {
-        pluginClass->Call("ScheduleNotification", {activity, id++, queued.delaySeconds, queued.title, queued.content, queued.ticker});
+        pluginClass->Call("ScheduleNotification",
+                          {activity, id++, queued.delaySeconds, queued.title, queued.content, queued.ticker});
     }
     Preferences::SetInt(kBatchSizeKey, id);
     scheduleNotifications.clear();

@@ -12,7 +12,8 @@ public:
 
     virtual void ClearAllNotifications() = 0;
     virtual void CancelAllNotifications() = 0;
-    virtual void RegisterScheduleNotification(int delaySeconds, std::string content, std::string title, std::string ticker) = 0;
+    virtual void RegisterScheduleNotification(int delaySeconds, std::string content, std::string title,
+                                              std::string ticker) = 0;
     virtual void SetScheduleNotification() = 0;
 };
 
@@ -33,7 +34,8 @@ public:
 
     void ClearAllNotifications() override;
     void CancelAllNotifications() override;
-    void RegisterScheduleNotification(int delaySeconds, std::string content, std::string title, std::string ticker) override;
+    void RegisterScheduleNotification(int delaySeconds, std::string content, std::string title,
+                                      std::string ticker) override;
     void SetScheduleNotification() override;
 
 private:

@@ -28,9 +28,13 @@ void SDKAndroidBase::OnInit(std::string_view result) {
     SDKResult::OnResult("Init", result, onSuccess, [](int, const std::string&) { Engine::RequestQuit(); });
 }
 
-void SDKAndroidBase::CheckUpdate() { Request("checkUpdate", "checkUpdate"); }
+void SDKAndroidBase::CheckUpdate() {
+    Request("checkUpdate", "checkUpdate");
+}
 
-void SDKAndroidBase::OnCheckUpdate(std::string_view result) { SDKResult::OnResult("CheckUpdate", result); }
+void SDKAndroidBase::OnCheckUpdate(std::string_view result) {
+    SDKResult::OnResult("CheckUpdate", result);
+}
 
 void SDKAndroidBase::Login(SDKLoginType type, const std::string& account, const Callback& onDone) {
     if (type == SDKLoginType::Channel) {
@@ -58,7 +62,9 @@ void SDKAndroidBase::OnLogin(std::string_view result) {
     SDKResult::OnResult("Login", result, onSuccess, [this](int, const std::string&) { OnLogined(false); });
 }
 
-void SDKAndroidBase::SwitchAccount(const std::string& account) { Request("SwitchAccount " + account, "login", {account}); }
+void SDKAndroidBase::SwitchAccount(const std::string& account) {
+    Request("SwitchAccount " + account, "login", {account});
+}
 
 void SDKAndroidBase::OnSwitchAccount(std::string_view result) {
     SDKResult::OnResult("SwitchAccount", result, [this](const SDKResult&) {
@@ -67,15 +73,21 @@ void SDKAndroidBase::OnSwitchAccount(std::string_view result) {
     });
 }
 
-void SDKAndroidBase::Logout() { Request("Logout", "logout"); }
+void SDKAndroidBase::Logout() {
+    Request("Logout", "logout");
+}
 
 void SDKAndroidBase::OnLogout(std::string_view result) {
     SDKResult::OnResult("Logout", result, [this](const SDKResult&) { ForgetUser(); });
 }
 
-void SDKAndroidBase::ShowFloatWindow() { Request("ShowFloatWindow ", "showFloatWindow"); }
+void SDKAndroidBase::ShowFloatWindow() {
+    Request("ShowFloatWindow ", "showFloatWindow");
+}
 
-void SDKAndroidBase::HideFloatWindow() { Request("HideFloatWindow ", "hideFloatWindow"); }
+void SDKAndroidBase::HideFloatWindow() {
+    Request("HideFloatWindow ", "hideFloatWindow");
+}
 
 void SDKAndroidBase::PushPlayerInfo(const std::optional<SDKPlayerInfo>& info) {
     if (info) {
@@ -83,9 +95,13 @@ void SDKAndroidBase::PushPlayerInfo(const std::optional<SDKPlayerInfo>& info) {
     }
 }
 
-void SDKAndroidBase::OnPushPlayerInfo(std::string_view result) { SDKResult::OnResult("PushPlayerInfo", result); }
+void SDKAndroidBase::OnPushPlayerInfo(std::string_view result) {
+    SDKResult::OnResult("PushPlayerInfo", result);
+}
 
-void SDKAndroidBase::ExitGame() { Request("Exit Game", "exitGame"); }
+void SDKAndroidBase::ExitGame() {
+    Request("Exit Game", "exitGame");
+}
 
 void SDKAndroidBase::OnExitGame(std::string_view result) {
     SDKResult::OnResult("ExitGame", result, [](const SDKResult&) { Engine::RequestQuit(); });

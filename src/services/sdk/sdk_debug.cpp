@@ -22,12 +22,20 @@ void LogTagged(std::string_view color, std::string_view title, std::string_view 
     Log::Info("<color={}>[{}]</color>\t{}", color, title, msg);
 }
 
-bool SDKDebug::ShowLog() { return PerEngine<LogSwitch>().on; }
+bool SDKDebug::ShowLog() {
+    return PerEngine<LogSwitch>().on;
+}
 
-void SDKDebug::Log(std::string_view title, std::string_view msg) { Write("green", title, msg); }
+void SDKDebug::Log(std::string_view title, std::string_view msg) {
+    Write("green", title, msg);
+}
 
-void SDKDebug::Warning(std::string_view title, std::string_view msg) { Write("yellow", title, msg); }
+void SDKDebug::Warning(std::string_view title, std::string_view msg) {
+    Write("yellow", title, msg);
+}
 
-void SDKDebug::Error(std::string_view title, std::string_view msg) { Write("red", title, msg); }
+void SDKDebug::Error(std::string_view title, std::string_view msg) {
+    Write("red", title, msg);
+}
 
 }  // namespace Zanvo

@@ -21,9 +21,15 @@ void Log(std::string_view title, std::string_view msg);
 void Warning(std::string_view title, std::string_view msg);
 void Error(std::string_view title, std::string_view msg);
 
-inline void Log(std::string_view msg) { Log(kDefaultTitle, msg); }
-inline void Warning(std::string_view msg) { Warning(kDefaultTitle, msg); }
-inline void Error(std::string_view msg) { Error(kDefaultTitle, msg); }
+inline void Log(std::string_view msg) {
+    Log(kDefaultTitle, msg);
+}
+inline void Warning(std::string_view msg) {
+    Warning(kDefaultTitle, msg);
+}
+inline void Error(std::string_view msg) {
+    Error(kDefaultTitle, msg);
+}
 
 }  // namespace SDKDebug
 }  // namespace Zanvo

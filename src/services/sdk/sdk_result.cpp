@@ -26,7 +26,8 @@ SDKResult::SDKResult(std::string_view json) : _json(JObject::OptParse(json)) {
     Reason = IsSuccess() ? "" : Get("reason");
 }
 
-void SDKResult::OnResult(std::string_view name, std::string_view result, const SuccessHandler& onSuccess, const FailureHandler& onFail) {
+void SDKResult::OnResult(std::string_view name, std::string_view result, const SuccessHandler& onSuccess,
+                         const FailureHandler& onFail) {
     const std::optional<SDKResult> reply = TryToRead(name, result);
     if (!reply) {
         return;

@@ -18,7 +18,8 @@ public:
     static SDKResult Fail() { return SDKResult(R"({"code":"-1"})"); }
 
     /// Logs the outcome of the request `name` and calls the handler for it; for an unreadable reply, neither.
-    static void OnResult(std::string_view name, std::string_view result, const SuccessHandler& onSuccess = {}, const FailureHandler& onFail = {});
+    static void OnResult(std::string_view name, std::string_view result, const SuccessHandler& onSuccess = {},
+                         const FailureHandler& onFail = {});
 
     bool IsSuccess() const { return Code == 0; }
     std::string Get(std::string_view key, std::string_view def = {}) const { return _json[key].OptString(def); }
