@@ -2,11 +2,13 @@
 
 #include "engine/reflect/type_registry.h"
 #include "home/screens/loading/loading_view.h"
+#include "home/screens/widgets/scroll_loop.h"
 
 namespace fendrake {
 
 void RegisterHomeTypes(TypeRegistry& registry) {
     registry.Add<LoadingView>();
+    registry.Add<ScrollLoop, ScrollLoopArrow>();
 }
 
 }  // namespace fendrake
