@@ -1,0 +1,145 @@
+#include "battle/combatants/parts/character_model.h"
+
+#include "battle/combatants/enemy/enemy_data.h"
+#include "battle/core/battle_pools.h"
+#include "battle/core/settings/battle_settings.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/world_text.h"
+#include "framework/core/physical/collider_listener_2d.h"
+#include "framework/core/scene/screen_space.h"
+
+namespace fendrake::Volleron {
+
+void CharacterMaterial::Cache() {
+    SpriteRenderers = GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive);
+    TextMeshes = GetComponentsInChildren<WorldText>(Search::IncludeInactive);
+}
+
+void CharacterMaterial::ResetMaterial() {
+    for (const Ref<SpriteRenderer>& sprite : SpriteRenderers) {
+        sprite->color = Color::White();
+    }
+}
+
+void CharacterMaterial::SetColor(engine::Color color) {
+    SetColorRGB(color);
+    SetAlpha(color.a);
+}
+
+void CharacterMaterial::SetColorRGB(engine::Color color) {
+    Color = color.WithAlpha(Color.a);
+    for (const Ref<SpriteRenderer>& sprite : SpriteRenderers) {
+        sprite->color = color.WithAlpha(sprite->color.a);
+    }
+}
+
+void CharacterMaterial::SetAlpha(float alpha) {
+    Color.a = Clamp01(alpha);
+    for (const Ref<SpriteRenderer>& sprite : SpriteRenderers) {
+        sprite->SetAlpha(Color.a);
+    }
+}
+
+void CharacterMaterial::SetTextColor(engine::Color color) {
+    for (const Ref<WorldText>& label : TextMeshes) {
+        label->color = color;
+    }
+}
+
+void CharacterMaterial::SetTextAlpha(float alpha) {
+    for (const Ref<WorldText>& label : TextMeshes) {
+        label->SetAlpha(Clamp01(alpha));
+    }
+}
+
+
+void CharacterProjector::Describe(Type<CharacterProjector>& type) {
+    type.Extends<Component>().Field("EnemyShadows", &CharacterProjector::EnemyShadows);
+    type.Field("BossShadow", &CharacterProjector::BossShadow).Field("TankShadow", &CharacterProjector::TankShadow);
+}
+
+
+void CharacterProjector::SetTarget(CharacterBase& target, float groundHeight) {
+    Target = target;
+    ground = groundHeight;
+    if (target.IsTank()) {
+        shadow = TankShadow;
+    } else {
+        shadow = target.IsBoss() ? BossShadow : EnemyShadows.at(target.GetEnemyData()->Level() - 1);
+    }
+    for (const auto& child : Owner().ChildList()) {
+        child->SetActive(child.get() == &shadow->Owner());
+    }
+    LateUpdate();
+}
+
+void CharacterProjector::LateUpdate() {
+    if (Target && shadow) {
+        const Vec3 above = Target->Owner().Position();
+        const float strength = Lerp(0.5f, 0.0f, std::abs(above.y - ground) / Zanvo::ScreenSpace::WorldSpaceHeight());
+        shadow->SetAlpha(strength * Target->Model->Material->Color.a);
+        Owner().SetPosition({above.x, ground, 1});
+    }
+}
+
+
+void CharacterModel::Describe(Type<CharacterModel>& type) {
+    type.Extends<CharacterBase>().Field("Renderer", &CharacterModel::Renderer);
+}
+
+
+void CharacterModel::OnCreate() {
+    Rigidbody = Owner().GetOrAddComponent<Rigidbody2D>();
+    Material = Owner().GetOrAddComponent<CharacterMaterial>();
+    Colliders = GetComponentsInChildren<Collider2D>();
+    for (const auto& relay : GetComponentsInChildren<Zanvo::ColliderListener2D>()) {
+        relay->onEnterTrigger2D += {this, [this](Ref<Collider2D> other) { Relay(TriggerEntered, other); }};
+        relay->onStayTrigger2D += {this, [this](Ref<Collider2D> other) { Relay(TriggerStayed, other); }};
+        relay->onExitTrigger2D += {this, [this](Ref<Collider2D> other) { Relay(TriggerExited, other); }};
+        relay->onEnterCollision2D += {this, [this](const Collision2D& contact) { Relay(CollisionEntered, contact); }};
+        relay->onStayCollision2D += {this, [this](const Collision2D& contact) { Relay(CollisionStayed, contact); }};
+        relay->onExitCollision2D += {this, [this](const Collision2D& contact) { Relay(CollisionExited, contact); }};
+    }
+}
+
+void CharacterModel::Relay(const Multicast<Collider2D&>& event, Ref<Collider2D> other) const {
+    if (other && Owner().IsActive()) {
+        event(*other);
+    }
+}
+
+void CharacterModel::Relay(const Multicast<const Collision2D&>& event, const Collision2D& collision) const {
+    if (collision.collider && Owner().IsActive()) {
+        event(collision);
+    }
+}
+
+void CharacterModel::Init() {
+    Material->SetColor(Color::White());
+    Scale.Reset(1);
+    SetProjector(true);
+}
+
+void CharacterModel::SetZIndex(int z) {
+    ZIndex = static_cast<float>(z);
+    Owner().SetPosition({Vec2(Owner().Position()), ZIndex});
+}
+
+void CharacterModel::SetProjector(bool enable) {
+    if (const Ref<CharacterProjector> held = std::exchange(Projector, {})) {
+        GamePool.Despawn(held->Owner());
+    }
+    if (enable && !Data->IsPreview) {
+        const GeneralSetting& setting = *GeneralSetting::Ins();
+        Projector = GamePool->Spawn<CharacterProjector>(setting.CharacterProjector, Base->GameTrans);
+        Projector->SetTarget(*this, setting.GroundHeight);
+    }
+}
+
+void CharacterModel::SetTrigger(bool trigger) {
+    for (const Ref<Collider2D>& collider : Colliders) {
+        collider->isTrigger = trigger;
+    }
+}
+
+}  // namespace fendrake::Volleron

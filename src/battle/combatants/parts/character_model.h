@@ -1,0 +1,99 @@
+#pragma once
+
+#include "battle/combatants/parts/character_base.h"
+#include "battle/core/property_value.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contact_listener.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}  // namespace engine
+
+namespace fendrake::Volleron {
+
+/// Tints and fades all of a combatant's own sprites and labels; effects attached later are left alone.
+class CharacterMaterial : public Component {
+public:
+    void Cache();
+    /// Whitens the sprites, but not `Color`.
+    void ResetMaterial();
+    void SetColor(engine::Color color);
+    /// Each sprite keeps its own alpha.
+    void SetColorRGB(engine::Color color);
+    void SetAlpha(float alpha);
+    void SetTextColor(engine::Color color);
+    void SetTextAlpha(float alpha);
+
+    /// The colour last set.
+    engine::Color Color;
+
+private:
+    void OnCreate() override { Cache(); }
+
+    std::vector<Ref<SpriteRenderer>> SpriteRenderers;
+    std::vector<Ref<WorldText>> TextMeshes;
+};
+
+/// A combatant's shadow on the ground, which fades as the combatant rises.
+class CharacterProjector : public Component {
+public:
+    static void Describe(Type<CharacterProjector>& type);
+
+    void SetTarget(CharacterBase& target, float groundHeight);
+
+    /// One for each size of ball.
+    std::vector<Ref<SpriteRenderer>> EnemyShadows;
+    Ref<SpriteRenderer> BossShadow;
+    Ref<SpriteRenderer> TankShadow;
+
+private:
+    void LateUpdate() override;
+
+    Ref<CharacterBase> Target;
+    Ref<SpriteRenderer> shadow;
+    float ground = 0;
+};
+
+/// A combatant's body: its picture, its colliders and their contacts, and its shadow.
+class CharacterModel : public CharacterBase {
+public:
+    static void Describe(Type<CharacterModel>& type);
+
+    void Init() override;
+    void SetZIndex(int z);
+    /// Previews cast no shadow.
+    void SetProjector(bool enable);
+    /// Brings the look up to date.
+    virtual void SetRender() {}
+    void SetTrigger(bool trigger);
+
+    /// The child that is scaled and turned.
+    Ref<SceneObject> Renderer;
+    Ref<Rigidbody2D> Rigidbody;
+    std::vector<Ref<Collider2D>> Colliders;
+    Ref<CharacterMaterial> Material;
+    Ref<CharacterProjector> Projector;
+    Vec3 SpawnPosition{};
+    PropertyFloat Scale = 1;
+    float ZIndex = 0;
+
+    // Silent while the combatant is in its pool.
+    Multicast<Collider2D&> TriggerEntered;
+    Multicast<Collider2D&> TriggerStayed;
+    Multicast<Collider2D&> TriggerExited;
+    Multicast<const Collision2D&> CollisionEntered;
+    Multicast<const Collision2D&> CollisionStayed;
+    Multicast<const Collision2D&> CollisionExited;
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override { SetProjector(false); }
+
+private:
+    void Relay(const Multicast<Collider2D&>& event, Ref<Collider2D> other) const;
+    void Relay(const Multicast<const Collision2D&>& event, const Collision2D& collision) const;
+};
+
+}  // namespace fendrake::Volleron

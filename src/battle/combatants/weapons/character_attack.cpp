@@ -1,0 +1,196 @@
+#include "battle/combatants/weapons/character_attack.h"
+
+#include "app/config/test_setting.h"
+#include "battle/combatants/parts/character_health.h"
+#include "battle/combatants/weapons/weapons.h"
+#include "engine/core/log.h"
+
+namespace fendrake::Volleron {
+
+namespace {
+
+const ClassType* WeaponClass(WeaponType type) {
+    switch (type) {
+        case WeaponType::Gun:
+            return &ClassOf<WeaponGun>();
+        case WeaponType::Spread:
+            return &ClassOf<WeaponSpread>();
+        case WeaponType::Laser:
+            return &ClassOf<WeaponLaser>();
+    }
+    return nullptr;
+}
+
+Ref<WeaponBase> TakeIdleOrNew(SceneObject& mountPoint, const ClassType& type) {
+    for (const auto& component : mountPoint.ComponentList()) {
+        if (&component->Class() == &type && !component->IsEnabled()) {
+            component->SetEnabled(true);
+            return static_cast<WeaponBase&>(*component);
+        }
+    }
+    return mountPoint.AddComponent(type).As<WeaponBase>();
+}
+
+}  // namespace
+
+
+void CharacterAttack::Describe(Type<CharacterAttack>& type) {
+    type.Extends<CharacterBase>().Field("MainWeaponTrans", &CharacterAttack::MainWeaponTrans);
+    type.Field("SubWeaponTrans", &CharacterAttack::SubWeaponTrans);
+}
+
+
+void CharacterAttack::Init() {
+    RemoveAllWeapon();
+    PowerUpValue = FiringRateUpValue = 0;
+    PowerUpRate = FiringRateUpRate = 0;
+    IsAttacking = DisableWeapon = false;
+
+    if ((MainWeapon = AddWeapon(WeaponMountPointType::Main, WeaponGroup::Main, WeaponType::Gun))) {
+        MainWeapon->SetActive(true);
+    }
+    SubWeapons.clear();
+    for (const WeaponMountPointType side : {WeaponMountPointType::Sub1, WeaponMountPointType::Sub2}) {
+        if (const Ref<WeaponBase> weapon = AddWeapon(side, WeaponGroup::Main, WeaponType::Gun)) {
+            SubWeapons.push_back(weapon);
+        }
+    }
+    SetSubWeapon(false);
+}
+
+Ref<SceneObject> CharacterAttack::MountPoint(WeaponMountPointType type) const {
+    if (type == WeaponMountPointType::Main) {
+        return MainWeaponTrans;
+    }
+    return SubWeaponTrans.empty() ? nullptr : SubWeaponTrans.at(type == WeaponMountPointType::Sub1 ? 0 : 1);
+}
+
+Ref<WeaponBase> CharacterAttack::AddWeapon(WeaponMountPointType mountPointType, WeaponGroup group,
+                                           WeaponType weaponType) {
+    const ClassType* type = WeaponClass(weaponType);
+    if (!type) {
+        Log::Error("type is null!!! weaponType-->{}", weaponType);
+    }
+    if (!type || !MountPoint(mountPointType)) {
+        return {};
+    }
+    const Ref<WeaponBase> weapon = TakeIdleOrNew(*MountPoint(mountPointType), *type);
+    weapon->Init(*Base, mountPointType, group);
+    return Weapons.emplace_back(weapon);
+}
+
+void CharacterAttack::RemoveWeapon(Ref<WeaponBase> weapon) {
+    if (std::erase(Weapons, weapon) > 0 && weapon) {
+        std::erase(TempWeapons, weapon);
+        weapon->ShootEnd();
+        weapon->Disable();
+        weapon->SetEnabled(false);
+    }
+}
+
+void CharacterAttack::RemoveAllWeapon() {
+    while (!Weapons.empty()) {
+        RemoveWeapon(Weapons.back());
+    }
+    IsAttacking = false;
+}
+
+Ref<WeaponBase> CharacterAttack::SwitchWeapon(Ref<WeaponBase> weapon, WeaponType weaponType) {
+    if (!weapon || weapon->Type() == weaponType) {
+        return weapon;
+    }
+    const Ref<WeaponBase> replacement = AddWeapon(weapon->MountPointType, weapon->Group, weaponType);
+    if (!replacement) {
+        return weapon;
+    }
+    RemoveWeapon(weapon);
+    std::ranges::replace(SubWeapons, weapon, replacement);
+    MainWeapon = MainWeapon == weapon ? replacement : MainWeapon;
+    return replacement;
+}
+
+void CharacterAttack::Arm(Ref<WeaponBase> weapon, const std::shared_ptr<BulletData>& bulletData, bool active) {
+    const std::optional<WeaponType> type = WeaponBase::WeaponTypeFor(bulletData->BulletType);
+    if (!weapon || !type) {
+        return;
+    }
+    weapon = SwitchWeapon(weapon, *type);
+    weapon->SetBullet(bulletData);
+    weapon->SetActive(active);
+    if (IsAttacking && TempWeapons.empty()) {
+        weapon->ShootStart();
+    }
+}
+
+void CharacterAttack::SetMainBullet(const std::shared_ptr<BulletData>& bulletData) {
+    Arm(MainWeapon, bulletData, true);
+}
+
+void CharacterAttack::SetSubBullet(const std::shared_ptr<BulletData>& bulletData) {
+    for (int index = 0; index < std::ssize(SubWeapons); ++index) {
+        Arm(SubWeapons[index], bulletData, EnableSubWeapon && index < EnableSubWeaponCount);
+    }
+}
+
+void CharacterAttack::SetBullet(WeaponMountPointType mountPointType, WeaponGroup group, WeaponType weaponType,
+                                const std::shared_ptr<BulletData>& bulletData) {
+    if (const Ref<WeaponBase> weapon = GetOrAddWeapon(mountPointType, group, weaponType)) {
+        weapon->SetBullet(bulletData);
+    }
+}
+
+void CharacterAttack::SetSubWeapon(bool enable, int count) {
+    EnableSubWeapon = enable;
+    EnableSubWeaponCount = count;
+    for (int index = 0; index < std::ssize(SubWeapons); ++index) {
+        SubWeapons[index]->SetActive(enable && index < count);
+    }
+}
+
+void CharacterAttack::RefreshWeaponProperty(bool loadConfig) {
+    for (const Ref<WeaponBase>& weapon : Weapons) {
+        weapon->RefreshProperty(loadConfig);
+    }
+}
+
+void CharacterAttack::AttackStart() {
+    if (Health->IsAlive() && TestSetting::Ins()->EnableAttack && !DisableWeapon && !std::exchange(IsAttacking, true)) {
+        std::ranges::for_each(Triggered(), [](const auto& weapon) { weapon->ShootStart(); });
+    }
+}
+
+void CharacterAttack::AttackEnd() {
+    if (std::exchange(IsAttacking, false)) {
+        std::ranges::for_each(Weapons, [](const auto& weapon) { weapon->ShootEnd(); });
+    }
+}
+
+std::vector<Ref<WeaponBase>> CharacterAttack::GetWeapons(std::optional<WeaponMountPointType> mountPointType,
+                                                         std::optional<WeaponGroup> group,
+                                                         std::optional<WeaponType> weaponType) const {
+    std::vector<Ref<WeaponBase>> found;
+    std::ranges::copy_if(Weapons, std::back_inserter(found), [&](const Ref<WeaponBase>& weapon) {
+        return (!mountPointType || weapon->MountPointType == mountPointType) && (!group || weapon->Group == group) &&
+               (!weaponType || weapon->Type() == weaponType);
+    });
+    return found;
+}
+
+Ref<WeaponBase> CharacterAttack::GetWeapon(WeaponMountPointType mountPointType, WeaponGroup group,
+                                           WeaponType weaponType) const {
+    const std::vector<Ref<WeaponBase>> found = GetWeapons(mountPointType, group, weaponType);
+    return found.empty() ? nullptr : found.front();
+}
+
+Ref<WeaponBase> CharacterAttack::GetOrAddWeapon(WeaponMountPointType mountPointType, WeaponGroup group,
+                                                WeaponType weaponType) {
+    const Ref<WeaponBase> existing = GetWeapon(mountPointType, group, weaponType);
+    return existing ? existing : AddWeapon(mountPointType, group, weaponType);
+}
+
+void TankAttack::Init() {
+    CharacterAttack::Init();
+    SetMainBullet(Data->GetBulletData());
+}
+
+}  // namespace fendrake::Volleron

@@ -1,0 +1,265 @@
+#include "battle/core/game_status.h"
+
+#include <numeric>
+
+#include "app/config/battle_tables.h"
+#include "app/config/test_setting.h"
+#include "battle/behaviours/buffs/buff_setting.h"
+#include "battle/behaviours/features/feature_setting.h"
+#include "battle/core/settings/battle_settings.h"
+#include "battle/core/tables/ball_data.h"
+#include "engine/core/log.h"
+#include "engine/reflect/cloner.h"
+
+namespace fendrake::Volleron {
+
+namespace {
+
+namespace RandUtil = Zanvo::RandUtil;
+
+// An endless wave's balls fall into six groups, which take these shares of the balls and of the hit points.
+constexpr std::array kNumRate{0.2f, 0.15f, 0.2f, 0.25f, 0.199f, 0.001f};
+constexpr std::array kHpRate{0.1f, 0.15f, 0.15f, 0.15f, 0.25f, 0.2f};
+
+constexpr int kChallengeLead = 10;
+constexpr int kUsualExistLimit = 3;
+constexpr int kOpeningBallSize = 2;
+constexpr int kBossSize = 4;
+constexpr std::size_t kFeatureCandidates = 3;
+
+/// Counters stop at the ends of their range rather than turn over.
+void Add(int& counter, double amount) {
+    counter = Truncate(counter + amount);
+}
+
+int ExistLimitAt(int level) {
+    const auto row = GetRow<LevelInfoCfg>(level);
+    return row ? row->EnemyCount : kUsualExistLimit;
+}
+
+int DrawBallSize() {
+    std::vector<int> sizes;
+    std::vector<int> weights;
+    for (const BallSize& row : GetConfig<BallSizeCfg>()->Rows()) {
+        sizes.push_back(row.size);
+        weights.push_back(row.weight);
+    }
+    return RandUtil::Random(sizes, weights);
+}
+
+}  // namespace
+
+void GameStatus::Init(std::shared_ptr<Volleron::LevelData> level, std::shared_ptr<Volleron::TankData> tank) {
+    LevelData = std::move(level);
+    TankData = std::move(tank);
+    BuffSetting = CloneData(*LevelData->Buff);
+    FeatureSetting = CloneData(*LevelData->Feature);
+    EnmeyExistNumLimited = Mode() == GameMode::Endless ? kUsualExistLimit : ExistLimitAt(LevelData->LevelIndex);
+    if (TestSetting::Ins()->LevelExcelConfig) {
+        InitExcelLevelData();
+    }
+    if (Mode() != GameMode::Level) {
+        EndlessWave = 0;
+    } else {
+        LevelData->IsBossLevel() ? InitBossParam() : InitEnemyParam();
+    }
+}
+
+GameMode GameStatus::Mode() const {
+    if (LevelData->IsEndlessMode) {
+        return GameMode::Endless;
+    }
+    return LevelData->IsNewEndlessMode ? GameMode::NewEndLess : GameMode::Level;
+}
+
+int GameStatus::CurrentLevel() const {
+    return LevelData->IsNewEndlessMode ? ChallengeChapter().StartLevelID + EndlessWave - 1 : LevelData->LevelIndex;
+}
+
+int GameStatus::DifficultyLevel() const {
+    return CurrentLevel() + (LevelData->IsNewEndlessMode ? kChallengeLead : 0);
+}
+
+void GameStatus::InitFeatureAndBuff() {
+    LevelData->LevelIndex = CurrentLevel();
+    FeatureSetting = CloneData(*ChallengeChapter().GetFeatureSetting(CurrentLevel()));
+    EnmeyExistNumLimited = ExistLimitAt(DifficultyLevel());
+}
+
+int GameStatus::CountOfBalls() const {
+    if (const TestSetting& test = *TestSetting::Ins(); test.TestLevel && test.EnemyCount > 0) {
+        return test.EnemyCount;
+    }
+    if (Mode() == GameMode::Endless) {
+        return GeneralSetting::Ins()->EndlessWaveEnmeyNmuber;
+    }
+    if (const auto row = GetRow<LevelInfoCfg>(DifficultyLevel())) {
+        return row->Count;
+    }
+    const int usual = FloorToInt(std::pow(static_cast<float>(CurrentLevel()), 0.45f) + 12);
+    return RandUtil::RandInt(usual - 1, usual + 2);
+}
+
+std::vector<int> GameStatus::InitEnmeyLifeAndLevel() {
+    std::vector<int> lives;
+    if (TestSetting::Ins()->LevelExcelConfig) {
+        std::ranges::transform(EnemyExcelDatas, std::back_inserter(lives), &EnemyExcelData::Hp);
+        return lives;
+    }
+    lives.resize(std::max(CountOfBalls(), 0));
+    if (Mode() == GameMode::Endless) {
+        const float seconds = std::pow(static_cast<float>(EndlessWave - 1), 1.6f) * 5 + 30;
+        InitEnmeyLife(lives, Truncate(seconds * static_cast<float>(TankData->DPS())));
+    }
+    return lives;
+}
+
+void GameStatus::InitEnmeyLife(std::span<int> lives, int total) {
+    const auto share = [total](std::size_t group) { return Truncate(kHpRate[group] * static_cast<float>(total)); };
+    if (lives.size() <= kHpRate.size()) {
+        int left = total;
+        for (std::size_t ball = 0; ball < lives.size(); ++ball) {
+            lives[ball] = std::max(ball + 1 < lives.size() ? share(ball) : left, 1);
+            left -= share(ball);
+        }
+        return;
+    }
+    float passed = 0;
+    for (std::size_t group = 0, first = 0; group < kNumRate.size() && first < lives.size(); ++group) {
+        passed += kNumRate[group];
+        const auto last = std::max(first, FloorToInt<std::size_t>(passed * static_cast<float>(lives.size() - 1)));
+        InitEnmeyLife(lives.subspan(first, last - first + 1), share(group));
+        first = last + 1;
+    }
+}
+
+int GameStatus::GetEnemyHP(int hp, int size) {
+    int total = hp;
+    for (int generation = 1, piece = hp; generation < size; ++generation) {
+        piece = piece == 1 ? 1 : piece / 2;
+        Add(total, std::ldexp(piece, generation));
+    }
+    return total;
+}
+
+/// The balls of a level come in swells, the first always an easy one.
+int GameStatus::HpOfBall(int index) const {
+    const int level = DifficultyLevel();
+    const int ballMaxHp = GetRow<LevelInfoCfg>(std::min(level, GetConfig<LevelInfoCfg>()->Count()))->BallMaxHp;
+    const auto peak = static_cast<float>(Truncate(BallData::GetData(level) * static_cast<float>(ballMaxHp)));
+    const auto place = static_cast<float>(index);
+    const auto count = static_cast<float>(EnemyCount);
+    const float swell = 0.25f - 0.25f * std::cos((place - 2) * 20 / count);
+    const int hp = Truncate(RandUtil::RandFloat(0.95f, 1.05f) * peak * swell + place / count / 1.5f);
+    return index == 0 ? level : std::max(hp, level);
+}
+
+void GameStatus::InitEnemyParam() {
+    const std::vector<int> lives = InitEnmeyLifeAndLevel();
+    EnemyCount = static_cast<int>(lives.size());
+    EnemyDataList.clear();
+    hasQueue = true;
+    TotalHp = 0;
+    for (int index = 0; index < EnemyCount; ++index) {
+        EnemyData& ball = *EnemyDataList.emplace_back(std::make_shared<EnemyData>());
+        ball.SetLevel(DrawBallSize());
+        ball.Hp = Mode() == GameMode::Endless ? lives[index] : HpOfBall(index);
+        if (Mode() != GameMode::Endless && (index == 0 || index == EnemyCount - 1)) {
+            ball.SetLevel(kOpeningBallSize);
+        }
+        ball.AllowSplit = ball.InheritFeature = true;
+        ball.TotalHp = GetEnemyHP(ball.Hp, ball.Level());
+        Add(TotalHp, ball.TotalHp);
+    }
+    InitEnemyFeautre();
+    if (const TestSetting& test = *TestSetting::Ins(); test.TestFeature) {
+        for (const auto& ball : EnemyDataList) {
+            ball->AddFeatures(std::array{test.Feature.As<FeatureBase>()});
+        }
+    }
+}
+
+/// The earliest of the three toughest balls gets a feature, and a buff to drop.
+void GameStatus::InitEnemyFeautre() {
+    std::vector<std::size_t> order(EnemyDataList.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(), [this](std::size_t index) { return EnemyDataList[index]->Hp; });
+    order.resize(std::min(order.size(), kFeatureCandidates));
+    const Ref<FeatureEnemyData> feature = order.empty() ? nullptr : FeatureSetting->GetData(Mode(), true);
+    if (!feature) {
+        return;
+    }
+    EnemyData& ball = *EnemyDataList[std::ranges::min(order)];
+    feature->ApplyTo(ball);
+    if (feature->Level != 0 && feature->Level != ball.Level()) {
+        ball.SetLevel(feature->Level);
+        ball.Hp = ball.TotalHp / feature->Level;
+    }
+    if (const Ref<BuffDataSetting> buff = BuffSetting->GetData(Mode(), true)) {
+        if (Mode() != GameMode::NewEndLess) {
+            ball.DropBuffs.push_back(buff);
+        }
+        ball.Hp = ball.AllowSplit ? ball.Hp : ball.TotalHp;
+    }
+}
+
+void GameStatus::InitBossParam() {
+    const BossLevelSetting& setting = *LevelData->BossSetting;
+    const auto boss = std::make_shared<BossData>();
+    boss->SetLevel(kBossSize);
+    boss->ID = setting.ID;
+    TotalHp = boss->TotalHp = boss->Hp = setting.Hp;
+    boss->SetTemplateObject(setting.BossTemplate);
+    boss->Behavior = setting.Behavior;
+    boss->AddFeatures(setting.Features);
+    EnemyDataList = {boss};
+    hasQueue = true;
+}
+
+/// Reads "[size,hp];[size,hp]".
+void GameStatus::InitExcelLevelData() {
+    try {
+        const Level& row = *GetRow<LevelCfg>(LevelData->LevelIndex);
+        if (Mode() != GameMode::Endless) {
+            EnmeyExistNumLimited = row.EnmeyExistNumLimited;
+        }
+        std::string list = row.EnemyData;
+        std::erase_if(list, [](char character) { return character == '[' || character == ']'; });
+        for (const std::string_view ball : Split(list, ';')) {
+            const std::vector<std::string_view> numbers = Split(ball, ',');
+            EnemyExcelDatas.push_back({ParseNumber<int>(numbers.at(0)).value(), ParseNumber<int>(numbers.at(1)).value()});
+        }
+    } catch (const std::exception&) {
+        Log::Warning("Level Cfg Load Fail!");
+    }
+}
+
+void GameStatus::GetGift() {
+    GiftGolds = 2 * CollectGold;
+    GiftDiamonds = RandUtil::RandInt(5, 20) + CurrentLevel() / 5 + 10;
+    CollectGold += GiftGolds;
+    CollectDiamond += GiftDiamonds;
+}
+
+float GameStatus::Progress() const {
+    const int done = Mode() == GameMode::Level ? ScoreDamageCount : ScoreWaveDamageCount;
+    return TotalHp == 0 ? 0 : static_cast<float>(done) / static_cast<float>(TotalHp);
+}
+
+void GameStatus::CountDamage(int damage) {
+    Add(DamageCount, damage);
+    Add(WaveDamageCount, damage);
+    CountRestore(-damage);
+}
+
+void GameStatus::CountRestore(int amount) {
+    Add(ScoreDamageCount, -amount);
+    Add(ScoreWaveDamageCount, -amount);
+}
+
+void GameStatus::StartWave() {
+    ++EndlessWave;
+    WaveDamageCount = ScoreWaveDamageCount = 0;
+}
+
+}  // namespace fendrake::Volleron

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/app.h"
+#include "engine/core/per_engine.h"
+#include "engine/routine/time.h"
+
+namespace fendrake::Volleron {
+
+/// A time scale for all combatants, on top of the engine's.
+class TimeShare {
+public:
+    static float GlobalTimeScale() { return PerEngine<TimeShare>().scale; }
+    static float GlobalDeltaTime() { return Time::Delta() * GlobalTimeScale(); }
+    static void SetTimeScale(float timeScale) { PerEngine<TimeShare>().scale = timeScale; }
+    static void Init() { SetTimeScale(1); }
+
+private:
+    float scale = 1;
+};
+
+}  // namespace fendrake::Volleron
