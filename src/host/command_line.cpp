@@ -60,6 +60,7 @@ Platform GameOptions::ToPlatform() const {
         .dataFolder = absolute(dataFolder.empty() ? UserDataFolder("fendrake") : dataFolder),
         .seed = std::random_device()(),
         .language = language.empty() ? DeviceLanguage() : language,
+        .productName = "Fendrake",
         .version = FENDRAKE_VERSION,
         .debug = debug,
     };

@@ -23,6 +23,7 @@ struct Platform {
     std::uint64_t seed = 0;
     /// The device's language by its English name: "English", "ChineseSimplified", "German".
     std::string language = "English";
+    std::string productName = "Game";
     std::string version;
     /// In real pixels. It follows the window when that is resized.
     glm::ivec2 screenSize{540, 960};

@@ -67,7 +67,7 @@ private:
         if constexpr (std::is_copy_constructible_v<std::remove_cvref_t<Result>>) {
             return call(std::index_sequence_for<Parameters...>{});
         } else {
-            call(std::index_sequence_for<Parameters...>{});
+            static_cast<void>(call(std::index_sequence_for<Parameters...>{}));
             return {};
         }
     }
