@@ -25,7 +25,8 @@ void RegisterBattleTypes(TypeRegistry& registry) {
     registry.Add<GeneralSetting, FxSetting, LayerSetting, AnimaSetting, PropSetting, LineSetting, PhysicSetting>();
     registry.Add<TankSetting, BulletSetting, ChapterSetting, LevelSetting, DynamicDifficultySetting, AssetData>();
     registry.Add<BuffSetting, BuffDataSetting, FeatureSetting, FeatureEnemyData>();
-    registry.Add<VolleronScene, GameScene, TouchBoard, FxBoard, TankPreviewScene>().AddAs<Revolution>("BattleRevolution");
+    registry.Add<VolleronScene, GameScene, TouchBoard, FxBoard, TankPreviewScene>().AddAs<Revolution>(
+        "BattleRevolution");
 
     registry.Add<CharacterProjector, EnemyBase, EnemyModel, EnemyHealth, EnemyAttack, EnemyBehaviour, EnemyStates>();
     registry.Add<BossBase, BossModel, BossHealth, BossState>();

@@ -1,6 +1,7 @@
 #include "host/types.h"
 
 #include "app/app_types.h"
+#include "battle/battle_types.h"
 #include "engine/reflect/type_registry.h"
 #include "framework/core/core_types.h"
 #include "framework/ui/tween/tween_types.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     Zanvo::RegisterTweenTypes(registry);
     RegisterAppTypes(registry);
     RegisterServiceTypes(registry);
+    Volleron::RegisterBattleTypes(registry);
     RegisterHomeTypes(registry);
     registry.Add<GameManager>();
 }

@@ -227,7 +227,8 @@ void GameStatus::InitExcelLevelData() {
         std::erase_if(list, [](char character) { return character == '[' || character == ']'; });
         for (const std::string_view ball : Split(list, ';')) {
             const std::vector<std::string_view> numbers = Split(ball, ',');
-            EnemyExcelDatas.push_back({ParseNumber<int>(numbers.at(0)).value(), ParseNumber<int>(numbers.at(1)).value()});
+            EnemyExcelDatas.push_back(
+                {ParseNumber<int>(numbers.at(0)).value(), ParseNumber<int>(numbers.at(1)).value()});
         }
     } catch (const std::exception&) {
         Log::Warning("Level Cfg Load Fail!");

@@ -210,7 +210,8 @@ TEST_F(SceneHelpers, AGizmoViewShowsTheOrbit) {
 }
 
 TEST_F(SceneHelpers, RelaysPassOnContactsUntilCleared) {
-    WriteAsset("Engine/Physics.xml", R"(<PhysicsSettings><contacts><Item layer="0" meets="0"/></contacts></PhysicsSettings>)");
+    WriteAsset("Engine/Physics.xml",
+               R"(<PhysicsSettings><contacts><Item layer="0" meets="0"/></contacts></PhysicsSettings>)");
     std::string flat;
     std::string solid;
     const auto relay2D = root->AddComponent<ColliderListener2D>();

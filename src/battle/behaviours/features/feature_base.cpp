@@ -5,11 +5,9 @@
 
 namespace fendrake::Volleron {
 
-
 void FeatureBase::Describe(engine::Type<FeatureBase>& type) {
     type.Extends<Asset>().Field("Type", &FeatureBase::Type).Field("NeedInstantiate", &FeatureBase::NeedInstantiate);
 }
-
 
 void FeatureBase::Init(EnemyBase& enemy) {
     if (!std::exchange(Inited, true)) {

@@ -9,12 +9,10 @@
 
 namespace fendrake::Volleron {
 
-
 void ItemBase::Describe(Type<ItemBase>& type) {
     type.Extends<Component>().Field("Renderer", &ItemBase::Renderer).Field("Icon", &ItemBase::Icon);
     type.Field("Collider", &ItemBase::Collider);
 }
-
 
 void ItemBase::OnCreate() {
     const auto touch = [this](Ref<Collider2D> other) {
@@ -30,7 +28,8 @@ void ItemBase::OnCreate() {
 SceneObject& ItemBase::DropObject(std::string_view path, Vec3 position, Vec2 force) {
     SceneObject& item = *GamePool->Spawn(Resources::Load<SceneObject>(path), VolleronScene::Ins()->GameTrans);
     // A ball can die outside the walls, where nobody could fetch its loot.
-    const float reach = Zanvo::ScreenSpace::WorldSpaceRightX() - item.GetComponent<ItemBase>()->Collider->Bounds().Width();
+    const float reach =
+        Zanvo::ScreenSpace::WorldSpaceRightX() - item.GetComponent<ItemBase>()->Collider->Bounds().Width();
     item.SetPosition({Clamp(position.x, -reach, reach), position.y, 0});
     item.GetComponent<Rigidbody2D>()->velocity = force * GeneralSetting::Ins()->FixedDeltaTime;
     return item;

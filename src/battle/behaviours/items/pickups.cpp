@@ -10,11 +10,9 @@
 
 namespace fendrake::Volleron {
 
-
 void ItemGold::Describe(Type<ItemGold>& type) {
     type.Extends<ItemBase>().Field("Gold", &ItemGold::Gold).Field("Curve", &ItemGold::Curve);
 }
-
 
 void ItemGold::OnEnable() {
     GameModeLevel::OnLevelComplete() += {this, &ItemGold::GoldGet};
@@ -37,7 +35,8 @@ Routine ItemGold::FlyToTank() {
     const float startX = Owner().Position().x;
     for (float time = 0; time < seconds; time += Time::UnscaledDelta()) {
         const Vec3 tank = GameModeBase::Ins()->Tank->Owner().Position();
-        Owner().SetPosition({Lerp(startX, tank.x, time / seconds), tank.y + Curve.Evaluate(time / seconds) * height, 0});
+        Owner().SetPosition(
+            {Lerp(startX, tank.x, time / seconds), tank.y + Curve.Evaluate(time / seconds) * height, 0});
         GetComponent<Rigidbody2D>()->velocity = {};
         co_await NextFrame{};
     }

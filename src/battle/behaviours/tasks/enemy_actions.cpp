@@ -20,11 +20,9 @@ Vec2 RandomPoint(Vec2 from, Vec2 to) {
 
 }  // namespace
 
-
 void BirthAction::Describe(Type<BirthAction>& type) {
     type.Extends<BehaviourAction>().Field("BossBirthTargetPos", &BirthAction::BossBirthTargetPos);
 }
-
 
 void BirthAction::OnStartImpl() {
     const EnemyData& data = *Enemy->GetEnemyData();
@@ -63,12 +61,10 @@ TaskStatus NromalEnemyMoveAction::OnUpdateImpl(float /*deltaTime*/) {
     return TaskStatus::Success;
 }
 
-
 void AttackAction::Describe(Type<AttackAction>& type) {
     type.Extends<BehaviourAction>().Field("BulletData", &AttackAction::BulletData);
     type.Field("SkinName", &AttackAction::SkinName);
 }
-
 
 void AttackAction::OnStartImpl() {
     BulletData->SkinName = SkinName;
@@ -80,14 +76,12 @@ void AttackAction::OnEnd() {
     Enemy->Attack->AttackEnd();
 }
 
-
 void MoveAction::Describe(Type<MoveAction>& type) {
     using Self = MoveAction;
     type.Extends<BehaviourAction>().Field("Mode", &Self::Mode).Field("From", &Self::From).Field("To", &Self::To);
     type.Field("VelocityX", &Self::VelocityX).Field("FloatHeight", &Self::FloatHeight);
     type.Field("FloatCount", &Self::FloatCount).Field("FloatCurve", &Self::FloatCurve);
 }
-
 
 void MoveAction::OnStartImpl() {
     _from = Mode == MoveMode::PointToPoint ? ScreenToWorld(From) : Position();
@@ -108,13 +102,11 @@ TaskStatus MoveAction::OnUpdateImpl(float deltaTime) {
     return CheckComplete();
 }
 
-
 void TeleportAction::Describe(engine::Type<TeleportAction>& type) {
     type.Extends<BehaviourAction>().Field("Type", &TeleportAction::Type);
     type.Field("RandomFrom", &TeleportAction::RandomFrom).Field("RandomTo", &TeleportAction::RandomTo);
     type.Field("Point", &TeleportAction::Point);
 }
-
 
 TaskStatus TeleportAction::OnUpdateImpl(float /*deltaTime*/) {
     if (Type == TeleportType::Random) {
@@ -125,11 +117,9 @@ TaskStatus TeleportAction::OnUpdateImpl(float /*deltaTime*/) {
     return TaskStatus::Success;
 }
 
-
 void SwitchAnimatorAction::Describe(Type<SwitchAnimatorAction>& type) {
     type.Extends<BehaviourAction>().Field("Controller", &SwitchAnimatorAction::Controller);
 }
-
 
 TaskStatus SwitchAnimatorAction::OnUpdateImpl(float /*deltaTime*/) {
     if (Controller) {
@@ -138,14 +128,12 @@ TaskStatus SwitchAnimatorAction::OnUpdateImpl(float /*deltaTime*/) {
     return TaskStatus::Success;
 }
 
-
 void SpawnEnemyAction::Describe(Type<SpawnEnemyAction>& type) {
     using Self = SpawnEnemyAction;
     type.Extends<BehaviourAction>().Field("HpMin", &Self::HpMin).Field("HpMax", &Self::HpMax);
     type.Field("LevelMin", &Self::LevelMin).Field("LevelMax", &Self::LevelMax);
     type.Field("MaxExistNumber", &Self::MaxExistNumber).Field("Data", &Self::Data);
 }
-
 
 std::shared_ptr<EnemyData> SpawnEnemyAction::DrawBall() const {
     const auto ball = std::make_shared<EnemyData>();

@@ -32,12 +32,10 @@ Ref<TankBase> BehaviourCondition::Player() {
     return GameModeBase::Ins()->Tank;
 }
 
-
 void BehaviourAction::Describe(Type<BehaviourAction>& type) {
     type.Extends<BehaviourCondition>().Field("Duration", &BehaviourAction::Duration);
     type.Field("State", &BehaviourAction::State);
 }
-
 
 void BehaviourAction::OnStart() {
     Enemy->States->Play(State);

@@ -17,7 +17,9 @@ struct IWeightAction {
 template <class Composite>
 class Weighted : public Composite, public IWeightAction {
 public:
-    static void Describe(Type<Weighted>& type) { type.template Extends<Composite>().Field("Weight", &Weighted::Weight); }
+    static void Describe(Type<Weighted>& type) {
+        type.template Extends<Composite>().Field("Weight", &Weighted::Weight);
+    }
 };
 
 class ParallelWeight : public Weighted<ParallelTask> {};

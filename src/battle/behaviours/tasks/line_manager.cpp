@@ -2,11 +2,9 @@
 
 namespace fendrake::Volleron {
 
-
 void LineManager::Describe(Type<LineManager>& type) {
     type.Extends<Component>().Field("Line", &LineManager::Line);
 }
-
 
 Ref<LineManager> LineManager::Spawn(std::string_view styleKey, HeldFx& holder) {
     const LineSetting& setting = *LineSetting::Ins();

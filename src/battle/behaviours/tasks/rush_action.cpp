@@ -7,7 +7,6 @@
 
 namespace fendrake::Volleron {
 
-
 void RushAction::Describe(Type<RushAction>& type) {
     using Self = RushAction;
     type.Extends<BehaviourAction>().Field("Mode", &Self::Mode).Field("To", &Self::To).Field("Curve", &Self::Curve);
@@ -16,7 +15,6 @@ void RushAction::Describe(Type<RushAction>& type) {
     type.Field("RushShake", &Self::RushShake).Field("RushShakeDuration", &Self::RushShakeDuration);
     type.Field("RushShakeArgs", &Self::RushShakeArgs);
 }
-
 
 void RushAction::OnStartImpl() {
     _from = Position();

@@ -8,14 +8,12 @@
 
 namespace fendrake::Volleron {
 
-
 void BulletBase::Describe(engine::Type<BulletBase>& type) {
     using Self = BulletBase;
     type.Extends<Component>().Field("Renderer", &Self::Renderer).Field("Avatar", &Self::Avatar);
     type.Field("Collider", &Self::Collider).Field("FxMuzzle", &Self::FxMuzzle).Field("FxHit", &Self::FxHit);
     type.Field("SeShoot", &Self::SeShoot).Field("SeHitTarget", &Self::SeHitTarget);
 }
-
 
 void BulletBase::OnCreate() {
     OriginalAvatar = Avatar ? Avatar->sprite : nullptr;

@@ -79,11 +79,9 @@ void BulletSpread::Place(int columnNum) {
     Aim(FromEuler({0, 0, kSpreadDegrees * FromMiddle(ColumnIndex, columnNum)}) * spawnWeaponRotation);
 }
 
-
 void BulletMissile::Describe(engine::Type<BulletMissile>& type) {
     type.Extends<BulletBase>().Field("RandomAngle", &BulletMissile::RandomAngle);
 }
-
 
 void BulletMissile::UpdateImpl(float deltaTime) {
     const float turn = Move->Movement->RotationZ;
@@ -91,11 +89,9 @@ void BulletMissile::UpdateImpl(float deltaTime) {
     Renderer->SetLocalEulerAngles({0, 0, RotateZ});
 }
 
-
 void BulletRebound::Describe(engine::Type<BulletRebound>& type) {
     type.Extends<BulletBase>().Field("RotateSpeed", &BulletRebound::RotateSpeed);
 }
-
 
 void BulletRebound::Init(CharacterBase& producer, std::shared_ptr<BulletData> data, Ref<BulletMoveSetting> setting) {
     BulletBase::Init(producer, std::move(data), setting);

@@ -7,7 +7,6 @@
 
 namespace fendrake::Volleron {
 
-
 void BulletEffectSetting::Describe(engine::Type<BulletEffectSetting>& type) {
     using Self = BulletEffectSetting;
     type.Extends<Asset>().Field("Type", &Self::Type).Field("Value", &Self::Value).Field("Param1", &Self::Param1);
@@ -15,7 +14,6 @@ void BulletEffectSetting::Describe(engine::Type<BulletEffectSetting>& type) {
     type.Field("Avatar", &Self::Avatar).Field("Effect", &Self::Effect).Field("Assets", &Self::Assets);
     type.Field("Remarks", &Self::Remarks);
 }
-
 
 void BulletEffectBase::HitTarget(CharacterBase& target, BulletEffectWorkType workType) {
     if (workType == BulletEffectWorkType::Bullet) {

@@ -17,7 +17,6 @@ constexpr float kTopBand = 1;
 
 }  // namespace
 
-
 void LaserData::Describe(Type<LaserData>& type) {
     using Self = LaserData;
     type.Field("ShootAngleStart", &Self::ShootAngleStart).Field("ShootAngleEnd", &Self::ShootAngleEnd);
@@ -26,18 +25,15 @@ void LaserData::Describe(Type<LaserData>& type) {
     type.Field("Material", &Self::Material).Field("ScarsEffect", &Self::ScarsEffect);
 }
 
-
 void BulletLaserSetting::Describe(Type<BulletLaserSetting>& type) {
     type.Extends<Asset>().Field("Lasers", &BulletLaserSetting::Lasers);
     type.Field("TouchLaser", &BulletLaserSetting::TouchLaser);
 }
 
-
 void BulletLaser::Describe(engine::Type<BulletLaser>& type) {
     type.Extends<BulletBase>().Field("LineRenderer", &BulletLaser::LineRenderer);
     type.Field("LayerMask", &BulletLaser::LayerMask).Field("EnableReflect", &BulletLaser::EnableReflect);
 }
-
 
 void BulletLaser::OnCreate() {
     BulletBase::OnCreate();
@@ -91,8 +87,9 @@ void BulletLaser::Sweep() {
 
 void BulletLaser::UpdateReflectPath() {
     const Vec3 muzzle = Weapon->Muzzle->Position();
-    Vec2 direction = Normalized(Vec2(IsTouchMode ? VolleronScene::Ins()->PointerPosition() - muzzle
-                                                 : FromEuler({0, 0, -ShootAngle}) * (muzzle - Weapon->Owner().Position())));
+    Vec2 direction =
+        Normalized(Vec2(IsTouchMode ? VolleronScene::Ins()->PointerPosition() - muzzle
+                                    : FromEuler({0, 0, -ShootAngle}) * (muzzle - Weapon->Owner().Position())));
     Vec2 origin = Vec2(muzzle) + direction * kRayGap;
     std::vector<Vec3>& path = LineRenderer->points;
     path.assign(1, muzzle);

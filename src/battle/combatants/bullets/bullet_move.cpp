@@ -5,7 +5,6 @@
 
 namespace fendrake::Volleron {
 
-
 void Movement2DData::Describe(engine::Type<Movement2DData>& type) {
     using Self = Movement2DData;
     type.Field("Type", &Self::Type).Field("UpdateType", &Self::UpdateType).Field("TimeScale", &Self::TimeScale);
@@ -17,14 +16,12 @@ void Movement2DData::Describe(engine::Type<Movement2DData>& type) {
     type.Field("TrackRotateVelocity", &Self::TrackRotateVelocity).Field("TrackDelayTime", &Self::TrackDelayTime);
 }
 
-
 void BulletMoveSetting::Describe(engine::Type<BulletMoveSetting>& type) {
     using Self = BulletMoveSetting;
     type.Extends<Asset>().Field("Type", &Self::Type).Field("AutoDespawn", &Self::AutoDespawn);
     type.Field("DespawnTime", &Self::DespawnTime).Field("MoveSpeed", &Self::MoveSpeed);
     type.Field("TrackRadius", &Self::TrackRadius).Field("MovementData", &Self::MovementData);
 }
-
 
 void Movement2DBase::SetData(const Movement2DData& data) {
     Data = &data;
@@ -40,7 +37,8 @@ void Movement2DBase::Step(MovementUpdateType phase) {
     if (!Active || phase != Data->UpdateType || Type == MovementType::None) {
         return;
     }
-    const float unscaled = phase == MovementUpdateType::PhysicsStep ? Time::Delta() / Time::Scale() : Time::UnscaledDelta();
+    const float unscaled =
+        phase == MovementUpdateType::PhysicsStep ? Time::Delta() / Time::Scale() : Time::UnscaledDelta();
     if (const float deltaTime = Data->TimeScale ? Time::Delta() : unscaled; deltaTime > 0) {
         Timer += deltaTime;
         ProcessParam(deltaTime);
@@ -76,11 +74,9 @@ void Movement2DBase::ProcessMove(float deltaTime) {
     }
 }
 
-
 void BulletMove::Describe(Type<BulletMove>& type) {
     type.Extends<Component>().Field("Setting", &BulletMove::Setting);
 }
-
 
 void BulletMove::Init(Ref<BulletMoveSetting> setting) {
     Target = {};
@@ -98,7 +94,8 @@ void BulletMove::LateUpdate() {
     float nearest = std::numeric_limits<float>::infinity();
     for (const Ref<EnemyBase>& enemy : VolleronScene::Ins()->EnemyList) {
         const float distance = glm::distance(Vec2(enemy->Owner().Position()), position);
-        if (distance < nearest && distance - enemy->Model->Colliders.at(0)->Bounds().Width() / 2 <= Setting->TrackRadius) {
+        if (distance < nearest &&
+            distance - enemy->Model->Colliders.at(0)->Bounds().Width() / 2 <= Setting->TrackRadius) {
             nearest = distance;
             Target = Ref<CharacterBase>(enemy);
             Movement->Target = enemy->Owner();

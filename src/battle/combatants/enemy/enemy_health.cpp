@@ -26,12 +26,10 @@ constexpr float kBuffForce = 100;
 
 }  // namespace
 
-
 void EnemyHealth::Describe(Type<EnemyHealth>& type) {
     type.Extends<CharacterHealth>().Field("DieShakeArgs", &EnemyHealth::DieShakeArgs);
     type.Field("DieShakeDuration", &EnemyHealth::DieShakeDuration);
 }
-
 
 void EnemyHealth::Init() {
     CharacterHealth::Init();
@@ -125,12 +123,13 @@ void EnemyHealth::Split() {
         half->EnableChangeColor = whole.EnableChangeColor;
         half->AllowSplit = whole.AllowSplit;
         half->InheritFeature = whole.InheritFeature;
-        half->SpawnType = whole.SpawnType == EnemySpawnType::BehaviourSpawn ? whole.SpawnType : EnemySpawnType::EnemySplit;
+        half->SpawnType =
+            whole.SpawnType == EnemySpawnType::BehaviourSpawn ? whole.SpawnType : EnemySpawnType::EnemySplit;
         if (whole.InheritFeature) {
             half->Features = whole.Features;
         }
-        VolleronScene::Ins()->SpawnEnemy(half)->Launch(Owner().Position(),
-                                                        Normalized(Vec2(side, 1)) * AsEnemy()->MoveParam().SpawnSplitForce);
+        VolleronScene::Ins()->SpawnEnemy(half)->Launch(
+            Owner().Position(), Normalized(Vec2(side, 1)) * AsEnemy()->MoveParam().SpawnSplitForce);
     }
 }
 

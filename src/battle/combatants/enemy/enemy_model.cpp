@@ -20,12 +20,10 @@ constexpr float kColorEasing = 5;
 
 }  // namespace
 
-
 void EnemyModel::Describe(Type<EnemyModel>& type) {
     type.Extends<CharacterModel>().Field("ColliderTrans", &EnemyModel::ColliderTrans).Field("Text", &EnemyModel::Text);
     type.Field("Sprite", &EnemyModel::Sprite);
 }
-
 
 void EnemyModel::Init() {
     CharacterModel::Init();
@@ -61,7 +59,8 @@ void EnemyModel::ApplyScale() {
 void EnemyModel::SetRender() {
     ApplyScale();
     const int hp = Health->Hp;
-    const float seconds = static_cast<float>(hp) / static_cast<float>(std::max(GameModeBase::Ins()->TankData->DPS(), 1));
+    const float seconds =
+        static_cast<float>(hp) / static_cast<float>(std::max(GameModeBase::Ins()->TankData->DPS(), 1));
     const float hue = Lerp(40.0f, 359.0f, Clamp(seconds / kToughestSeconds, 0.25f, 1.0f)) / 359;
     TargetColor = Zanvo::SetHsv(Color(), std::min(hue, 0.999f), 0.7f, 1);
     if (std::exchange(shownHp, hp) != hp) {

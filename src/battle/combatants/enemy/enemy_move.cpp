@@ -64,8 +64,9 @@ void EnemyMove::ContinueLift() {
 }
 
 Ref<CharacterHealth> EnemyMove::TankIn(const Collision2D& collision) {
-    const Ref<CharacterHealth> tank =
-        IsOn(LayerSetting::Ins()->Tank, collision) ? collision.collider->GetComponentInParent<CharacterHealth>() : nullptr;
+    const Ref<CharacterHealth> tank = IsOn(LayerSetting::Ins()->Tank, collision)
+                                          ? collision.collider->GetComponentInParent<CharacterHealth>()
+                                          : nullptr;
     return tank && tank->IsAlive() ? tank : nullptr;
 }
 

@@ -57,7 +57,9 @@ public:
 
     /// The frame's length in this combatant's own time, which never runs backwards.
     float DeltaTime() const { return TimeShare::GlobalDeltaTime() * std::max(SelfTimeScale, 0.0f); }
-    float FixedDeltaTime() const { return Time::FixedDelta() * TimeShare::GlobalTimeScale() * std::max(SelfTimeScale, 0.0f); }
+    float FixedDeltaTime() const {
+        return Time::FixedDelta() * TimeShare::GlobalTimeScale() * std::max(SelfTimeScale, 0.0f);
+    }
 
     // Empty when the combatant is something else.
     Ref<EnemyData> GetEnemyData() const;

@@ -52,12 +52,10 @@ void CharacterMaterial::SetTextAlpha(float alpha) {
     }
 }
 
-
 void CharacterProjector::Describe(Type<CharacterProjector>& type) {
     type.Extends<Component>().Field("EnemyShadows", &CharacterProjector::EnemyShadows);
     type.Field("BossShadow", &CharacterProjector::BossShadow).Field("TankShadow", &CharacterProjector::TankShadow);
 }
-
 
 void CharacterProjector::SetTarget(CharacterBase& target, float groundHeight) {
     Target = target;
@@ -82,11 +80,9 @@ void CharacterProjector::LateUpdate() {
     }
 }
 
-
 void CharacterModel::Describe(Type<CharacterModel>& type) {
     type.Extends<CharacterBase>().Field("Renderer", &CharacterModel::Renderer);
 }
-
 
 void CharacterModel::OnCreate() {
     Rigidbody = Owner().GetOrAddComponent<Rigidbody2D>();

@@ -99,11 +99,9 @@ void CharacterSound::PlayOneShot(AudioManager::Clip clipType) const {
     }
 }
 
-
 void CharacterBehaviour::Describe(Type<CharacterBehaviour>& type) {
     type.Extends<CharacterBase>().Field("BehaviorAsset", &CharacterBehaviour::BehaviorAsset);
 }
-
 
 void CharacterBehaviour::OnInited() {
     if (BehaviorAsset) {
@@ -111,11 +109,9 @@ void CharacterBehaviour::OnInited() {
     }
 }
 
-
 void CharacterStates::Describe(Type<CharacterStates>& type) {
     type.Extends<CharacterBase>().Field("DefaultController", &CharacterStates::DefaultController);
 }
-
 
 void CharacterStates::Init() {
     Animator = Owner().GetOrAddComponent<engine::Animator>();

@@ -12,7 +12,7 @@ namespace fendrake::Volleron {
 namespace {
 /// One enemy cannot hit twice within this many seconds.
 constexpr float kHitCooldown = 0.5f;
-}
+}  // namespace
 
 void TankBase::RegisterAllCompoments() {
     RegisterParts<TankModel, TankHealth, TankAttack, TankMove, TankControl, TankBuff, TankProp, TankFx, TankSound,
@@ -29,14 +29,12 @@ void TankBase::Enter(std::shared_ptr<TankData> data, SceneObject& bulletParent, 
     }
 }
 
-
 void TankModel::Describe(Type<TankModel>& type) {
     using Self = TankModel;
     type.Extends<CharacterModel>().Field("Body", &Self::Body).Field("Chassis", &Self::Chassis);
     type.Field("LeftWheel", &Self::LeftWheel).Field("RightWheel", &Self::RightWheel).Field("Shield", &Self::Shield);
     type.Field("Star", &Self::Star).Field("TankWidth", &Self::TankWidth);
 }
-
 
 void TankModel::Init() {
     CharacterModel::Init();
@@ -71,7 +69,8 @@ void TankHealth::Init() {
 }
 
 void TankHealth::Hit(const DamageInfo& damage) {
-    const bool repeats = lastProducer && lastProducer == damage.Producer && Time::Elapsed() < lastHitTime + kHitCooldown;
+    const bool repeats =
+        lastProducer && lastProducer == damage.Producer && Time::Elapsed() < lastHitTime + kHitCooldown;
     if (TestSetting::Ins()->Invincible || IsInvincible || IsDie() || !Equals(*damage.Target) || repeats) {
         return;
     }

@@ -10,12 +10,10 @@
 
 namespace fendrake::Volleron {
 
-
 void TankPreviewScene::Describe(Type<TankPreviewScene>& type) {
     type.Extends<Component>().Field("PreviewTrans", &TankPreviewScene::PreviewTrans);
     type.Field("Camera", &TankPreviewScene::Camera).Field("pictureSize", &TankPreviewScene::pictureSize);
 }
-
 
 void TankPreviewScene::OnCreate() {
     SceneSingleton::OnCreate();

@@ -4,12 +4,10 @@
 
 namespace fendrake::Volleron {
 
-
 void ThrusterAutoSwitch::Describe(Type<ThrusterAutoSwitch>& type) {
     type.Extends<Component>().Field("Thrusters", &ThrusterAutoSwitch::Thrusters);
     type.Field("SwitchAngle", &ThrusterAutoSwitch::SwitchAngle).Field("SwitchSpeed", &ThrusterAutoSwitch::SwitchSpeed);
 }
-
 
 void ThrusterAutoSwitch::LateUpdate() {
     const Vec3 position = Owner().Position();

@@ -33,12 +33,10 @@ Ref<WeaponBase> TakeIdleOrNew(SceneObject& mountPoint, const ClassType& type) {
 
 }  // namespace
 
-
 void CharacterAttack::Describe(Type<CharacterAttack>& type) {
     type.Extends<CharacterBase>().Field("MainWeaponTrans", &CharacterAttack::MainWeaponTrans);
     type.Field("SubWeaponTrans", &CharacterAttack::SubWeaponTrans);
 }
-
 
 void CharacterAttack::Init() {
     RemoveAllWeapon();

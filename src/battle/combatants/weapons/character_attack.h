@@ -36,7 +36,8 @@ public:
     template <class T>
     std::vector<Ref<T>> GetWeapons() const {
         std::vector<Ref<T>> found;
-        std::ranges::transform(Weapons, std::back_inserter(found), [](const auto& one) { return one.template As<T>(); });
+        std::ranges::transform(Weapons, std::back_inserter(found),
+                               [](const auto& one) { return one.template As<T>(); });
         std::erase(found, nullptr);
         return found;
     }

@@ -18,11 +18,9 @@ int WithBonus(int value, int flat, float rate) {
 
 }  // namespace
 
-
 void WeaponData::Describe(Type<WeaponData>& type) {
     type.Field("Power", &WeaponData::Power).Field("FiringRate", &WeaponData::FiringRate);
 }
-
 
 std::optional<WeaponType> WeaponBase::WeaponTypeFor(BulletType bullet) {
     switch (bullet) {

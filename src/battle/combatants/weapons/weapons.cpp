@@ -111,7 +111,8 @@ void WeaponLaser::CreateLaser(const LaserData& data) {
 
 void WeaponLaser::Update() {
     // Clearing the field takes the beams back without asking, and they may be another weapon's by now.
-    std::erase_if(BulletList, [this](const auto& beam) { return !beam || !beam->Owner().IsActive() || beam->Weapon != this; });
+    std::erase_if(BulletList,
+                  [this](const auto& beam) { return !beam || !beam->Owner().IsActive() || beam->Weapon != this; });
     _widthTimer += Time::UnscaledDelta();
     const float change = Clamp01(_widthTimer / kBeamChangeSeconds);
     for (const Ref<BulletLaser>& beam : BulletList) {

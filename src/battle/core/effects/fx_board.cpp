@@ -109,7 +109,8 @@ void HeldFx::Hold(Ref<SceneObject> effect) {
 }
 
 Ref<SceneObject> HeldFx::Get() const {
-    return particle && particle->spawnNumber == spawnNumber && particle->Owner().IsActiveSelf() ? &particle->Owner() : nullptr;
+    return particle && particle->spawnNumber == spawnNumber && particle->Owner().IsActiveSelf() ? &particle->Owner()
+                                                                                                : nullptr;
 }
 
 }  // namespace fendrake::Volleron

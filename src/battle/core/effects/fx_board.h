@@ -13,12 +13,14 @@ class BlastParticle;
 class FxBoard : public Zanvo::SceneSingleton<FxBoard> {
 public:
     /// An effect that plays once, under the board or under `parent`.
-    Ref<SceneObject> SpawnFx(Ref<SceneObject> original, Vec3 position, float rotation = 0, Ref<SceneObject> parent = {});
+    Ref<SceneObject> SpawnFx(Ref<SceneObject> original, Vec3 position, float rotation = 0,
+                             Ref<SceneObject> parent = {});
     void SpawnFx(Ref<SceneObject> original, Vec3 position, float rotation, Ref<SceneObject> parent, float delayTime);
     /// An effect that stays on `parent` until it is despawned.
     Ref<SceneObject> SpawnLoopFx(Ref<SceneObject> original, SceneObject& parent, float rotation = 0);
     void SpawnLoopFx(Ref<SceneObject> original, SceneObject& parent, float rotation, float delayTime);
-    void SpawnMoveFx(Ref<SceneObject> original, Vec3 from, Vec3 to, float duration, const Curve& curve, float delayTime = 0);
+    void SpawnMoveFx(Ref<SceneObject> original, Vec3 from, Vec3 to, float duration, const Curve& curve,
+                     float delayTime = 0);
     void SpawnFollowFx(Ref<SceneObject> original, Vec3 position, Ref<SceneObject> followTarget, float duration,
                        float delayTime = 0);
 
@@ -31,7 +33,8 @@ public:
     static void Preload(Ref<SceneObject> original, int count);
 
 private:
-    Ref<SceneObject> Spawn(Ref<SceneObject> original, SceneObject& parent, Vec3 position, float rotation, bool autoDespawn);
+    Ref<SceneObject> Spawn(Ref<SceneObject> original, SceneObject& parent, Vec3 position, float rotation,
+                           bool autoDespawn);
     void After(float delayTime, const Action& spawn);
 };
 

@@ -16,13 +16,11 @@ void SetCoordinate(SceneObject& wall, int axis, float value) {
 
 }  // namespace
 
-
 void GameScene::Describe(Type<GameScene>& type) {
     type.Extends<Component>().Field("BorderLeft", &GameScene::BorderLeft);
     type.Field("BorderRight", &GameScene::BorderRight).Field("BorderTop", &GameScene::BorderTop);
     type.Field("BorderDown", &GameScene::BorderDown);
 }
-
 
 void GameScene::Init() {
     using Zanvo::ScreenSpace;

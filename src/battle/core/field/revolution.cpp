@@ -5,7 +5,6 @@
 
 namespace fendrake::Volleron {
 
-
 void Revolution::Describe(Type<Revolution>& type) {
     using Self = Revolution;
     type.Extends<Component>().Field("RevolutionTarget", &Self::RevolutionTarget);
@@ -15,7 +14,6 @@ void Revolution::Describe(Type<Revolution>& type) {
     type.Field("ZRotateSpeed", &Self::ZRotateSpeed).Field("RevolutionSpeed", &Self::RevolutionSpeed);
     type.Field("ShowGizmos", &Self::ShowGizmos);
 }
-
 
 void Revolution::Start() {
     if (RevolutionTarget && RevolutionSelf) {
@@ -28,8 +26,10 @@ void Revolution::Update() {
     if (RevolutionTarget && RevolutionSelf) {
         _Angle = std::fmod(_Angle + RevolutionSpeed * Time::Delta(), 360.0f);
         const float angle = glm::radians(_Angle);
-        const Vec3 around = Vec3(std::cos(angle) * XRotateSpeed, std::sin(angle) * YRotateSpeed, std::sin(angle) * ZRotateSpeed);
-        RevolutionSelf->SetPosition(RevolutionTarget->Position() + Vec3(XDeviation, YDeviation, ZDeviation) + around * _radius);
+        const Vec3 around =
+            Vec3(std::cos(angle) * XRotateSpeed, std::sin(angle) * YRotateSpeed, std::sin(angle) * ZRotateSpeed);
+        RevolutionSelf->SetPosition(RevolutionTarget->Position() + Vec3(XDeviation, YDeviation, ZDeviation) +
+                                    around * _radius);
     }
 }
 

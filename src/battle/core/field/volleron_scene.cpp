@@ -40,7 +40,6 @@ void PreLoadTemplate(const BattlePool& pool, Ref<SceneObject> original, int coun
 
 }  // namespace
 
-
 void VolleronScene::Describe(Type<VolleronScene>& type) {
     using Self = VolleronScene;
     type.Extends<Component>().Field("GameCamera", &Self::GameCamera).Field("SceneTrans", &Self::SceneTrans);
@@ -48,7 +47,6 @@ void VolleronScene::Describe(Type<VolleronScene>& type) {
     type.Field("BossSpwanPos", &Self::BossSpwanPos).Field("EnemySpwanPosList", &Self::EnemySpwanPosList);
     type.Field("overlayLayers", &Self::overlayLayers);
 }
-
 
 void VolleronScene::PreLoad() {
     for (int level = 1; level <= std::ssize(kEntryHeights); ++level) {
@@ -193,7 +191,8 @@ Ref<EnemyBase> VolleronScene::SpawnEnemy() {
 
 Ref<EnemyBase> VolleronScene::SpawnEnemy(const std::shared_ptr<EnemyData>& data) {
     const Ref<EnemyBase> enemy = GamePool->Spawn<EnemyBase>(data->TemplateObject(), GameTrans);
-    enemy->Owner().SetPosition((data->EnemyType == EnemyType::Boss ? BossSpwanPos : EnemySpwanPosList.back())->Position());
+    enemy->Owner().SetPosition(
+        (data->EnemyType == EnemyType::Boss ? BossSpwanPos : EnemySpwanPosList.back())->Position());
     enemy->GameTrans = GameTrans;
     enemy->InitAll(data);
     OnEnemySpawn(*enemy);

@@ -1,6 +1,7 @@
 #include "battle/core/modes/game_mode_base.h"
 
 #include "app/config/test_setting.h"
+#include "app/events/task_event.h"
 #include "app/windows/ui_manager.h"
 #include "battle/behaviours/buffs/character_buff.h"
 #include "battle/combatants/tank/tank_base.h"
@@ -14,7 +15,6 @@
 #include "battle/core/modes/game_mode_level.h"
 #include "battle/core/modes/game_mode_new_endless.h"
 #include "battle/core/settings/battle_settings.h"
-#include "app/events/task_event.h"
 #include "engine/core/log.h"
 #include "framework/core/runtime/behaviour_extension.h"
 

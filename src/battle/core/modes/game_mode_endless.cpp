@@ -2,8 +2,8 @@
 
 #include "app/events/events.h"
 #include "battle/core/battle_hooks.h"
-#include "battle/loadout/level_model.h"
 #include "battle/core/settings/battle_settings.h"
+#include "battle/loadout/level_model.h"
 
 namespace fendrake::Volleron {
 
@@ -40,7 +40,8 @@ void GameModeEndless::NextWave() {
 }
 
 void GameModeEndless::GetReward() {
-    Status->CollectDiamond += GeneralSetting::Ins()->EndlessWaveRewardValue.at((Status->EndlessWave - 1) % kWavesPerBuff);
+    Status->CollectDiamond +=
+        GeneralSetting::Ins()->EndlessWaveRewardValue.at((Status->EndlessWave - 1) % kWavesPerBuff);
 }
 
 void GameModeEndless::OnFieldCleared() {

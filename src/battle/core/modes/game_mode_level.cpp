@@ -2,10 +2,10 @@
 
 #include "app/app_hooks.h"
 #include "app/events/events.h"
+#include "app/events/task_event.h"
 #include "battle/core/battle_hooks.h"
 #include "battle/core/field/volleron_scene.h"
 #include "battle/loadout/level_model.h"
-#include "app/events/task_event.h"
 
 namespace fendrake::Volleron {
 
@@ -17,7 +17,8 @@ void GameModeLevel::GameStart() {
         return;
     }
     GamePhase = GamePhase::BuffSelect;
-    LevelData->IsBossLevel() ? hooks.openBossBuffSelector(0) : hooks.openBuffSelector(&BuffSetting::Ins()->LevelBuffPool, 0);
+    LevelData->IsBossLevel() ? hooks.openBossBuffSelector(0)
+                             : hooks.openBuffSelector(&BuffSetting::Ins()->LevelBuffPool, 0);
 }
 
 void GameModeLevel::GameWin() {

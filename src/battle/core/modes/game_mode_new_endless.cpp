@@ -1,15 +1,15 @@
 #include "battle/core/modes/game_mode_new_endless.h"
 
 #include "app/config/battle_tables.h"
+#include "app/events/task_event.h"
 #include "app/save/game_save.h"
 #include "app/windows/ui_manager.h"
 #include "battle/combatants/tank/tank_base.h"
 #include "battle/combatants/weapons/character_attack.h"
 #include "battle/core/battle_hooks.h"
 #include "battle/core/field/volleron_scene.h"
-#include "battle/loadout/level_model.h"
 #include "battle/core/settings/battle_settings.h"
-#include "app/events/task_event.h"
+#include "battle/loadout/level_model.h"
 
 namespace fendrake::Volleron {
 

@@ -5,7 +5,8 @@
 
 namespace fendrake::Volleron {
 
-/// The chapter challenge: a chapter's levels as waves, one after another. It is saved at each, so that it can be resumed.
+/// The chapter challenge: a chapter's levels as waves, one after another. It is saved at each, so that it can be
+/// resumed.
 class GameModeNewEndless : public GameModeBase {
 public:
     static WaveEvents& Waves() { return PerEngine<Signals>(); }

@@ -7,7 +7,6 @@
 
 namespace fendrake::Volleron {
 
-
 void GeneralSetting::Describe(Type<GeneralSetting>& type) {
     using Self = GeneralSetting;
     type.Extends<Asset>().Field("GroundHeight", &Self::GroundHeight).Field("TankHeight", &Self::TankHeight);
@@ -28,7 +27,6 @@ void GeneralSetting::Describe(Type<GeneralSetting>& type) {
     type.Field("GoldCount", &Self::GoldCount);
 }
 
-
 void FxSetting::Describe(Type<FxSetting>& type) {
     using Self = FxSetting;
     type.Extends<Asset>().Field("TankShield1", &Self::TankShield1).Field("TankShield2", &Self::TankShield2);
@@ -41,14 +39,12 @@ void FxSetting::Describe(Type<FxSetting>& type) {
     type.Field("SkillUseFx", &Self::SkillUseFx).Field("SkillEndFx", &Self::SkillEndFx);
 }
 
-
 void LayerSetting::Describe(Type<LayerSetting>& type) {
     using Self = LayerSetting;
     type.Extends<Asset>().Field("Tank", &Self::Tank).Field("Bullet", &Self::Bullet).Field("Enemy", &Self::Enemy);
     type.Field("Item", &Self::Item).Field("Ground", &Self::Ground).Field("Wall", &Self::Wall).Field("Top", &Self::Top);
     type.Field("Shield", &Self::Shield);
 }
-
 
 void AnimaSetting::Describe(Type<AnimaSetting>& type) {
     type.Extends<Asset>().Field("EnemyHitedScale", &AnimaSetting::EnemyHitedScale);
@@ -57,11 +53,9 @@ void AnimaSetting::Describe(Type<AnimaSetting>& type) {
     type.Field("TankRecoilForce", &AnimaSetting::TankRecoilForce);
 }
 
-
 void UiPropInfo::Describe(Type<UiPropInfo>& type) {
     type.Field("Length", &UiPropInfo::Length).Field("Rotation", &UiPropInfo::Rotation);
 }
-
 
 void PropSetting::Describe(Type<PropSetting>& type) {
     type.Extends<Asset>().Field("SpreadBullet", &PropSetting::SpreadBullet).Field("Shiled", &PropSetting::Shiled);
@@ -69,22 +63,18 @@ void PropSetting::Describe(Type<PropSetting>& type) {
     type.Field("Props", &PropSetting::Props);
 }
 
-
 void LineMaterial::Describe(Type<LineMaterial>& type) {
     type.Field("sprite", &LineMaterial::sprite).Field("color", &LineMaterial::color);
 }
-
 
 void Line::Describe(Type<Line>& type) {
     type.Field("Key", &Line::Key).Field("TargetFx", &Line::TargetFx).Field("mat", &Line::mat);
     type.Field("Length", &Line::Length);
 }
 
-
 void LineSetting::Describe(Type<LineSetting>& type) {
     type.Extends<Asset>().Field("LineTemplate", &LineSetting::LineTemplate).Field("Data", &LineSetting::Data);
 }
-
 
 void LineSetting::Init() {
     DataDic.clear();
@@ -95,7 +85,6 @@ void LineSetting::Init() {
     }
 }
 
-
 void EnemyMoveParam::Describe(Type<EnemyMoveParam>& type) {
     using Self = EnemyMoveParam;
     type.Field("SpwanMoveSpeed", &Self::SpwanMoveSpeed).Field("SpanPosOffsetX", &Self::SpanPosOffsetX);
@@ -105,11 +94,9 @@ void EnemyMoveParam::Describe(Type<EnemyMoveParam>& type) {
     type.Field("ContactShieldVelocity", &Self::ContactShieldVelocity).Field("SpawnSplitForce", &Self::SpawnSplitForce);
 }
 
-
 void PhysicSetting::Describe(Type<PhysicSetting>& type) {
     type.Extends<Asset>().Field("EnmeyMoveParams", &PhysicSetting::EnmeyMoveParams);
 }
-
 
 void TankSetting::Describe(Type<TankSetting>& type) {
     using Self = TankSetting;
@@ -118,6 +105,5 @@ void TankSetting::Describe(Type<TankSetting>& type) {
     type.Field("FollowLength", &Self::FollowLength).Field("FollowReduceScale", &Self::FollowReduceScale);
     type.Field("TankReviveInvincibleBuff", &Self::TankReviveInvincibleBuff);
 }
-
 
 }  // namespace fendrake::Volleron

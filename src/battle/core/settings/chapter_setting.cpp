@@ -13,7 +13,8 @@ namespace {
 /// The first entry whose range holds the value, or else the last one.
 template <class Entry>
 const Entry* Covering(const std::vector<Entry>& entries, int value, int Entry::*first, int Entry::*last) {
-    const auto found = std::ranges::find_if(entries, [&](const Entry& one) { return one.*first <= value && value <= one.*last; });
+    const auto found =
+        std::ranges::find_if(entries, [&](const Entry& one) { return one.*first <= value && value <= one.*last; });
     return found != entries.end() ? &*found : (entries.empty() ? nullptr : &entries.back());
 }
 
@@ -24,18 +25,15 @@ const Entry* CoveringLevel(const std::vector<Entry>& entries, int level) {
 
 }  // namespace
 
-
 void ChapterBuffData::Describe(Type<ChapterBuffData>& type) {
     type.Field("StartLevelID", &ChapterBuffData::StartLevelID).Field("EndLevelID", &ChapterBuffData::EndLevelID);
     type.Field("Buff", &ChapterBuffData::Buff);
 }
 
-
 void ChapterFeatureData::Describe(Type<ChapterFeatureData>& type) {
     type.Field("StartLevelID", &ChapterFeatureData::StartLevelID).Field("EndLevelID", &ChapterFeatureData::EndLevelID);
     type.Field("Feature", &ChapterFeatureData::Feature);
 }
-
 
 void ChapterData::Describe(Type<ChapterData>& type) {
     using Self = ChapterData;
@@ -45,7 +43,6 @@ void ChapterData::Describe(Type<ChapterData>& type) {
     type.Field("LockSprite", &Self::LockSprite).Field("Buff", &Self::Buff).Field("Features", &Self::Features);
 }
 
-
 Ref<BuffSetting> ChapterData::GetBuffSetting(int levelID) const {
     return Buff.empty() ? nullptr : CoveringLevel(Buff, levelID)->Buff;
 }
@@ -54,12 +51,10 @@ Ref<FeatureSetting> ChapterData::GetFeatureSetting(int levelID) const {
     return Features.empty() ? nullptr : CoveringLevel(Features, levelID)->Feature;
 }
 
-
 void ChapterSetting::Describe(Type<ChapterSetting>& type) {
     type.Extends<Asset>().Field("PlayCount", &ChapterSetting::PlayCount).Field("AdCount", &ChapterSetting::AdCount);
     type.Field("Chapters", &ChapterSetting::Chapters).Field("Remarks", &ChapterSetting::Remarks);
 }
-
 
 const ChapterData* ChapterSetting::GetChapterData(int levelID) const {
     return CoveringLevel(Chapters, levelID);
@@ -70,18 +65,15 @@ const ChapterData* ChapterSetting::GetChapter(int chapterId) const {
     return found == Chapters.end() ? nullptr : &*found;
 }
 
-
 void BossLevelSetting::Describe(Type<BossLevelSetting>& type) {
     using Self = BossLevelSetting;
     type.Field("ID", &Self::ID).Field("LevelID", &Self::LevelID).Field("BossTemplate", &Self::BossTemplate);
     type.Field("Hp", &Self::Hp).Field("Behavior", &Self::Behavior).Field("Features", &Self::Features);
 }
 
-
 void LevelSetting::Describe(Type<LevelSetting>& type) {
     type.Extends<Asset>().Field("BossLevelList", &LevelSetting::BossLevelList);
 }
-
 
 void LevelSetting::Init() {
     BossLevelDic.clear();
@@ -96,7 +88,6 @@ const BossLevelSetting* LevelSetting::BossOf(int levelID) const {
     return BossLevelDic.contains(levelID) ? BossLevelDic.at(levelID) : nullptr;
 }
 
-
 void DynamicEnemyLevelData::Describe(Type<DynamicEnemyLevelData>& type) {
     using Self = DynamicEnemyLevelData;
     type.Field("IndexMin", &Self::IndexMin).Field("IndexMax", &Self::IndexMax);
@@ -104,11 +95,9 @@ void DynamicEnemyLevelData::Describe(Type<DynamicEnemyLevelData>& type) {
     type.Field("EnemyLevel3", &Self::EnemyLevel3).Field("EnemyLevel4", &Self::EnemyLevel4);
 }
 
-
 void DynamicDifficultySetting::Describe(Type<DynamicDifficultySetting>& type) {
     type.Extends<Asset>().Field("DynamicEnemyLevelDatas", &DynamicDifficultySetting::DynamicEnemyLevelDatas);
 }
-
 
 const DynamicEnemyLevelData* DynamicDifficultySetting::GetDynamicEnemyLevelData(int hp, int dps) const {
     const int index = Truncate(static_cast<float>(hp) / static_cast<float>(dps));

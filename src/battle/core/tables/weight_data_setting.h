@@ -48,7 +48,8 @@ struct WeightedDraw {
 
     template <class Entry>
     static void RemoveData(std::vector<Entry>& pool, const Entry& entry) {
-        if (const auto found = std::find(pool.rbegin(), pool.rend(), entry); found != pool.rend() && --found->Count <= 0) {
+        if (const auto found = std::find(pool.rbegin(), pool.rend(), entry);
+            found != pool.rend() && --found->Count <= 0) {
             pool.erase(std::next(found).base());
         }
     }
