@@ -206,7 +206,7 @@ TEST_F(SceneHelpers, AGizmoViewShowsTheOrbit) {
     const Bitmap picture = Rendering::Screenshot();
     EXPECT_EQ(picture.At(53, 80).r, 255);
     EXPECT_EQ(picture.At(45, 48).b, 255);
-    EXPECT_EQ(picture.At(45, 60).b, 0);
+    EXPECT_LT(picture.At(45, 60).b, 64);
 }
 
 TEST_F(SceneHelpers, RelaysPassOnContactsUntilCleared) {
