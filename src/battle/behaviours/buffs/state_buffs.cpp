@@ -1,0 +1,180 @@
+#include "battle/behaviours/buffs/state_buffs.h"
+
+#include "app/events/events.h"
+#include "battle/behaviours/buffs/character_buff.h"
+#include "battle/combatants/enemy/enemy_base.h"
+#include "battle/combatants/tank/tank_base.h"
+#include "battle/core/modes/game_mode_base.h"
+#include "battle/core/settings/asset_data.h"
+#include "battle/core/settings/battle_settings.h"
+#include "engine/physics/physics.h"
+
+namespace fendrake::Volleron {
+namespace {
+
+/// The effect for the buff's enemy from one of its assets; empty for a tank, or without that asset.
+Ref<SceneObject> EffectFor(const BuffBase& buff, std::size_t index) {
+    const Ref<AssetData> effects = buff.Setting->AssetAt<AssetData>(index);
+    return effects && buff.TargetEnemy() ? effects->Get(*buff.Target) : nullptr;
+}
+
+int ShareOfTankDamage(float share) {
+    return std::max(Truncate(share * static_cast<float>(GameModeBase::Ins()->Tank->Data->DPS())), 1);
+}
+
+}  // namespace
+
+void EnemyStateBuff::EnableImpl() {
+    aura.Hold(Target->Fx->SpawnLoopFx(EffectFor(*this, 0)));
+    OverlayValueImpl();
+}
+
+void EnemyStateBuff::OverlayValueImpl() {
+    if (TargetEnemy()) {
+        Apply();
+    }
+}
+
+void EnemyStateBuff::DisableSelfImpl() {
+    aura.Release();
+    TakeBack();
+}
+
+void PaceBuff::ChangePace(float amount) {
+    changed += amount;
+    Target->SetTimeScale(Target->SelfTimeScale + amount);
+}
+
+void BuffFrozenReachHeight::Apply() {
+    waiting += Value;
+    UpdateImpl();
+}
+
+void BuffFrozenReachHeight::UpdateImpl() {
+    if (waiting > 0 && Target->Owner().Position().y >= Param1) {
+        ReduceScale(std::exchange(waiting, 0));
+    }
+}
+
+void BuffCatchFire::EffectImpl() {
+    if (TargetEnemy()) {
+        Target->Health->Hit({Promoter, *Target, ShareOfTankDamage(Value)});
+    }
+}
+
+void BuffRestoreHp::Apply() {
+    if (!std::exchange(hasBegun, true)) {
+        EffectImpl();
+    }
+}
+
+void BuffRestoreHp::EffectImpl() {
+    if (TargetEnemy()) {
+        const int amount = std::max(Truncate(Value * static_cast<float>(Target->Health->HpMax) + Param1), 1);
+        Target->Health->Restore({Promoter, *Target, amount, false});
+        Dispatch(GameEvent::RefreshProgressBar, false);
+    }
+}
+
+void BuffElectricShock::EnableImpl() {
+    EffectImpl();
+    Disable();
+}
+
+void BuffElectricShock::EffectImpl() {
+    if (!TargetEnemy()) {
+        return;
+    }
+    const std::vector<Ref<EnemyBase>> neighbours = Neighbours();
+    for (const Ref<EnemyBase>& enemy : neighbours | std::views::take(std::max(Truncate(Param1), 0))) {
+        Hit(*enemy, ShareOfTankDamage(Value));
+    }
+}
+
+std::vector<Ref<EnemyBase>> BuffElectricShock::Neighbours() const {
+    const Vec2 center = Target->Owner().Position();
+    std::vector<Ref<Collider2D>> near = Physics2D::OverlapCircle(center, Param3, LayerSetting::Ins()->Enemy);
+    std::ranges::stable_sort(near, {}, [center](const Ref<Collider2D>& collider) {
+        return glm::distance(center, Vec2(collider->Owner().Position()));
+    });
+    std::vector<Ref<EnemyBase>> enemies;
+    for (const Ref<Collider2D>& collider : near) {
+        if (const Ref<EnemyBase> enemy = collider->GetComponentInParent<EnemyBase>(); enemy && !enemy->Equals(*Target)) {
+            enemies.push_back(enemy);
+        }
+    }
+    return enemies;
+}
+
+void BuffElectricShock::Hit(EnemyBase& enemy, int damage) const {
+    FxBoard::Ins()->SpawnFollowFx(Setting->AssetAt<SceneObject>(0), Target->Owner().Position(), enemy.Owner(), Param2);
+    const auto land = [victim = Spawned<EnemyBase>(enemy), producer = Promoter, damage] {
+        if (victim) {
+            victim->Health->Hit({producer, *victim, damage});
+        }
+    };
+    enemy.Invoke(land, Param2);
+}
+
+void BuffInvincible::EnableImpl() {
+    Target->Health->SetInvincible(true);
+    aura.Hold(Target->Fx->SpawnLoopFx(EffectFor(*this, 0)));
+}
+
+void BuffInvincible::UpdateImpl() {
+    if (TargetTank() && Param1 > 0) {
+        blinkTime = blinkTime + Time::Delta() > Param1 ? 0 : blinkTime + Time::Delta();
+        Target->Model->Material->SetAlpha(Setting->Curve.Evaluate(blinkTime / Param1));
+    }
+}
+
+void BuffInvincible::DisableSelfImpl() {
+    aura.Release();
+    const auto protects = [](const auto& buff) { return buff->Active; };
+    if (std::ranges::any_of(Target->Buff->GetBuffs(BuffType::Invincible), protects)) {
+        return;
+    }
+    Target->Health->SetInvincible(false);
+    Target->Model->Material->SetAlpha(1);
+    if (TargetEnemy() && Target->Owner().IsActive()) {
+        CharacterFx::SpawnFx(EffectFor(*this, 1), Target->Owner());
+        Target->Model->SetRender();
+    }
+}
+
+void BuffShield::EnableImpl() {
+    if (TargetTank()) {
+        Target->Health->ShieldHp = Truncate(Value);
+        Target->Get<TankModel>().SetShield();
+        SetTankShield(2);
+    }
+}
+
+void BuffShield::DisableSelfImpl() {
+    if (!TargetTank()) {
+        return;
+    }
+    Target->Health->ShieldHp = 0;
+    SetTankShield(0);
+    if (Target->Owner().IsActive()) {
+        Target->Fx->SpawnFx(FxSetting::Ins()->TankShieldBreak);
+    }
+}
+
+void BuffShield::SetTankShield(int hp) {
+    bubble.Release();
+    if (hp > 0) {
+        bubble.Hold(Target->Fx->SpawnLoopFx(hp == 1 ? FxSetting::Ins()->TankShield1 : FxSetting::Ins()->TankShield2));
+    }
+}
+
+void FitToEnemy::LateUpdate() {
+    const Ref<EnemyModel> model = GetComponentInParent<EnemyModel>();
+    if (model && !model->Colliders.empty()) {
+        const Rect body = model->Colliders.front()->Bounds();
+        Owner().SetWorldScale(Vec3(std::max(body.Width(), body.Height()) / 2));
+        Owner().SetRotation(kNoRotation);
+    }
+}
+
+}  // namespace fendrake::Volleron

@@ -1,0 +1,135 @@
+#include "battle/behaviours/buffs/weapon_buffs.h"
+
+#include "app/events/event_manager.h"
+#include "battle/combatants/bullets/bullet_laser.h"
+#include "battle/combatants/parts/character_parts.h"
+#include "battle/combatants/weapons/character_attack.h"
+#include "battle/combatants/weapons/weapons.h"
+#include "engine/core/log.h"
+
+namespace fendrake::Volleron {
+namespace {
+
+/// A weapon starts firing only when the trigger is pulled, so that is let go of while the weapons change.
+void WithTriggerReleased(CharacterAttack& attack, const Action& change) {
+    const bool wasAttacking = attack.IsAttacking;
+    attack.AttackEnd();
+    change();
+    if (wasAttacking) {
+        attack.AttackStart();
+    }
+}
+
+void Load(WeaponBase& weapon, std::shared_ptr<BulletData> bullets) {
+    weapon.SetActive(true);
+    weapon.SetBullet(std::move(bullets));
+}
+
+Ref<WeaponBase> Attach(CharacterAttack& attack, WeaponMountPointType mountPoint, std::shared_ptr<BulletData> bullets) {
+    const std::optional<WeaponType> type = WeaponBase::WeaponTypeFor(bullets->BulletType);
+    const Ref<WeaponBase> weapon = type ? attack.AddWeapon(mountPoint, WeaponGroup::Attach, *type) : nullptr;
+    if (weapon) {
+        Load(*weapon, std::move(bullets));
+    }
+    return weapon;
+}
+
+}  // namespace
+
+void BuffWeaponBase::EnableImpl() {
+    Apply(1);
+    WithTriggerReleased(*Target->Attack, [this] { Arm(); });
+}
+
+void BuffWeaponBase::Apply(int times) {
+    CharacterAttack& attack = *Target->Attack;
+    attack.PowerUpRate += Param1 * static_cast<float>(times);
+    attack.FiringRateUpRate += Param2 * static_cast<float>(times);
+    attack.RefreshWeaponProperty(true);
+}
+
+std::shared_ptr<BulletData> BuffWeaponBase::CreateBulletData() const {
+    const auto bullets = std::make_shared<BulletData>();
+    bullets->BulletType = static_cast<BulletType>(RoundToEven(Value));
+    bullets->LaserSetting = Setting->AssetAt<BulletLaserSetting>(0);
+    bullets->SkinName = Target->Data->BulletSkinName;
+    bullets->Level = std::max(Level(), 1);
+    return bullets;
+}
+
+Ref<WeaponBase> BuffWeaponBase::AttachWeapon(WeaponMountPointType mountPoint) const {
+    return Attach(*Target->Attack, mountPoint, CreateBulletData());
+}
+
+void BuffWeaponBase::EquipWeapon(Ref<WeaponBase> old) const {
+    const std::shared_ptr<BulletData> bullets = CreateBulletData();
+    if (const std::optional<WeaponType> type = WeaponBase::WeaponTypeFor(bullets->BulletType); type && old) {
+        Load(*Target->Attack->SwitchWeapon(old, *type), bullets);
+    }
+}
+
+void BuffEquipMainBullet::Arm() {
+    const BulletType bullet = CreateBulletData()->BulletType;
+    Log::Info("Value:{}   EquipMainBullet   BulletType:{}  weaponType:{}", Value, bullet,
+              WeaponBase::WeaponTypeFor(bullet).value_or(WeaponType{}));
+    EquipWeapon(Target->Attack->MainWeapon);
+}
+
+void BuffEquipSubBullet::Arm() {
+    for (int side = 0; side < Level() && side < std::ssize(Target->Attack->SubWeapons); ++side) {
+        EquipWeapon(Target->Attack->SubWeapons[side]);
+    }
+}
+
+void BuffAttachMainBullet::Arm() {
+    AttachWeapon(WeaponMountPointType::Main);
+}
+
+void BuffAttachSubBullet::Arm() {
+    if (Level() > 0) {
+        AttachWeapon(WeaponMountPointType::Sub1);
+    }
+    if (Level() > 1) {
+        AttachWeapon(WeaponMountPointType::Sub2);
+    }
+}
+
+void BuffWeaponLaserTouchMode::Arm() {
+    if (CreateBulletData()->BulletType != BulletType::Laser || !(Weapon = AttachWeapon(WeaponMountPointType::Main))) {
+        return;
+    }
+    Weapon.As<WeaponLaser>()->SetTouchMode(true);
+    Target->Attack->TempWeapons.push_back(Weapon);
+    Target->Move->Active = false;
+    Dispatch("PropUse");
+}
+
+void BuffWeaponLaserTouchMode::DisableSelfImpl() {
+    if (Weapon) {
+        WithTriggerReleased(*Target->Attack, [this] { Target->Attack->RemoveWeapon(Weapon); });
+        Target->Move->Active = true;
+    }
+}
+
+void BuffAdditionalBulletSpread::InitImpl() {
+    CharacterAttack& attack = *Target->Attack;
+    if (attack.GetWeapons<WeaponSpread>().empty()) {
+        const auto bullets = std::make_shared<BulletData>();
+        bullets->BulletType = BulletType::Spread;
+        bullets->SkinName = Target->Data->BulletSkinName;
+        bullets->Power = attack.Power();
+        bullets->Level = 0;
+        WithTriggerReleased(attack, [&] { Attach(attack, WeaponMountPointType::Main, bullets); });
+    }
+    Weapons = attack.GetWeapons<WeaponSpread>();
+}
+
+void BuffAdditionalBulletSpread::Apply(int times) {
+    for (const Ref<WeaponSpread>& weapon : Weapons) {
+        if (weapon) {
+            weapon->Column.SetBuffValue(std::max(weapon->Column.BuffValue() + Truncate(Param1) * times, 0));
+        }
+    }
+}
+
+}  // namespace fendrake::Volleron
