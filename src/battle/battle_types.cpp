@@ -1,8 +1,10 @@
 #include "battle/battle_types.h"
 
 #include "battle/behaviours/buffs/buff_setting.h"
+#include "battle/behaviours/buffs/buff_types.h"
 #include "battle/behaviours/items/pickups.h"
 #include "battle/behaviours/tasks/enemy_actions.h"
+#include "battle/behaviours/tasks/enemy_conditions.h"
 #include "battle/behaviours/tasks/line_manager.h"
 #include "battle/behaviours/tasks/rush_action.h"
 #include "battle/combatants/bullets/bullet_cartridges.h"
@@ -37,6 +39,8 @@ void RegisterBattleTypes(TypeRegistry& registry) {
     registry.Add<RandomWeiightSelector, ParallelWeight, RepeaterWeight, SequenceWeight>();
     registry.Add<IdleAction, BirthAction, NromalEnemyMoveAction, AttackAction, MoveAction, RushAction>();
     registry.Add<TeleportAction, SwitchAnimatorAction, SpawnEnemyAction, FeatureAction>();
+    registry.Add<HpCondition, EnemyCountCondition, FeatureCondition, BuffCondition>();
+    RegisterBuffKinds(registry);
 }
 
 }  // namespace fendrake::Volleron

@@ -87,7 +87,9 @@ void BuffNormalBulletSkill::UpdateImpl() {
     ++strikes;
     const int damage = CeilToInt(Param1 * static_cast<float>(Target->Attack->Power()));
     const Ref<SceneObject> spark = FxSetting::Ins()->BulletHit;
-    ForEachEnemy([&](EnemyBase& enemy) { enemy.Health->Hit({Promoter, enemy, damage, spark, enemy.Owner().Position()}); });
+    ForEachEnemy([&](EnemyBase& enemy) {
+        enemy.Health->Hit({Promoter, enemy, damage, spark, enemy.Owner().Position()});
+    });
 }
 
 void BuffNormalBulletSkill::DisableSelfImpl() {

@@ -99,7 +99,8 @@ std::vector<Ref<EnemyBase>> BuffElectricShock::Neighbours() const {
     });
     std::vector<Ref<EnemyBase>> enemies;
     for (const Ref<Collider2D>& collider : near) {
-        if (const Ref<EnemyBase> enemy = collider->GetComponentInParent<EnemyBase>(); enemy && !enemy->Equals(*Target)) {
+        if (const Ref<EnemyBase> enemy = collider->GetComponentInParent<EnemyBase>();
+            enemy && !enemy->Equals(*Target)) {
             enemies.push_back(enemy);
         }
     }
