@@ -2,12 +2,14 @@
 
 #include "app/app_types.h"
 #include "battle/battle_types.h"
+#include "battle/loadout/loadout_types.h"
 #include "engine/reflect/type_registry.h"
 #include "framework/core/core_types.h"
 #include "framework/ui/tween/tween_types.h"
 #include "home/home_types.h"
 #include "host/game_manager.h"
 #include "services/services.h"
+#include "shop/shop_types.h"
 
 namespace fendrake {
 
@@ -17,6 +19,8 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterAppTypes(registry);
     RegisterServiceTypes(registry);
     Volleron::RegisterBattleTypes(registry);
+    RegisterShopTypes(registry);
+    RegisterLoadoutTypes(registry);
     RegisterHomeTypes(registry);
     registry.Add<GameManager>();
 }

@@ -4,6 +4,7 @@
 #include "app/model/controller.h"
 #include "app/save/game_save.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/routine/time.h"
 #include "support/engine_test.h"
 
 namespace fendrake {
@@ -23,7 +24,7 @@ protected:
         for (const RoutineHandle loading = StartDetached(GameSave::Instance().LoadData()); loading.IsRunning();) {
             RunFrames();
         }
-        Engine::On(Phase::Input, [] { SingletonManager::Instance().Update(kFrame); });
+        Engine::On(Phase::Input, [] { SingletonManager::Instance().Update(Time::Delta()); });
     }
 
     /// Saves, lets that much time pass with the game closed, and starts it again.

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "engine/assets/resources.h"
+#include "engine/core/ordered_map.h"
 #include "engine/core/per_engine.h"
 
 namespace fendrake {

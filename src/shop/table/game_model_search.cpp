@@ -1,0 +1,141 @@
+#include "shop/table/game_model.h"
+
+namespace fendrake {
+namespace {
+
+template <class T>
+Ref<T> FindIn(const std::vector<std::shared_ptr<T>>& list, auto fits) {
+    const auto found = std::ranges::find_if(list, [&](const auto& one) { return fits(*one); });
+    return found == list.end() ? nullptr : found->get();
+}
+
+Ref<TableSlot> FindTableSlot(const GameModel& game, auto fits) {
+    const Ref<TableSlot> normal = FindIn(game.normaltableSlots, fits);
+    return normal ? normal : FindIn(game.extraTableSlots, fits);
+}
+
+Ref<ShelfSlot> FindShelfSlot(const GameModel& game, auto fits) {
+    for (const auto& shelf : game.shelfes) {
+        if (const Ref<ShelfSlot> slot = FindIn(shelf->shelfSlots, fits)) {
+            return slot;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Element> SharedOrStandIn(Ref<Element> element) {
+    return element ? element->shared_from_this() : Element::Make(1, Element::State::Boxing);
+}
+
+}  // namespace
+
+std::vector<Ref<TableSlot>> GameModel::tableSlots() const {
+    std::vector<Ref<TableSlot>> slots;
+    for (const auto* list : {&normaltableSlots, &extraTableSlots}) {
+        for (const auto& slot : *list) {
+            slots.emplace_back(*slot);
+        }
+    }
+    return slots;
+}
+
+Ref<TableSlot> GameModel::GetTableSlotByPos(int pos) const {
+    return FindTableSlot(*this, [pos](const TableSlot& slot) { return slot.pos == pos; });
+}
+
+Ref<TableSlot> GameModel::FindEmptyTableSlot() const {
+    return FindTableSlot(*this, [](const TableSlot& slot) { return !slot.element(); });
+}
+
+Ref<TableSlot> GameModel::FindTableSlotByElement(const Element& element) const {
+    return FindTableSlot(*this, [&](const TableSlot& slot) { return slot.elementId == element.guid; });
+}
+
+Ref<Shelf> GameModel::GetShelfByPos(int pos) const {
+    return FindIn(shelfes, [pos](const Shelf& shelf) { return shelf.pos == pos; });
+}
+
+Ref<ShelfSlot> GameModel::FindShelfSlotByElement(const Element& element) const {
+    return FindShelfSlot(*this, [&](const ShelfSlot& slot) { return slot.element() == &element; });
+}
+
+Ref<ShelfSlot> GameModel::FindEmptyShelfSlot() const {
+    return FindShelfSlot(*this, [](const ShelfSlot& slot) { return !slot.isLock && !slot.element(); });
+}
+
+int GameModel::GetEnmptyShelfPos() const {
+    for (int pos = 0; pos < kShelfPlaces; ++pos) {
+        if (!GetShelfByPos(pos)) {
+            return pos;
+        }
+    }
+    return -1;
+}
+
+Ref<EquipPlatform> GameModel::FindEquipPlatform() const {
+    return FindIn(EquipPlatforms,
+                  [](const EquipPlatform& platform) { return !platform.isLock && !platform.element(); });
+}
+
+Ref<Element> GameModel::GetElementOnTable(const Guid& guid) const {
+    const auto found = tableElements.find(guid);
+    return found == tableElements.end() ? nullptr : found->second.get();
+}
+
+int GameModel::GetElementCountByLevel(int level) const {
+    const auto hasLevel = [level](const auto& entry) { return entry.second->Level() == level; };
+    return static_cast<int>(std::ranges::count_if(tableElements, hasLevel));
+}
+
+std::vector<Ref<Element>> GameModel::ElementsIn(Element::State state) const {
+    std::vector<Ref<Element>> elements;
+    for (const auto& [guid, element] : tableElements) {
+        if (element->state() == state) {
+            elements.emplace_back(*element);
+        }
+    }
+    return elements;
+}
+
+std::shared_ptr<Element> GameModel::GetElementByLevel(int level) const {
+    Ref<Element> last;
+    for (const Ref<TableSlot>& slot : tableSlots()) {
+        if (slot->element() && slot->element()->Level() == level) {
+            last = slot->element();
+        }
+    }
+    return SharedOrStandIn(last);
+}
+
+std::shared_ptr<Element> GameModel::GetMaxLevelElement() const {
+    const std::vector<Ref<Element>> idle = GetIdleElements();
+    return SharedOrStandIn(idle.empty() ? nullptr : std::ranges::max(idle, {}, &Element::Level));
+}
+
+const ElementValueEx& GameModel::GetElementByCfg(int level) {
+    static const ElementValueEx none;
+    const Ref<const ElementValueEx> row = GetRow<ElemtValueCfg>(level);
+    return row ? *row : none;
+}
+
+std::optional<std::array<Ref<Element>, 2>> GameModel::FindCanMergeElement() const {
+    struct Placed {
+        int level;
+        int pos;
+        Ref<Element> element;
+    };
+    std::vector<Placed> placed;
+    for (const Ref<TableSlot>& slot : tableSlots()) {
+        if (const Ref<Element> element = slot->element(); element && IsLevelValid(element->Level())) {
+            placed.push_back({element->Level(), slot->pos, element});
+        }
+    }
+    std::ranges::stable_sort(placed, {}, [](const Placed& one) { return std::pair(one.level, one.pos); });
+    const auto pair = std::ranges::adjacent_find(placed, {}, &Placed::level);
+    if (pair == placed.end()) {
+        return std::nullopt;
+    }
+    return std::array{pair[0].element, pair[1].element};
+}
+
+}  // namespace fendrake

@@ -1,0 +1,174 @@
+#include "app/app_hooks.h"
+#include "shop/boosts/buff_controller.h"
+#include "shop/shop_test.h"
+
+namespace fendrake {
+namespace {
+
+using TableTest = ShopTest;
+using enum Element::State;
+
+TableSlot& Slot(int index) {
+    return *GetModel<GameModel>().tableSlots().at(index);
+}
+
+TEST_F(TableTest, AFreshGameHasOneSnackAndALoadedOneGetsNoMore) {
+    RestartEngine();
+    StartRules();
+    RunFrames(2);
+    SaveAndReload();
+    RunFrames(2);
+    EXPECT_EQ(Table(), "1");
+    EXPECT_EQ(std::ssize(Game().tableSlots()), BasicCfg().DefaultField + GameModel::kExtraSlots);
+    EXPECT_EQ(Slot(0).element()->levelTrigger, 1);
+    EXPECT_EQ(Diamonds(), BasicCfg().InitialDiamonds);
+}
+
+TEST_F(TableTest, ADropMovesSwapsOrMerges) {
+    Element& first = Place(1);
+    Element& boxed = Place(1, Boxing);
+    Place(2);
+    Dispatch(InputEvent::DropElementToTableSlot, first, Slot(4));
+    EXPECT_EQ(Table(), ". 1 2 . 1");
+    Dispatch(InputEvent::DropElementToTableSlot, first, Slot(2));
+    EXPECT_EQ(Table(), ". 1 1 . 2");
+    ExpectRefused([&] { Dispatch(InputEvent::DropElementToTableSlot, first, Slot(2)); });
+
+    Dispatch(InputEvent::DropElementToTableSlot, first, Slot(1));
+    EXPECT_EQ(boxed.state(), Idle);
+    SaveAndReload();
+    EXPECT_EQ(Table(), ". 2 . . 2");
+}
+
+TEST_F(TableTest, ANewLevelPaysOnceAndBecomesTheTank) {
+    SetGold(0);
+    GameController::Ins().MergeElement(Place(1), Place(1));
+    GameController::Ins().MergeElement(Place(1), Place(1));
+    EXPECT_EQ(Gold(), Game().GetElementByCfg(2).SanckReward);
+    EXPECT_EQ(Game().NowTankLevel, 2);
+}
+
+TEST_F(TableTest, MergingStopsAtTheShopsLimitAndTheLastLevel) {
+    const std::pair<int, GameMessageType> limits[] = {
+        {ShopController::Ins().CurrentInfo().MaxSnackLv(), GameMessageType::ShopLevelLimt},
+        {LastElementLevel(), GameMessageType::ElementMaxLevelLimit}};
+    for (const auto& [level, message] : limits) {
+        Element& first = Place(level);
+        Element& second = Place(level);
+        ExpectRefused([&] { GameController::Ins().MergeElement(first, second); }, {message});
+    }
+    EXPECT_EQ(Game().maxLvElementCount, 2);
+}
+
+TEST_F(TableTest, AtHomeBoxesOpenAndTheLowestPairMergesFirst) {
+    Place(3);
+    Place(3);
+    Place(1);
+    Place(1, Boxing);
+    RunSeconds(10);
+    EXPECT_EQ(Table(), "3 3 1 1") << "another window is in front";
+
+    ShowHome();
+    RunSeconds(static_cast<float>(BasicCfg().BoxOpenTime) - 0.1f);
+    EXPECT_EQ(Table(), "3 3 1 1") << "the lowest pair is still boxed";
+    RunSeconds(0.75f);
+    EXPECT_EQ(Table(), "3 3 2");
+    RunSeconds(0.75f);
+    EXPECT_EQ(Table(), "4 . 2");
+}
+
+TEST_F(TableTest, FreeBoxesBeginAfterTheTutorialAndWaitForRoom) {
+    const auto spacing = static_cast<float>(BasicCfg().GetBoxSpacng);
+    Element& spare = Place(2);
+    RunSeconds(spacing + 1);
+    EXPECT_EQ(Table(), "2");
+
+    GuideController::Ins().FinshGuide(GuideStep::MergeGuide);
+    while (Game().FindEmptyTableSlot()) {
+        Place(2);
+    }
+    RunSeconds(3 * spacing);
+    EXPECT_TRUE(Game().queue.empty());
+    Dispatch(InputEvent::DeleteElement, spare);
+    RunFrames();
+    EXPECT_EQ(Slot(0).element()->state(), Boxing);
+    EXPECT_EQ(State().BoxTimer, spacing);
+}
+
+TEST_F(TableTest, AShelfShowsAnElementThatStaysOnTheTable) {
+    for (int added = 0; added < 3; ++added) {
+        Game().AddShelfSlot();
+    }
+    ShelfSlot& locked = *Game().shelfes.at(1)->shelfSlots.at(1);
+    Element& shown = Place(1);
+    Element& boxed = Place(1, Boxing);
+    ExpectRefused([&] { Dispatch(InputEvent::DropElementToShelf, shown, locked); });
+    ExpectRefused([&] { Dispatch(InputEvent::OnDragToFloor, boxed); });
+
+    Dispatch(InputEvent::OnDragToFloor, shown);
+    Dispatch(InputEvent::OnDragToFloor, shown);
+    SaveAndReload();
+    const auto& slots = Game().shelfes.front()->shelfSlots;
+    EXPECT_FALSE(slots[0]->element());
+    EXPECT_EQ(slots[1]->element(), Slot(0).element());
+    EXPECT_EQ(Game().GetSellingElements().size(), 1u);
+
+    GameController::Ins().MergeElement(*Slot(0).element(), *Slot(1).element());
+    EXPECT_FALSE(slots[1]->element());
+}
+
+TEST_F(TableTest, AnElementIsSoldOnlyOnce) {
+    const std::shared_ptr<Element> element = Place(5).shared_from_this();
+    SetGold(0);
+    Dispatch(InputEvent::DeleteElement, element);
+    EXPECT_EQ(Gold(), std::floor(element->Vo()->sanckGold * BasicCfg().SaleElemt));
+    ExpectRefused([&] { Dispatch(InputEvent::DeleteElement, element); });
+}
+
+struct SaleWatcher : Object {
+    void OnSold(const Element& element) { levels.push_back(element.Level()); }
+
+    std::vector<int> levels;
+};
+
+TEST_F(TableTest, InAutoMergeModeAFullTableWithoutAPairOffersItsLowest) {
+    GameSetting::Current().IsAutoMerge = true;
+    SaleWatcher watcher;
+    EventManager::Instance().AddListener(GameEvent::OnAutoSoldElement, watcher, &SaleWatcher::OnSold);
+    for (int level = 20; Game().FindEmptyTableSlot(); --level) {
+        Place(level);
+        Dispatch(InputEvent::AutoMerge);
+    }
+    EXPECT_THAT(watcher.levels, testing::ElementsAre(21 - std::ssize(Game().tableSlots())));
+}
+
+TEST_F(TableTest, IncomeIsPaidInWholeCoinsEvenDuringTheTutorial) {
+    Place(1);
+    Place(2, Boxing);
+    SetGold(0);
+    ControllerManager::Instance().TimeScale = 0;
+    RunSeconds(2.1f);
+    EXPECT_EQ(Gold(), 2 * 4) << "(1 + 2.2) * 1.5 a second";
+
+    BuffController::Ins().AddBuff(BuffId::kEarnings);
+    EXPECT_NEAR(Game().GetAutoProfitPreSecond(), 3.2 * (1.5 + GetRow<BuffVauleCfg>(BuffId::kEarnings)->Vaule), 1e-4);
+}
+
+TEST_F(TableTest, BoostsOfAKindAddUpToALimitAndStandStillWhileAway) {
+    const BuffVaule speed = *GetRow<BuffVauleCfg>(BuffId::kSpeed);
+    EXPECT_EQ(BuffController::Ins().GetBuffTimeByType(BuffType::SpeedMultiplied), -1);
+    for (int added = 0; added < 5; ++added) {
+        BuffController::Ins().AddBuff(speed.id);
+    }
+    ExpectRefused([] { RewardController::Ins().BuyCharm(false); });
+    CloseFor(std::chrono::hours(1));
+
+    BuffController& boosts = BuffController::Ins();
+    EXPECT_EQ(boosts.GetBuffTimeByType(BuffType::SpeedMultiplied), speed.BuffMaxTime);
+    EXPECT_EQ(boosts.GetValueByType(BuffType::SpeedMultiplied), speed.Vaule + 0.5f);
+    boosts.Update(static_cast<float>(speed.BuffMaxTime));
+    EXPECT_FALSE(boosts.HasBuff(BuffType::SpeedMultiplied));
+}
+
+}  // namespace
+}  // namespace fendrake
