@@ -26,9 +26,9 @@ void TopBarView::UpdateState(const UIWindow& window) {
     if (window.isShowTopBar) {
         canvas->sortingOrder = window.sortingOrder + 1;
     }
+    closeBtn->SetActive(!window.close);
     if (window.isShowTopBar || window.close) {
-        IdentityManager::Instance().ReigsterIdentity("CloseBtn",
-                                                     window.isShowTopBar ? closeBtn : window.close->Owner());
+        IdentityManager::Instance().ReigsterIdentity("CloseBtn", window.close ? window.close->Owner() : closeBtn);
     }
 }
 

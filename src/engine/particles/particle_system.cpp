@@ -138,9 +138,20 @@ void ParticleSystem::Spawn(int count) {
     }
 }
 
-void ParticleSystem::Draw(Painter& painter) {
+Mat4 ParticleSystem::ParticlesToWorld() const {
     const Mat4 placed = glm::translate(Mat4(1), Owner().Position()) * glm::mat4_cast(Owner().Rotation());
-    painter.SetTransform(worldSpace ? Mat4(1) : glm::scale(placed, Owner().LocalScale()));
+    return worldSpace ? Mat4(1) : glm::scale(placed, Owner().LocalScale());
+}
+
+void ParticleSystem::PullTowards(Vec3 worldPoint, float fraction) {
+    const Vec2 goal = glm::inverse(ParticlesToWorld()) * Vec4(worldPoint, 1);
+    for (Particle& particle : particles) {
+        particle.position = Lerp(particle.position, goal, fraction);
+    }
+}
+
+void ParticleSystem::Draw(Painter& painter) {
+    painter.SetTransform(ParticlesToWorld());
     for (const Particle& particle : particles) {
         const float life = InverseLerp(0, particle.lifetime, particle.age);
         Color shade = Lerp(particle.color, endColor.value_or(particle.color), life) * color;

@@ -26,6 +26,9 @@ public:
     /// Moves it on by that much, on top of what the frames do.
     void Simulate(float seconds);
 
+    /// Moves every particle that fraction of its way to a point in the world.
+    void PullTowards(Vec3 worldPoint, float fraction);
+
     bool IsPlaying() const { return playing || !particles.empty(); }
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
@@ -92,6 +95,7 @@ private:
     void Emit(float from, float until);
     void Spawn(int count);
     float Scale() const;
+    Mat4 ParticlesToWorld() const;
 
     std::vector<Particle> particles;
     bool playing = false;
