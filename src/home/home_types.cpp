@@ -3,10 +3,12 @@
 #include "engine/reflect/type_registry.h"
 #include "home/screens/loading/loading_view.h"
 #include "home/screens/widgets/scroll_loop.h"
+#include "home/screens/widgets/widget_types.h"
 
 namespace fendrake {
 
 void RegisterHomeTypes(TypeRegistry& registry) {
+    RegisterWidgetTypes(registry);
     registry.Add<LoadingView>();
     registry.Add<ScrollLoop, ScrollLoopArrow>();
 }

@@ -9,7 +9,7 @@ namespace {
 
 template <class Enum, class... Others>
 std::optional<EventKey> FindAmong(const EventItem& item) {
-    if (item.type == ShortTypeName(typeid(Enum))) {
+    if (item.type == ShortName(typeid(Enum))) {
         return EnumFromName<Enum>(item.value);
     }
     if constexpr (sizeof...(Others) > 0) {
@@ -26,7 +26,9 @@ void EventItem::Describe(Type<EventItem>& description) {
 }
 
 std::optional<EventKey> EventItem::Key() const {
-    return FindAmong<ApplicationEvent, AvatarEvent, BuffEvent, GameEvent, GameStateEvent, GuideEvent, InputEvent, RewardEvent, ShareEvent, ShopEvent, SigninEvent, TaskEvent, TechnologyEvent, UIEvent, UnlockEvent, ViewEvent>(*this);
+    return FindAmong<ApplicationEvent, AvatarEvent, BuffEvent, GameEvent, GameStateEvent, GuideEvent, InputEvent,
+                     RewardEvent, ShareEvent, ShopEvent, SigninEvent, TaskEvent, TechnologyEvent, UIEvent, UnlockEvent,
+                     ViewEvent>(*this);
 }
 
 }  // namespace fendrake

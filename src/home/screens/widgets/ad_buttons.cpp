@@ -8,7 +8,8 @@
 namespace fendrake {
 
 void ReportVideoButton(std::string_view placement, std::string_view state) {
-    Zanvo::AnalysisManager::Instance().Event("RewardVideo", {"Type", placement, "State", state, "Skill", "null", "Level", 0});
+    Zanvo::AnalysisManager::Instance().Event("RewardVideo",
+                                             {"Type", placement, "State", state, "Skill", "null", "Level", 0});
 }
 
 void ADBtnStateComponent::Describe(Type<ADBtnStateComponent>& type) {

@@ -9,7 +9,11 @@
 namespace fendrake {
 
 /// Gives pointer feedback to something that is no kit button: an animation, and the click.
-class ButtonAnimator : public Component, public ui::PointerDownHandler, public ui::PointerUpHandler, public ui::PointerEnterHandler, public ui::PointerExitHandler {
+class ButtonAnimator : public Component,
+                       public ui::PointerDownHandler,
+                       public ui::PointerUpHandler,
+                       public ui::PointerEnterHandler,
+                       public ui::PointerExitHandler {
 public:
     static void Describe(Type<ButtonAnimator>& type);
 

@@ -1,20 +1,8 @@
 #include "home/screens/widgets/fitters.h"
 
-#include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 
 namespace fendrake {
-
-void CameraSizeFitter::Describe(Type<CameraSizeFitter>& type) {
-    type.Extends<Component>().Field("width", &CameraSizeFitter::width).Field("height", &CameraSizeFitter::height);
-    type.Field("size", &CameraSizeFitter::size);
-}
-
-void CameraSizeFitter::Fit() {
-    const Vec2 stretch = Screen::Size() / Vec2(width, height);
-    GetComponent<Camera>()->orthographicSize = std::max(size, size * stretch.y / stretch.x);
-}
 
 void UILayoutFitter::Describe(Type<UILayoutFitter>& type) {
     type.Extends<Component>().Field("target", &UILayoutFitter::target).Field("offset", &UILayoutFitter::offset);

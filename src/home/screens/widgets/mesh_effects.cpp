@@ -33,7 +33,10 @@ void UVAnimCtrl::Describe(Type<UVAnimCtrl>& type) {
     using Self = UVAnimCtrl;
     type.Extends<Component>().Field("loop", &Self::loop).Field("scrollSpeed", &Self::scrollSpeed);
     type.Field("countX", &Self::countX).Field("countY", &Self::countY).Field("offsetX", &Self::offsetX);
-    type.Field("offsetY", &Self::offsetY).Field("isOffset", &Self::isOffset).Field("ox", &Self::ox).Field("oy", &Self::oy);
+    type.Field("offsetY", &Self::offsetY)
+        .Field("isOffset", &Self::isOffset)
+        .Field("ox", &Self::ox)
+        .Field("oy", &Self::oy);
 }
 
 void UVAnimCtrl::Update() {

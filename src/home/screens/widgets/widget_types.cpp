@@ -18,7 +18,7 @@ void RegisterWidgetTypes(TypeRegistry& registry) {
     registry.Add<DragableComponent, SpriteRenderDragable, DragingHandler, DropMask>();
     registry.Add<ADBtnStateComponent, AdButtonState>();
     registry.Add<ButtonAnimator, InputEventBtn, GreySpriteToggle, StarGroups, StarCtrl>();
-    registry.Add<CameraSizeFitter, UILayoutFitter, GridTool>();
+    registry.Add<UILayoutFitter, GridTool>();
     registry.Add<FollowTarget, ParticleTarget, TrailRendererCtr>();
     registry.Add<MaskUI, SpriteSetting, Test>();
     registry.Add<ShadowImage, SpriteLocalUV, SetShaderWroldPos, UVAnimCtrl>();
