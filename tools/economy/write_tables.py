@@ -21,7 +21,7 @@ GOLD_CAP_LAG = 4  # The rules sell snacks for gold this far below the best one.
 
 # The pace of the game: what it costs to get from a level to the next, in seconds of that level's plain income.
 # Levels in between are interpolated geometrically.
-EFFORT = {5: 40, 6: 55, 7: 160, 8: 400, 9: 900, 11: 2600, 13: 7000, 16: 14000, 20: 24000, 30: 38000, 44: 56000}
+EFFORT = {5: 140, 6: 180, 7: 650, 8: 1800, 9: 4600, 10: 10000, 12: 21000, 16: 32000, 20: 43000, 30: 60000, 44: 84000}
 
 SHOP_LIMITS = [8, 12, 16, 20, 25, 30, 35, 40]
 SHOP_SKINS = {4: 2, 7: 3}  # The skin number that a shop level brings.
@@ -99,6 +99,8 @@ def snacks():
             PlaceReward=int(level in SLOT_LEVELS),
             Power=level - 1 + round(1.15 ** (level - 1)),
             FiringRate=8 + level // 2,
+            EarningUp=round(progress, 2),
+            CharmUp=round(progress**0.7, 2),
             PowerPrecent=round(0.1 + 0.9 * progress, 2),
             RatePrecent=round(0.25 + 0.75 * progress, 2),
             BulletSkin="Default01",
