@@ -1,6 +1,7 @@
 #include "shop/shop_test.h"
 
 #include "app/save/serialize_manager.h"
+#include "battle/battle_types.h"
 #include "battle/loadout/loadout_types.h"
 #include "engine/assets/resources.h"
 #include "framework/core/core_types.h"
@@ -10,6 +11,7 @@ namespace fendrake {
 void ShopTest::Prepare(TypeRegistry& registry) {
     Zanvo::RegisterCoreTypes(registry);
     RegisterServiceTypes(registry);
+    Volleron::RegisterBattleTypes(registry);
     RegisterShopTypes(registry);
     RegisterLoadoutTypes(registry);
     EventManager::Instance().AddListener(GameEvent::GameMessage, *this, &ShopTest::OnMessage);

@@ -1,9 +1,9 @@
 #include "battle/loadout/development.h"
 
 #include "app/events/events.h"
-#include "app/events/game_message_type.h"
 #include "app/time/time_manager.h"
 #include "services/analytics/analysis_manager.h"
+#include "shop/purse/state_controller.h"
 #include "shop/purse/state_model.h"
 
 namespace fendrake::Development {
@@ -65,13 +65,9 @@ int DiamondPrice(const Prop& prop, int remainingTime) {
 }
 
 bool FinishForDiamonds(Prop& prop, int price) {
-    StateModel& purse = GetModel<StateModel>();
-    if (purse.Diamond < price) {
-        Dispatch(GameEvent::GameMessage, GameMessageType::NoEnoughDiamond);
+    if (!StateController::Ins().SpendDiamonds(price, "Develop")) {
         return false;
     }
-    Zanvo::AnalysisManager::Instance().Event("DiamondUsed", {"Type", "Develop", "Count", price});
-    purse.Diamond = purse.Diamond - price;
     prop.state = State::UnLock;
     Report(prop);
     Dispatch(GameEvent::OnPropStateUpdate);

@@ -6,8 +6,9 @@
 #include "engine/localization/term.h"
 
 namespace engine {
+class SceneObject;
 class Sprite;
-}
+}  // namespace engine
 
 namespace fendrake {
 

@@ -1,7 +1,7 @@
 #include "battle/loadout/development.h"
 
+#include "battle/rules_test.h"
 #include "shop/purse/state_model.h"
-#include "support/shop_test.h"
 
 namespace fendrake {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 using namespace std::chrono_literals;
 using State = Prop::PropState;
 
-class DevelopmentTest : public ShopTest {
+class DevelopmentTest : public RulesTest {
 protected:
     DevelopmentTest() {
         WriteAsset("Configs/PropValueCfg.csv", R"(id,Type,UnLockLevel,seconds,DiamondUp,VedioUp

@@ -1,8 +1,8 @@
 #include "battle/behaviours/buffs/buff_data_setting.h"
 #include "battle/loadout/prop_controller.h"
+#include "battle/rules_test.h"
 #include "engine/localization/localization.h"
 #include "shop/purse/state_model.h"
-#include "support/shop_test.h"
 
 namespace fendrake {
 namespace {
@@ -16,7 +16,7 @@ constexpr int kSideGuns = 14;
 constexpr int kBomb = 21;
 constexpr int kPower = 31;
 
-class EquipmentTest : public ShopTest {
+class EquipmentTest : public RulesTest {
 protected:
     static PropController& Gear() { return PropController::Ins(); }
     static PropInfo& Item(int id) { return *Gear().GetProp(id); }

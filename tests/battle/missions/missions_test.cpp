@@ -1,10 +1,10 @@
 #include "battle/missions/task_system.h"
+#include "battle/rules_test.h"
 #include "engine/assets/resources.h"
 #include "engine/localization/localization.h"
 #include "engine/render/sprite.h"
 #include "shop/purse/state_model.h"
 #include "shop/rewards/reward_controller.h"
-#include "support/shop_test.h"
 
 namespace fendrake::Volleron {
 namespace {
@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class MissionsTest : public ShopTest {
+class MissionsTest : public RulesTest {
 protected:
     /// Starts the next day with these rows as the table.
     void UseTable(std::string_view rows) {
@@ -105,7 +105,8 @@ TEST_F(MissionsTest, DailyCountsLastTheDayAndCollectedTasksStayAway) {
 }
 
 TEST_F(MissionsTest, ListsWhatCanBeCollectedThenDailiesThenTheNearest) {
-    UseTable("1,1,,LoginDaily,0,,\n2,1,,BuyTank,9,,\n3,1,,UseTurntable,2,,\n4,2,,RewardVideo,5,,\n5,1,,UpgradeProp,1,,");
+    UseTable(
+        "1,1,,LoginDaily,0,,\n2,1,,BuyTank,9,,\n3,1,,UseTurntable,2,,\n4,2,,RewardVideo,5,,\n5,1,,UpgradeProp,1,,");
     Task(1).GetReward();
     for (const TaskEvent event : {TaskEvent::BuyTank, TaskEvent::UseTurntable, TaskEvent::UpgradeProp}) {
         Happen(event, 1);
