@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "app/app_hooks.h"
+#include "app/events/event_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/core/numbers.h"
 #include "engine/platform/device.h"
+#include "shop/guide/guide_controller.h"
 
 namespace fendrake::drive {
 
@@ -78,8 +81,17 @@ void Playthrough::Start() {
 
     Audio::OnPlayed() += [this](const AudioClip& clip, float /*volume*/) { heard.emplace(clip.AssetName()); };
     Links::OnOpen() += [](const std::string& address) { fmt::print("link: {}\n", address); };
+    if (!options.tutorial) {
+        GameSetting::Current().openGuide = false;
+        EventManager::Instance().AddListener("OnGameInitFinshed", *this, &Playthrough::FinishTutorial);
+    }
     game->Start(options.scene);
     RunFrames();
+}
+
+void Playthrough::FinishTutorial() {
+    GetModel<GuideModel>().Finish(GuideStep::StartGuide);
+    GetModel<GuideModel>().Finish(GuideStep::MergeGuide);
 }
 
 void Playthrough::OnLog(LogLevel level, std::string_view text) {

@@ -17,6 +17,8 @@ struct DriveOptions : GameOptions {
     std::string scene{Game::kFirstScene};
     /// Searched before the game's own assets.
     std::filesystem::path overlay;
+    /// Otherwise its steps count as finished.
+    bool tutorial = false;
     bool verbose = false;
 };
 
@@ -52,6 +54,7 @@ public:
 
 private:
     void Start();
+    void FinishTutorial();
     void OnLog(LogLevel level, std::string_view text);
     void RequireNoErrors();
 

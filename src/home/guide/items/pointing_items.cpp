@@ -1,0 +1,118 @@
+#include "home/guide/items/pointing_items.h"
+
+#include "battle/core/field/volleron_scene.h"
+#include "battle/core/modes/game_mode_base.h"
+#include "engine/ui/event_system.h"
+#include "home/guide/guide_view.h"
+#include "shop/guide/guide_controller.h"
+#include "shop/table/game_controller.h"
+
+namespace fendrake {
+namespace {
+
+Ref<Volleron::GameModeBase> OpenBattle() {
+    return GameController::Ins().LinkGameOpen ? Volleron::VolleronScene::Ins()->GameMode : nullptr;
+}
+
+}  // namespace
+
+void PointingGuideItem::Describe(Type<PointingGuideItem>& type) {
+    type.Extends<GuideItem>().Field("targetIdentity", &PointingGuideItem::targetIdentity);
+    type.Field("HasText", &PointingGuideItem::HasText).Field("groupID", &PointingGuideItem::groupID);
+}
+
+Routine ClickGuideItemView::Watch() {
+    co_await Locate(targetIdentity, target);
+    GuideItem::PlayAnim();
+    HoldBattle();
+    CoverWithSquare(Owner(), *target);
+    guideView->ShowMaskAnim(target->WorldRect());
+    Instruct();
+    co_await Until([this] { return !target || !target->IsActive(); });
+    Stop();
+}
+
+void ClickGuideItemView::Instruct() {
+    guideView->PointAt(*target);
+    if (HasText) {
+        Prompt(groupID);
+    }
+}
+
+void ClickGuideItemView::StopAnim() {
+    GuideItem::StopAnim();
+    ReleaseBattle();
+    target = {};
+}
+
+void ClickGuideItemView::OnPointerClick(ui::PointerEventData& event) {
+    if (!target || event.button != ui::PointerButton::Primary) {
+        return;
+    }
+    if (const Ref<ui::PointerClickHandler> handler = target->GetComponentInChildren<ui::PointerClickHandler>()) {
+        ReleaseBattle();
+        Guarded([&] { handler->OnPointerClick(event); });
+        Stop();
+    }
+}
+
+void ClickGuideItemView::HoldBattle() {
+    if (const Ref<Volleron::GameModeBase> battle = OpenBattle()) {
+        heldPhase = std::exchange(battle->GamePhase, Volleron::GamePhase::Pause);
+    }
+}
+
+void ClickGuideItemView::ReleaseBattle() {
+    const std::optional<Volleron::GamePhase> earlier = std::exchange(heldPhase, std::nullopt);
+    const Ref<Volleron::GameModeBase> battle = OpenBattle();
+    if (earlier && battle && battle->GamePhase == Volleron::GamePhase::Pause) {
+        battle->GamePhase = *earlier;
+    }
+}
+
+void FocusGuideItemView::Instruct() {
+    if (HasText) {
+        Tell(groupID);
+    }
+}
+
+void FocusGuideItemView::OnPointerClick(ui::PointerEventData& /*event*/) {
+    if (target) {
+        Stop();
+    }
+}
+
+void ArrowGuideItemView::Describe(Type<ArrowGuideItemView>& type) {
+    type.Extends<PointingGuideItem>().Field("count", &ArrowGuideItemView::count).Field("pos", &ArrowGuideItemView::pos);
+}
+
+void ArrowGuideItemView::PlayAnim() {
+    GuideItem::PlayAnim();
+    StartRoutine(PlaceArrows());
+    if (HasText) {
+        Tell(groupID);
+    }
+}
+
+Routine ArrowGuideItemView::PlaceArrows() {
+    const bool useArrow = GuideController::Ins().CurrentGuide == GuideStep::StartGuide_B;
+    const Ref<SceneObject> pointer = useArrow ? guideView->arrowFinger : guideView->clickFinger;
+    for (int number = 0; number < count; ++number) {
+        Identity identity = targetIdentity;
+        identity.localID += count > 1 ? std::to_string(number) : "";
+        Ref<SceneObject> target;
+        co_await Locate(identity, target);
+        CoverWithSquare(Owner(), *target);
+        arrows.push_back(Instantiate(*pointer, target->Position() - pos, pointer->Rotation(), pointer->Parent()));
+        arrows.back()->SetActive(true);
+    }
+}
+
+void ArrowGuideItemView::StopAnim() {
+    for (const Ref<SceneObject>& arrow : std::exchange(arrows, {})) {
+        Destroy(arrow);
+    }
+    GuideItem::StopAnim();
+}
+
+}  // namespace fendrake
