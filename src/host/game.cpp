@@ -4,6 +4,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene.h"
 #include "framework/core/runtime/main_thread_dispatcher.h"
+#include "home/guide/guide_types.h"
 #include "host/types.h"
 #include "services/services.h"
 
@@ -14,6 +15,7 @@ Game::Game(Platform platform) : Engine(std::move(platform)) {
     RegisterGameTypes(TypeRegistry::Current());
     Zanvo::MainThreadDispatcher::Init();
     ConnectServices();
+    ConnectGuide();
 }
 
 void Game::Start(std::string_view scene) {

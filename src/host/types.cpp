@@ -6,6 +6,7 @@
 #include "engine/reflect/type_registry.h"
 #include "framework/core/core_types.h"
 #include "framework/ui/tween/tween_types.h"
+#include "home/guide/guide_types.h"
 #include "home/home_types.h"
 #include "host/game_manager.h"
 #include "services/services.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterShopTypes(registry);
     RegisterLoadoutTypes(registry);
     RegisterHomeTypes(registry);
+    RegisterGuideTypes(registry);
     registry.Add<GameManager>();
 }
 

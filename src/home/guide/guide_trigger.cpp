@@ -3,7 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "home/guide/guide_view.h"
 #include "home/guide/items/guide_item.h"
-#include "services/analytics/analysis_manager.h"
+#include "shop/announcements.h"
 
 namespace fendrake {
 
@@ -44,7 +44,7 @@ bool GuideTrigger::Play() {
 void GuideTrigger::Next() {
     if (index < Owner().ChildCount()) {
         const std::string& item = Owner().Child(index)->Name();
-        Zanvo::AnalysisManager::Instance().Event("Guide", {"Type", Owner().Name()}, {"Step", item});
+        Analytics().Event("Guide", {"Type", Owner().Name(), "Step", item});
     }
     PlayGuide(index);
 }

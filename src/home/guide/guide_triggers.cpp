@@ -1,5 +1,7 @@
 #include "home/guide/guide_triggers.h"
 
+#include <set>
+
 #include "app/config/ab_test_setting.h"
 #include "app/windows/ui_manager.h"
 #include "battle/loadout/level_model.h"
@@ -88,6 +90,7 @@ void AutoMergeGuideTrigger::OnCreate() {
     ShowButtons(HighestLevel() >= unlockLv);
 }
 
+void AutoMergeGuideTrigger::OnMaxLevelUpdate() {
     flag = flag || HighestLevel() == unlockLv;
 }
 

@@ -1,6 +1,5 @@
 #include "home/guide/items/pointing_items.h"
 
-#include "battle/core/field/volleron_scene.h"
 #include "battle/core/modes/game_mode_base.h"
 #include "engine/ui/event_system.h"
 #include "home/guide/guide_view.h"
@@ -11,7 +10,7 @@ namespace fendrake {
 namespace {
 
 Ref<Volleron::GameModeBase> OpenBattle() {
-    return GameController::Ins().LinkGameOpen ? Volleron::VolleronScene::Ins()->GameMode : nullptr;
+    return GameController::Ins().LinkGameOpen ? Volleron::GameModeBase::Ins() : nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,243 @@
+#include "app/app_hooks.h"
+#include "app/save/game_save.h"
+#include "app/windows/ui_manager.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "home/guide/guide_trigger.h"
+#include "home/guide/guide_types.h"
+#include "home/guide/guide_view.h"
+#include "home/guide/items/guide_item.h"
+#include "home/guide/presentation/line_point_move_ctr.h"
+#include "host/types.h"
+#include "shop/purse/state_model.h"
+#include "shop/table/game_controller.h"
+#include "support/interface_test.h"
+
+namespace fendrake {
+namespace {
+
+constexpr std::string_view kSay = R"(<Object name="Say" use="Prefabs/Guide/Say" talk="1"/>)";
+constexpr Vec2 kNowhere{0, -800};
+
+/// The real rules and guide view, over a home window that holds two buttons, with lessons that each test writes.
+class Guide : public InterfaceTest {
+protected:
+    Guide() {
+        WriteAsset("ScriptableConfigs/UIConfig.xml", "<UIConfig/>");
+        WriteAsset("Prefabs/UI/Main/MainView.xml", R"(<Object name="MainView" anchor="stretch"><UIWindow/>
+            <Object name="Bell" position="-300 0" size="200">
+              <ViewIdentity><identity isGlobalID="true" localID="QuickBuy"/></ViewIdentity>
+              <Object name="Clapper" size="200"><Button/></Object>
+            </Object>
+            <Object name="Door" position="300 0" size="200">
+              <ViewIdentity><identity isGlobalID="true" localID="GameBtn"/></ViewIdentity><Button/>
+            </Object></Object>)");
+    }
+
+    void AddLesson(GuideStep step, std::string_view content) {
+        WriteAsset(fmt::format("Lessons/{}.xml", step), fmt::format(R"(<Object name="{}">{}</Object>)", step, content));
+        lessons += fmt::format(R"(<Item key="{0}" value="Lessons/{0}"/>)", step);
+    }
+
+    void StartGame() {
+        WriteAsset("ScriptableConfigs/GuideConfig.xml",
+                   fmt::format(R"(<GuideConfig guideView="Prefabs/Guide/GuideView"><triggers>{}</triggers></GuideConfig>)",
+                               lessons));
+        RegisterGameTypes(TypeRegistry::Current());
+        ConnectGuide();
+        for (const RoutineHandle loading = StartDetached(GameSave::Instance().LoadData()); loading.IsRunning();) {
+            RunFrames();
+        }
+        Show(R"(<UIManager UIRoot="." GuideRoot="Stage" mask="Mask"/>
+                <Object name="Mask"><Image enabled="false"/><Button/></Object>
+                <Object name="Stage" anchor="stretch">
+                  <Canvas overrideSorting="true" sortingOrder="10000"/><GraphicRaycaster/>
+                </Object>)");
+        Find<ui::Button>("Clapper")->onClick += [this] { pressed += "bell "; };
+        Find<ui::Button>("Door")->onClick += [this] { pressed += "door "; };
+    }
+
+    void PlayLesson(std::string_view items) {
+        AddLesson(GuideStep::StartGuide, fmt::format(R"(<StartGuideTrigger eventMessage="A"/>{})", items));
+        StartGame();
+    }
+
+    void ReadOn() {
+        RunSeconds(2);
+        Tap(kNowhere);
+    }
+
+    static void ComeHome() {
+        UIManager::Instance()->CloseView(WindowType::Main);
+        UIManager::Instance()->ShowView(WindowType::Main);
+    }
+    static std::string Showing() { return GuideView::CurrentGuide() ? GuideView::CurrentGuide()->Owner().Name() : ""; }
+    static bool IsFinished(GuideStep step) { return GuideController::Ins().IsFinished(step); }
+
+    std::string lessons;
+    std::string pressed;
+};
+
+TEST_F(Guide, ASequenceHoldsTheGameUntilItsLastItem) {
+    PlayLesson(R"(<Object name="Event"><EventGuideItemView/></Object>
+                  <Object name="Empty" use="Prefabs/Guide/Say" talk="999"/>
+                  <Object name="First" use="Prefabs/Guide/Say" talk="1"/>
+                  <Object name="Second" use="Prefabs/Guide/Say" talk="1"/>)");
+    const Task<> ended = GuideView::Instance()->guideTrigger->GetAwaiter().AsTask();
+    EXPECT_EQ(ControllerManager::Instance().TimeScale, 0);
+    Tap("Door");
+    EXPECT_EQ(Showing(), "First") << "a line that is still being typed cannot be skipped";
+    ReadOn();
+    EXPECT_EQ(Showing(), "Second");
+    ReadOn();
+    EXPECT_TRUE(ended.IsDone());
+    EXPECT_TRUE(IsFinished(GuideStep::StartGuide));
+    EXPECT_EQ(ControllerManager::Instance().TimeScale, 1);
+    Tap("Door");
+    EXPECT_EQ(pressed, "door ");
+}
+
+TEST_F(Guide, AClickItemLetsOnlyItsTargetBePressedAndOnlyOnce) {
+    PlayLesson(R"(<Object name="Ring" use="Prefabs/Guide/Tap" target="QuickBuy" talk="2" wait="0.5"/>
+                  <Object name="Look" use="Prefabs/Guide/Show" target="GameBtn" talk="1"/>)");
+    Tap("Bell");
+    RunSeconds(0.5f);
+    Tap("Door");
+    EXPECT_EQ(pressed, "");
+    Tap("Bell");
+    Tap("Bell");
+    RunSeconds(2);
+    Tap("Door");
+    EXPECT_EQ(pressed, "bell ");
+    EXPECT_FALSE(GuideView::IsGuiding());
+}
+
+TEST_F(Guide, AClickItemEndsWhenItsTargetGoesAway) {
+    PlayLesson(R"(<Object name="Ring" use="Prefabs/Guide/Tap" target="QuickBuy"/>)");
+    Find("Bell")->SetActive(false);
+    RunFrames(2);
+    EXPECT_FALSE(GuideView::IsGuiding());
+}
+
+TEST_F(Guide, HolesAndEndTriggersReachTheRealControls) {
+    PlayLesson(R"(<Object name="Hole" position="300 0" size="200">
+                    <GuideItem/><GuideMaskItem/>
+                    <EventEndGuideTrigger><endTrigger type="ShareEvent" value="OnShare"/></EventEndGuideTrigger>
+                  </Object>
+                  <Object name="Relay" position="-300 0" size="200 900">
+                    <GuideItem/><HitArea/><ClickEndGuideTrigger guideItem="."/>
+                  </Object>)");
+    Tap("Bell");
+    Tap("Door");
+    Dispatch(ShareEvent::OnShare);
+    Tap("Door");
+    Tap(Vec2{-300, 400});
+    EXPECT_EQ(pressed, "door bell ");
+    EXPECT_FALSE(GuideView::IsGuiding());
+}
+
+TEST_F(Guide, TheTalkBoxIsHurriedByOneTapAndClosedByTheNext) {
+    PlayLesson(R"(<Object name="Talk"><TalkGuideItemView talkText="Guide/Welcome"/></Object>)");
+    const Ref<ui::Text> label = Find("TalkBox")->GetComponentInChildren<ui::Text>();
+    Tap(kNowhere);
+    RunSeconds(0.4f);
+    EXPECT_LT(label->visibleCharacters, 10);
+    Tap(kNowhere);
+    EXPECT_EQ(label->visibleCharacters, label->Block().CharacterCount());
+    EXPECT_EQ(Showing(), "Talk");
+    Tap(kNowhere);
+    EXPECT_EQ(Showing(), "");
+}
+
+TEST_F(Guide, AnAutoCloseItemPressesItsTargetIfThereIsOne) {
+    const auto item = [](std::string_view target) {
+        return fmt::format(R"(<Object name="Close{0}"><AutoCloseGuideItemView groupID="1" time="1">
+                              <targetIdentity isGlobalID="true" localID="{0}"/></AutoCloseGuideItemView></Object>)",
+                           target);
+    };
+    PlayLesson(item("Missing") + item("GameBtn"));
+    RunSeconds(2);
+    EXPECT_EQ(pressed, "door ");
+    EXPECT_FALSE(GuideView::IsGuiding());
+}
+
+TEST_F(Guide, ArrowsAppearAsTheirObjectsDo) {
+    PlayLesson(R"(<Object name="Arrows"><ArrowGuideItemView count="2" HasText="true" groupID="1">
+                    <targetIdentity isGlobalID="true" localID="Spot"/></ArrowGuideItemView></Object>)");
+    const int before = Find("GuideView(Clone)")->ChildCount();
+    IdentityManager::Instance().ReigsterIdentity("Spot0", Find("Bell"));
+    RunFrames();
+    IdentityManager::Instance().ReigsterIdentity("Spot1", Find("Door"));
+    RunFrames();
+    EXPECT_NEAR(Find("GuideView(Clone)")->Child(before + 1)->Position().x, Find("Door")->Position().x, 1e-3f);
+    ReadOn();
+    EXPECT_EQ(Find("GuideView(Clone)")->ChildCount(), before);
+}
+
+TEST_F(Guide, ALessonThatIsRefusedWaitsForTheNextHomecoming) {
+    AddLesson(GuideStep::RankGuide, fmt::format(R"(<MaxElementLvUpGuideTrigger level="3"/>{})", kSay));
+    AddLesson(GuideStep::BoostsGuide, fmt::format(R"(<LevelUpGuideTrigger level="2"/>{})", kSay));
+    StartGame();
+    Dispatch(GameStateEvent::OnLevelUpdate, 1);
+    ComeHome();
+    EXPECT_FALSE(GuideView::IsGuiding());
+
+    Dispatch(GameStateEvent::OnLevelUpdate, 2);
+    ComeHome();
+    GetModel<GameModel>().MaxElementLevel = 3;
+    GameSetting::Current().IsAutoMerge = true;
+    Dispatch(GameEvent::OnElementMaxLevelUpdate, 3);
+    ComeHome();
+    ReadOn();
+    EXPECT_TRUE(IsFinished(GuideStep::BoostsGuide));
+    ComeHome();
+    EXPECT_EQ(GuideController::Ins().CurrentGuide, GuideStep::RankGuide);
+}
+
+TEST_F(Guide, ASaveFromBeforeTheOpeningStepStillGetsItsMergeLessonAndAPair) {
+    StartGame();
+    GameSave::Instance().SaveData();
+    RestartEngine();
+    AddLesson(GuideStep::MergeGuide, fmt::format(R"(<MergeGuideTrigger eventMessage="A"/>{})", kSay));
+    PlayLesson(kSay);
+    EXPECT_EQ(GuideController::Ins().CurrentGuide, GuideStep::MergeGuide);
+    EXPECT_TRUE(GetModel<GameModel>().FindCanMergeElement());
+}
+
+TEST_F(Guide, APlayerWhoHasMergedAlreadyIsLetOffTheLesson) {
+    AddLesson(GuideStep::MergeGuide, fmt::format(R"(<MergeGuideTrigger eventMessage="A"/>{})", kSay));
+    PlayLesson("");
+    GetModel<GameModel>().MaxElementLevel = 2;
+    ComeHome();
+    EXPECT_FALSE(GuideView::IsGuiding());
+    EXPECT_TRUE(IsFinished(GuideStep::MergeGuide));
+}
+
+TEST_F(Guide, AnIdlePlayerIsPointedAtWhatTheyCanAfford) {
+    StartGame();
+    const Ref<SceneObject> finger = Find("IdleFinger");
+    RunSeconds(4);
+    EXPECT_FALSE(finger->IsActive());
+    RunSeconds(1);
+    EXPECT_TRUE(finger->IsActive());
+    EXPECT_NEAR(finger->Position().x, Find("Bell")->Position().x, 1e-3f);
+    GetModel<StateModel>().CurrentMoney = Money(0);
+    RunSeconds(1.1f);
+    EXPECT_NEAR(finger->Position().x, Find("Door")->Position().x, 1e-3f);
+    Tap(kNowhere);
+    EXPECT_FALSE(finger->IsActive());
+}
+
+TEST_F(Guide, APathIsWalkedPointByPoint) {
+    const auto walker = SceneObject::Create("Walker")->AddComponent<LinePointMoveCtr>();
+    walker->OnNextPoint = [this](int index) { pressed += std::to_string(index); };
+    walker->OnFinished = [this] { pressed += '!'; };
+    walker->Move(std::vector<Vec3>{{1, 0, 0}, {1, 1, 0}});
+    RunSeconds(2.1f);
+    EXPECT_EQ(pressed, "1!");
+    EXPECT_EQ(walker->Owner().Position(), Vec3(1, 1, 0));
+}
+
+}  // namespace
+}  // namespace fendrake
