@@ -62,7 +62,8 @@ void StartGuideTrigger::Start() {
 
 void MergeGuideTrigger::Describe(Type<MergeGuideTrigger>& type) {
     type.Extends<GuideTrigger>();
-    type.Listen("MergeGuideEvent_A", &MergeGuideTrigger::Merge_A).Listen("MergeGuideEvent_B", &MergeGuideTrigger::Merge_B);
+    type.Listen("MergeGuideEvent_A", &MergeGuideTrigger::Merge_A)
+        .Listen("MergeGuideEvent_B", &MergeGuideTrigger::Merge_B);
 }
 
 void MergeGuideTrigger::OnCameHome(std::string_view version) {
@@ -185,7 +186,8 @@ void LevelUpGuideTrigger::Describe(Type<LevelUpGuideTrigger>& type) {
 }
 
 void MaxElementLvUpGuideTrigger::Describe(Type<MaxElementLvUpGuideTrigger>& type) {
-    type.Extends<LevelReachedTrigger>().Listen(GameEvent::OnElementMaxLevelUpdate, &MaxElementLvUpGuideTrigger::OnLevel);
+    type.Extends<LevelReachedTrigger>().Listen(GameEvent::OnElementMaxLevelUpdate,
+                                               &MaxElementLvUpGuideTrigger::OnLevel);
 }
 
 void UnlockGuideTrigger::Describe(Type<UnlockGuideTrigger>& description) {

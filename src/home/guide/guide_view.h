@@ -4,6 +4,10 @@
 #include "engine/ui/forward.h"
 #include "home/screens/drag/drop_targets.h"
 
+namespace engine::ui {
+class Graphic;
+}
+
 namespace fendrake {
 
 class GuideItem;

@@ -41,9 +41,10 @@ protected:
     }
 
     void StartGame() {
-        WriteAsset("ScriptableConfigs/GuideConfig.xml",
-                   fmt::format(R"(<GuideConfig guideView="Prefabs/Guide/GuideView"><triggers>{}</triggers></GuideConfig>)",
-                               lessons));
+        WriteAsset(
+            "ScriptableConfigs/GuideConfig.xml",
+            fmt::format(R"(<GuideConfig guideView="Prefabs/Guide/GuideView"><triggers>{}</triggers></GuideConfig>)",
+                        lessons));
         RegisterGameTypes(TypeRegistry::Current());
         ConnectGuide();
         for (const RoutineHandle loading = StartDetached(GameSave::Instance().LoadData()); loading.IsRunning();) {
@@ -207,7 +208,8 @@ TEST_F(Guide, ASaveFromBeforeTheOpeningStepStillGetsItsMergeLessonAndAPair) {
 
 TEST_F(Guide, APlayerWhoHasMergedAlreadyIsLetOffTheLesson) {
     AddLesson(GuideStep::MergeGuide, fmt::format(R"(<MergeGuideTrigger eventMessage="A"/>{})", kSay));
-    PlayLesson("");
+    StartGame();
+    GetModel<GuideModel>().Finish(GuideStep::StartGuide);
     GetModel<GameModel>().MaxElementLevel = 2;
     ComeHome();
     EXPECT_FALSE(GuideView::IsGuiding());

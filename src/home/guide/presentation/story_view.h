@@ -2,8 +2,8 @@
 
 #include "app/config/reward_tables.h"
 #include "engine/ui/events.h"
-#include "engine/ui/text.h"
 #include "engine/ui/forward.h"
+#include "engine/ui/text.h"
 
 namespace fendrake {
 
