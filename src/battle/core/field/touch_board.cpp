@@ -58,7 +58,8 @@ void TouchBoard::Up() {
 }
 
 void TouchBoard::Update() {
-    if (CurrentPhase() != GamePhase::Gaming) {
+    // Whoever has stopped time, as an advert does, starts it again.
+    if (CurrentPhase() != GamePhase::Gaming || Time::Scale() == 0) {
         return;
     }
     const GeneralSetting& setting = *GeneralSetting::Ins();

@@ -1,0 +1,146 @@
+#include "battle/screens/buffs/slot_machine.h"
+
+#include "battle/screens/battle_reports.h"
+#include "battle/screens/running_battle.h"
+#include "engine/animation/tweener.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "services/ads/ad_interface.h"
+
+namespace fendrake::Volleron {
+namespace {
+
+using RunningBattle::LevelIndex;
+
+constexpr int kPicksPerReel = 5;
+constexpr int kMostRedraws = 100;
+constexpr float kReelStagger = 0.25f;
+
+}  // namespace
+
+std::vector<std::vector<Ref<BuffDataSetting>>> DrawReels(const WeightedDraw& draw, std::vector<BuffPoolData>& pool,
+                                                         std::size_t reelCount) {
+    std::vector<std::vector<Ref<BuffDataSetting>>> reels;
+    const auto stopsLikeAnother = [&](const auto& picks) {
+        return !picks.empty() &&
+               std::ranges::any_of(reels, [&](const auto& reel) { return reel.front() == picks.front(); });
+    };
+    while (reels.size() < reelCount) {
+        auto picks = draw.GetDatas(pool, kPicksPerReel, false);
+        for (int redraws = 0; pool.size() > 2 && redraws < kMostRedraws && stopsLikeAnother(picks); ++redraws) {
+            picks = draw.GetDatas(pool, kPicksPerReel, false);
+        }
+        reels.push_back(std::move(picks));
+    }
+    return reels;
+}
+
+void UIBuffSelectableItem::Describe(Type<UIBuffSelectableItem>& type) {
+    type.Extends<Component>().Field("Image", &UIBuffSelectableItem::Image);
+}
+
+void UIBuffSelectableItem::SetData(const BuffDataSetting& buff) {
+    Image->sprite = buff.Icon;
+}
+
+void UIBuffScroller::Describe(Type<UIBuffScroller>& type) {
+    using Self = UIBuffScroller;
+    type.Extends<Component>().Field("ItemPrefab", &Self::ItemPrefab).Field("Scroller", &Self::Scroller);
+    type.Field("Title", &Self::Title)
+        .Field("Btn", &Self::Btn)
+        .Field("adIcon", &Self::adIcon)
+        .Field("Size", &Self::Size);
+    type.Field("ScrollDuration", &Self::ScrollDuration).Field("BounceDuration", &Self::BounceDuration);
+    type.Field("BounceValue", &Self::BounceValue).Action("AddBuffs", &Self::AddBuffs);
+}
+
+void UIBuffScroller::Load(std::vector<Ref<BuffDataSetting>> picks, bool needsVideo) {
+    Animate::Kill(*this);
+    Buffs = std::move(picks);
+    adIcon->SetActive(needsVideo);
+    Btn->interactable = false;
+    Title->SetText({});
+    Scroller->SetSource(*this);
+    Scroller->ReloadData();
+    Turn(0);
+}
+
+void UIBuffScroller::FillCell(SceneObject& cell, int index) {
+    cell.GetComponent<UIBuffSelectableItem>()->SetData(*Buffs[index]);
+}
+
+void UIBuffScroller::StartScrolling(float delay) {
+    if (Buffs.empty()) {
+        return;
+    }
+    const Delegate<void(float)> turn{this, &UIBuffScroller::Turn};
+    const float overrun = 1 + BounceValue / static_cast<float>(Buffs.size());
+    Sequence(this)
+        .AppendInterval(delay)
+        .Append(Animate::Float(this, 0, overrun, ScrollDuration, turn))
+        .Append(Animate::Float(this, overrun, 1, BounceDuration, turn))
+        .OnComplete([this] { Btn->interactable = true; })
+        .InRealTime();
+}
+
+void UIBuffScroller::Turn(float position) {
+    Scroller->SetNormalizedPosition(position);
+    if (!Buffs.empty()) {
+        Title->SetTerm(Buffs[Scroller->CurrentIndex()]->Name);
+    }
+}
+
+void UIBuffScroller::AddBuffs() {
+    const Action take{
+        this, [this] { GetComponentInParent<BuffChoice>()->OnSelectBuffCallback(*CurrentBuff(), Scroller->Owner()); }};
+    if (!adIcon->IsActiveSelf()) {
+        take();
+        return;
+    }
+    ReportBattleVideo("SelectBuff", "Click", LevelIndex(), CurrentBuff()->Name);
+    ADInterface::ShowRewardedVideo("SelectBuff", take, CurrentBuff()->Name, std::to_string(LevelIndex()));
+}
+
+void UIBuffScroller::OnDisable() {
+    Animate::Kill(*this);
+}
+
+void UIBuffSelector::Describe(Type<UIBuffSelector>& type) {
+    using Self = UIBuffSelector;
+    type.Extends<BuffChoice>().Field("BuffScrollers", &Self::BuffScrollers).Field("MesText", &Self::MesText);
+    type.Field("rerollBtn", &Self::rerollBtn).Action("Reroll", &Self::Reroll);
+}
+
+void UIBuffSelector::Open(std::vector<BuffPoolData>* pool, float timeScale) {
+    _poll = pool ? *pool : RunningBattle::Status().BuffSetting->EndlessSelectBuffPool;
+    rerollBtn->SetActive(pool != nullptr);
+    MesText->SetActive(!RunningBattle::IsChallenge());
+    AppearWay(timeScale, {this, &UIBuffSelector::StartScrolling});
+    RandomData();
+}
+
+void UIBuffSelector::RandomData() {
+    auto reels = DrawReels(*RunningBattle::Status().BuffSetting, _poll, BuffScrollers.size());
+    for (std::size_t column = 0; column < reels.size(); ++column) {
+        BuffScrollers[column]->Load(std::move(reels[column]), !RunningBattle::IsChallenge());
+    }
+}
+
+void UIBuffSelector::StartScrolling() {
+    float delay = 0;
+    for (const Ref<UIBuffScroller>& column : BuffScrollers) {
+        column->StartScrolling(std::exchange(delay, delay + kReelStagger));
+    }
+}
+
+void UIBuffSelector::Reroll() {
+    const auto spinAgain = [this] {
+        RandomData();
+        StartScrolling();
+    };
+    ReportBattleVideo("Reroll", ADInterface::IsRewardedVideoReady() ? "Click" : "UNClick", LevelIndex());
+    ADInterface::ShowRewardedVideo("Reroll", {this, spinAgain}, {}, std::to_string(LevelIndex()));
+}
+
+}  // namespace fendrake::Volleron

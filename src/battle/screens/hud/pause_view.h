@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/windows/ui_window.h"
+
+namespace fendrake {
+
+/// Lets the player go on with the paused battle, or give it up.
+class UIVolleronPauseView : public UIWindow {
+public:
+    static void Describe(engine::Type<UIVolleronPauseView>& type);
+
+    void OnShow() override;
+
+private:
+    void Resume();
+    void BackHome();
+};
+
+}  // namespace fendrake

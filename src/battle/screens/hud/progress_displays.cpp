@@ -1,0 +1,122 @@
+#include "battle/screens/hud/progress_displays.h"
+
+#include "app/config/battle_tables.h"
+#include "app/scene/identity_manager.h"
+#include "battle/core/settings/battle_settings.h"
+#include "battle/loadout/level_model.h"
+#include "battle/screens/running_battle.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace fendrake {
+namespace {
+
+using RunningBattle::Status;
+
+const std::vector<int>& WaveRewards() {
+    return Volleron::GeneralSetting::Ins()->EndlessWaveRewardValue;
+}
+
+}  // namespace
+
+void ProgressDisplay::Describe(Type<ProgressDisplay>& type) {
+    type.Extends<View>().Field("Slider", &ProgressDisplay::Slider);
+}
+
+void LevelProgress::Describe(Type<LevelProgress>& type) {
+    type.Extends<ProgressDisplay>().Field("CurrentLevel", &LevelProgress::CurrentLevel);
+}
+
+void LevelProgress::InitView() {
+    CurrentLevel->SetTerm("multi_CurrentLevel", {{"CurrentLevel", RunningBattle::LevelIndex()}});
+    Slider->SetValue(0);
+}
+
+void LevelProgress::UpdateView(bool isWin) {
+    Slider->SetValue(isWin ? 1 : Status().Progress());
+}
+
+void EndlessProgress::Describe(Type<EndlessProgress>& type) {
+    type.Extends<ProgressDisplay>().Field("CurrentPhase", &EndlessProgress::CurrentPhase);
+    type.Field("DiamondObj", &EndlessProgress::DiamondObj).Field("flyingText", &EndlessProgress::flyingText);
+}
+
+void EndlessProgress::InitView() {
+    CurrentPhase->SetTerm("Battle/Phase", {{"wave", 1}});
+    Slider->SetValue(0);
+    SetDiamondPos();
+    WaveStart();
+}
+
+void EndlessProgress::UpdateView(bool /*isWin*/) {
+    const int wave = std::max(Status().EndlessWave, 1);
+    const auto cycle = static_cast<int>(Diamonds.size());
+    const int cleared = (wave - 1) % cycle;
+    Slider->SetValue((static_cast<float>(cleared) + Status().Progress()) / static_cast<float>(cycle));
+    CurrentPhase->SetParameter({"wave", wave});
+    if (Status().Progress() != 0 || wave == 1) {
+        return;
+    }
+    const int won = (wave - 2) % cycle;
+    ShowText(Diamonds[won]->Position(), WaveRewards()[won]);
+    Diamonds[won]->Child(0)->SetActive(true);
+    if (cleared == 0) {
+        WaveStart();
+    }
+}
+
+void EndlessProgress::SetDiamondPos() {
+    const std::size_t count = WaveRewards().size();
+    while (Diamonds.size() < count) {
+        const Ref<SceneObject> marker = Instantiate(*DiamondObj, Slider->Owner());
+        marker->GetComponent<ViewIdentity>()->identity = Identity::Global(fmt::format("Diamond{}", Diamonds.size()));
+        Diamonds.push_back(marker);
+        marker->SetAnchors(Anchors::At({static_cast<float>(Diamonds.size()) / static_cast<float>(count), 0.5f}));
+    }
+}
+
+void EndlessProgress::WaveStart() {
+    for (const Ref<SceneObject>& marker : Diamonds) {
+        marker->Child(0)->SetActive(false);
+    }
+}
+
+void EndlessProgress::ShowText(Vec3 position, int num) {
+    const Ref<SceneObject> text = Spawn(flyingText, Slider->Owner());
+    text->SetPosition(position);
+    text->GetComponentInChildren<ui::Text>()->SetText(fmt::format("{:+}", num));
+}
+
+void ChallengeProgress::Describe(Type<ChallengeProgress>& type) {
+    using Self = ChallengeProgress;
+    type.Extends<ProgressDisplay>().Field("MesText", &Self::MesText).Field("NowLevel", &Self::NowLevel);
+    type.Field("NextLevel", &Self::NextLevel).Field("NextBoss", &Self::NextBoss).Field("NextBuff", &Self::NextBuff);
+}
+
+void ChallengeProgress::InitView() {
+    MesText->SetTerm(GetModel<LevelModel>().ResumeGame.Name);
+    Slider->SetValue(0);
+    UpdateNextUI(Status().EndlessWave + 1);
+}
+
+void ChallengeProgress::UpdateView(bool /*isWin*/) {
+    Slider->SetValue(Status().Progress());
+    UpdateNextUI(std::max(Status().EndlessWave, 1));
+}
+
+void ChallengeProgress::UpdateNextUI(int wave) {
+    const Volleron::ChapterData& chapter = Volleron::ChallengeChapter();
+    const int next = chapter.StartLevelID + wave;
+    const auto row = GetRow<LevelInfoCfg>(next);
+    const bool isFinal = next > chapter.EndLevelID;
+    const bool isBoss = !isFinal && Volleron::LevelSetting::Ins()->BossOf(next);
+    const bool isBuff = !isFinal && !isBoss && row && row->IsSelectBuff;
+
+    NowLevel->SetText(std::to_string(wave));
+    isFinal ? NextLevel->SetTerm("Final") : NextLevel->SetText(std::to_string(wave + 1));
+    NextLevel->Owner().SetActive(!isBoss && !isBuff);
+    NextBoss->SetActive(isBoss);
+    NextBuff->SetActive(isBuff);
+}
+
+}  // namespace fendrake

@@ -1,0 +1,93 @@
+#include "battle/screens/results/fail_views.h"
+
+#include "app/audio/audio_manager.h"
+#include "app/windows/ui_manager.h"
+#include "battle/core/battle_hooks.h"
+#include "battle/loadout/level_model.h"
+#include "battle/screens/battle_reports.h"
+#include "battle/screens/hud/ui_volleron.h"
+#include "battle/screens/running_battle.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "services/ads/ad_interface.h"
+#include "shop/presentation/extend.h"
+
+namespace fendrake {
+namespace {
+
+using RunningBattle::Game;
+using RunningBattle::Status;
+
+constexpr std::string_view kPlacement = "ReStart";
+
+LevelReport FailReport() {
+    return LevelReport::OfBattle(GetModel<LevelModel>().GetLevel(), "Fail",
+                                 UIVolleron::Find()->Bar(Game().Mode).Value());
+}
+
+}  // namespace
+
+void DefeatWindow::Describe(engine::Type<DefeatWindow>& type) {
+    type.Extends<UIWindow>().Field("reTryBtn", &DefeatWindow::reTryBtn);
+    type.Field("GoldText", &DefeatWindow::GoldText).Field("DiamondText", &DefeatWindow::DiamondText);
+    type.Action("BackHome", &DefeatWindow::BackHome).Action("Retry", &DefeatWindow::Retry);
+}
+
+void DefeatWindow::OnShow() {
+    if (!RunningBattle::IsOpen()) {
+        return;
+    }
+    reTryBtn->SetActive(Volleron::BattleHooks::Current().isMergeGuideFinished());
+    GoldText->SetText(Extend::NumberToString(RunningBattle::GoldWorth(Status().CollectGold)));
+    DiamondText->SetText(std::to_string(Status().CollectDiamond));
+    DiamondText->Owner().Parent()->SetActive(Status().CollectDiamond != 0);
+    AudioManager::Stop();
+    AudioManager::PlayClip(AudioManager::Clip::战斗失败);
+    OnDefeat();
+}
+
+void DefeatWindow::BackHome() {
+    OnPaid(RunningBattle::PayCollected());
+    UIManager::Instance()->OnBackHome(false);
+}
+
+void DefeatWindow::Retry() {
+    const int level = RunningBattle::LevelIndex();
+    const auto playAgain = [this] {
+        Restart();
+        AudioManager::Play();
+        Close();
+    };
+    ReportBattleVideo(kPlacement, "Click", level);
+    ADInterface::ShowRewardedVideo(kPlacement, {this, playAgain}, {}, std::to_string(level));
+}
+
+void UIVolleronLevelFailView::Describe(engine::Type<UIVolleronLevelFailView>& type) {
+    type.Extends<DefeatWindow>().Field("LevelIndex", &UIVolleronLevelFailView::LevelIndex);
+    type.Field("Progress", &UIVolleronLevelFailView::Progress);
+}
+
+void UIVolleronLevelFailView::OnDefeat() {
+    const int level = RunningBattle::LevelIndex();
+    LevelIndex->SetTerm("multi_CurrentLevel", {{"CurrentLevel", level}});
+    Progress->SetText(fmt::format("{}%", RoundToEven(Status().Progress() * 100.0)));
+    FailReport().Send();
+    ReportBattleVideo(kPlacement, ADInterface::IsRewardedVideoReady() ? "Ready" : "UNReady", level);
+}
+
+void UIVolleronLevelFailView::Restart() {
+    Game().LevelReStart();
+    UIVolleron::Find()->UpdateView(false);
+}
+
+void UIVolleronEndlessFailView::OnPaid(double gold) {
+    LevelReport report = FailReport();
+    report.coin = gold;
+    report.Send();
+}
+
+void UIVolleronEndlessFailView::Restart() {
+    Game().EndlessReStart();
+}
+
+}  // namespace fendrake

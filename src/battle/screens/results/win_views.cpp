@@ -1,0 +1,150 @@
+#include "battle/screens/results/win_views.h"
+
+#include "app/audio/audio_manager.h"
+#include "app/windows/ui_manager.h"
+#include "battle/loadout/level_model.h"
+#include "battle/screens/battle_reports.h"
+#include "battle/screens/running_battle.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/core/runtime/behaviour_extension.h"
+#include "home/screens/widgets/ad_buttons.h"
+#include "services/ads/ad_interface.h"
+#include "shop/presentation/extend.h"
+
+namespace fendrake {
+namespace {
+
+using namespace RunningBattle;
+using BtnState = ADBtnStateComponent::BtnState;
+
+constexpr std::string_view kPlacement = "GameWin";
+constexpr float kFanfareDelay = 0.2f;
+constexpr float kRefuseDelay = 2;
+constexpr float kReceiveDelay = 1;
+constexpr int kCountUpSteps = 10;
+constexpr float kCountUpInterval = 0.1f;
+constexpr float kCountUpRest = 0.5f;
+
+std::string OfferedGold() {
+    return Extend::NumberToString(GoldWorth(2 * Status().CollectGold));
+}
+
+Routine CountUp(Ref<ui::Text> text, double target) {
+    const double start = ParseNumber<int>(text->GetText()).value_or(0);
+    for (int step = 1; step <= kCountUpSteps; ++step) {
+        text->SetText(Extend::NumberToString(std::lerp(start, target, static_cast<double>(step) / kCountUpSteps)));
+        co_await Seconds{kCountUpInterval};
+    }
+    co_await Seconds{kCountUpRest};
+}
+
+}  // namespace
+
+void GiftOfferWindow::Describe(engine::Type<GiftOfferWindow>& type) {
+    type.Extends<UIWindow>().Field("aDBtnState", &GiftOfferWindow::aDBtnState);
+}
+
+void GiftOfferWindow::Init() {
+    UIWindow::Init();
+    aDBtnState->onClickBtn = {this, [this](BtnState state) { RequestGift(state == BtnState::Ready); }};
+}
+
+void GiftOfferWindow::Celebrate() {
+    AudioManager::Stop();
+    DoAction([] { AudioManager::PlayClip(AudioManager::Clip::战斗胜利); }, kFanfareDelay);
+}
+
+void GiftOfferWindow::RequestGift(bool isVideoReady) {
+    ReportBattleVideo(kPlacement, isVideoReady ? "Click" : "UNClick", VideoLevelNote());
+    const auto pay = [this] {
+        Status().GetGift();
+        OnGiftPaid();
+    };
+    ADInterface::ShowRewardedVideo(kPlacement, {this, pay}, {}, VideoLevelNote());
+}
+
+void UIVolleronGiftView::Describe(engine::Type<UIVolleronGiftView>& type) {
+    using Self = UIVolleronGiftView;
+    type.Extends<GiftOfferWindow>().Field("BtnRefuse", &Self::BtnRefuse).Action("Refuse", &Self::Refuse);
+    type.Field("Coin", &Self::Coin).Field("Diamond", &Self::Diamond).Field("Effect", &Self::Effect);
+    type.Field("Box", &Self::Box).Field("BoxClosed", &Self::BoxClosed).Field("BoxOpen", &Self::BoxOpen);
+}
+
+void UIVolleronGiftView::OnShow() {
+    if (!IsOpen()) {
+        return;
+    }
+    Celebrate();
+    Box->sprite = BoxClosed;
+    Coin->SetText(OfferedGold());
+    Diamond->SetTerm("Battle/Surprise");
+    aDBtnState->Owner().SetActive(true);
+    BtnRefuse->SetActive(false);
+    refuseDelay = Zanvo::ExecuteDelay(
+        *this, [this] { BtnRefuse->SetActive(true); }, kRefuseDelay, false);
+}
+
+void UIVolleronGiftView::OnGiftPaid() {
+    // Either button could still lead to a second gift.
+    refuseDelay.Stop();
+    BtnRefuse->SetActive(false);
+    aDBtnState->Owner().SetActive(false);
+    StartRoutine(Unwrap());
+}
+
+Routine UIVolleronGiftView::Unwrap() {
+    Box->sprite = BoxOpen;
+    sparkles.Hold(Volleron::FxBoard::Ins()->SpawnLoopFx(Effect, Box->Owner()));
+    StartRoutine(CountUp(Diamond, Status().CollectDiamond));
+    co_await CountUp(Coin, std::trunc(GoldWorth(Status().GiftGolds)));
+    GoOn(true);
+}
+
+void UIVolleronGiftView::GoOn(bool isGiftGet) {
+    const auto win = UIManager::Instance()->GetView(WindowType::UIVolleronLevelWin).As<UIVolleronLevelWinView>();
+    win->IsGiftGet = isGiftGet;
+    win->Show();
+    Close();
+}
+
+void UIVolleronLevelWinView::Describe(engine::Type<UIVolleronLevelWinView>& type) {
+    using Self = UIVolleronLevelWinView;
+    type.Extends<GiftOfferWindow>().Field("BtnReceive", &Self::BtnReceive).Action("Receive", &Self::Receive);
+    type.Field("GoldText", &Self::GoldText).Field("GifText", &Self::GifText).Field("DiamondText", &Self::DiamondText);
+    type.Field("Collect", &Self::Collect).Field("Gift", &Self::Gift);
+}
+
+void UIVolleronLevelWinView::OnShow() {
+    if (!IsOpen()) {
+        return;
+    }
+    Celebrate();
+    DiamondText->Owner().Parent()->SetActive(Status().CollectDiamond != 0);
+    GifText->SetTerm("Battle/GiftGold", {{"gold", OfferedGold()}});
+    Collect->SetActive(IsGiftGet);
+    Gift->SetActive(!IsGiftGet);
+    BtnReceive->SetActive(false);
+    DoAction([this] { BtnReceive->SetActive(true); }, kReceiveDelay);
+    Update();
+}
+
+void UIVolleronLevelWinView::Update() {
+    // The last coins may still be on their way to the tank.
+    if (IsOpen()) {
+        GoldText->SetText(Extend::NumberToString(GoldWorth(Status().CollectGold)));
+        DiamondText->SetText(std::to_string(Status().CollectDiamond));
+    }
+}
+
+void UIVolleronLevelWinView::Leave(bool isVideo) {
+    const double gold = PayCollected();
+    if (Game().Mode == Volleron::GameMode::Level) {
+        LevelReport report = LevelReport::OfBattle(GetModel<LevelModel>().GetLevel() - 1, "Finish", 1);
+        report.coin = gold;
+        report.Send();
+    }
+    UIManager::Instance()->OnBackHome(isVideo);
+}
+
+}  // namespace fendrake
