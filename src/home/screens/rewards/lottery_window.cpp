@@ -1,0 +1,137 @@
+#include "home/screens/rewards/lottery_window.h"
+
+#include "app/audio/audio_manager.h"
+#include "app/events/task_event.h"
+#include "app/time/time_manager.h"
+#include "app/time/time_util.h"
+#include "engine/animation/tweener.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/core/maths/rand_util.h"
+#include "home/screens/rewards/video_offer.h"
+#include "shop/announcements.h"
+#include "shop/presentation/text_config.h"
+#include "shop/purse/state_controller.h"
+#include "shop/rewards/reward_controller.h"
+#include "shop/table/game_model.h"
+
+namespace fendrake {
+namespace {
+
+constexpr const char* kSpinsChanged = "LeftLotteryTimesChange";
+
+bool TakeFreeSpin() {
+    int& left = GetModel<RewardModel>().LeftLotteryTimes;
+    if (left <= 0) {
+        return false;
+    }
+    --left;
+    Dispatch(kSpinsChanged);
+    return true;
+}
+
+}  // namespace
+
+void LotteryWindow::Describe(engine::Type<LotteryWindow>& type) {
+    using Self = LotteryWindow;
+    type.Extends<UIWindow>().Field("lightEffect", &Self::lightEffect).Field("spin", &Self::spin);
+    type.Field("drawBtn", &Self::drawBtn).Field("aDBtnState", &Self::aDBtnState);
+    type.Field("timesText", &Self::timesText).Field("diamondText", &Self::diamondText);
+    type.Field("NextDayText", &Self::NextDayText).Field("prizeText", &Self::prizeText);
+    type.Field("turns", &Self::turns).Field("duration", &Self::duration).Field("ease", &Self::ease);
+    type.Listen(RewardEvent::OnGetLottery, &Self::UpdateView).Listen("OnNewDay", &Self::OnNewDay);
+}
+
+void LotteryWindow::OnCreate() {
+    UIWindow::OnCreate();
+    OfferVideo(*aDBtnState, "Lottery", {this, [this] { DrawLottery(true); }});
+    drawBtn->onClick += {this, [this] { DrawLottery(false); }};
+}
+
+void LotteryWindow::OnEnable() {
+    UIWindow::OnEnable();
+    prizeText->SetText({});
+    OnNewDay();
+}
+
+void LotteryWindow::OnNewDay() {
+    NextDay = TimeManager::Now().Date() + std::chrono::days(1);
+    UpdateView();
+}
+
+void LotteryWindow::UpdateView() {
+    timesText->SetText(fmt::format("{}/{}", GetModel<RewardModel>().LeftLotteryTimes, BasicCfg().SkipLimit));
+    diamondText->SetText(fmt::to_string(BasicCfg().SkipPrice));
+}
+
+void LotteryWindow::Update() {
+    const int left = std::max(0, Truncate(TotalSeconds(NextDay - TimeManager::Now())));
+    NextDayText->SetText(fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
+}
+
+void LotteryWindow::DrawLottery(bool isFree) {
+    if (isAnim) {
+        return;
+    }
+    if (isFree && GetModel<RewardModel>().LeftLotteryTimes <= 0) {
+        TellPlayer(GameMessageType::NoEnoughDrawTimes);
+    } else if (isFree) {
+        WatchVideo(*aDBtnState, {this, [this] { StartDraw(true); }});
+    } else if (GetModel<StateModel>().Diamond < BasicCfg().SkipPrice) {
+        TellPlayer(GameMessageType::NoEnoughDiamond);
+    } else {
+        StartDraw(false);
+    }
+}
+
+void LotteryWindow::StartDraw(bool isFree) {
+    const std::vector<Prize> prizes = Prizes();
+    std::vector<float> weights;
+    std::ranges::transform(prizes, std::back_inserter(weights), &Prize::weight);
+    const std::size_t drawn = Zanvo::RandUtil::WeightedIndex(weights);
+    const float angle = StopAngle(static_cast<int>(drawn)) - 360.0f * static_cast<float>(turns);
+    Log::Info("{} at {}", prizes[drawn].name, angle);
+
+    SetTurning(true);
+    prizeText->SetText({});
+    AudioManager::PlayClip(AudioManager::Clip::抽奖);
+    const auto finish = [this, prize = prizes[drawn], isFree] {
+        SetTurning(false);
+        Grant(prize, isFree);
+    };
+    Animate::Rotate(*spin, angle, duration).SetEase(ease).OnComplete({this, finish});
+}
+
+void LotteryWindow::SetTurning(bool turning) {
+    isAnim = turning;
+    lightEffect->SetActive(turning);
+}
+
+void LotteryWindow::Grant(const Prize& prize, bool isFree) {
+    if (!(isFree ? TakeFreeSpin() : StateController::Ins().SpendDiamonds(BasicCfg().SkipPrice, "Lottery"))) {
+        return;
+    }
+    const auto reward = RewardData::Make(RewardSource::Lottery, prize.type, prize.amount);
+    if (prize.type == RewardType::TimeMachine) {
+        reward->type = RewardType::Glod;
+        reward->value *= GetModel<GameModel>().GetOffLineEarningSpeed() * TimeUtil::SecondsForOneHour;
+    }
+    RewardController::Ins().AddReward(reward);
+    TextConfig::Instance().SetRewardDes(*prizeText, *reward);
+    Animate::Punch(prizeText->Owner(), Channel::Scale, Vec4(0.3f), 0.6f);
+    Dispatch(RewardEvent::OnGetLottery, reward);
+    OnPrizeGranted();
+}
+
+void LotteryRedPoint::Describe(Type<LotteryRedPoint>& type) {
+    type.Extends<GameBehaviour>();
+    type.Listen(kSpinsChanged, &LotteryRedPoint::UpdateView).Listen("OnNewDay", &LotteryRedPoint::UpdateView);
+}
+
+void LotteryRedPoint::OnCreate() {
+    GameBehaviour::OnCreate();
+    UpdateView();
+}
+
+}  // namespace fendrake

@@ -1,0 +1,32 @@
+#include "home/screens/rewards/video_offer.h"
+
+#include "services/ads/ad_interface.h"
+
+namespace fendrake {
+
+using BtnState = ADBtnStateComponent::BtnState;
+
+void OfferVideo(ADBtnStateComponent& button, std::string eventName, Action onReady, Action onGuide) {
+    button.eventName = std::move(eventName);
+    button.onClickBtn = [&button, onReady, onGuide](BtnState state) {
+        if (state == BtnState::NoAD) {
+            OnClickNoAds(button);
+        } else {
+            (state == BtnState::Ready ? onReady : onGuide)();
+        }
+        button.RefreshStatus();
+    };
+}
+
+void OnClickNoAds(const ADBtnStateComponent& button) {
+    ReportVideoButton(button.eventName, "UNClick");
+}
+
+void WatchVideo(ADBtnStateComponent& button, Action onPaid, std::string_view placement) {
+    if (const BtnState state = button.RefreshStatus(); state != BtnState::Guide) {
+        ReportVideoButton(button.eventName, state == BtnState::Ready ? "Click" : "UNClick");
+    }
+    ADInterface::ShowRewardedVideo(placement.empty() ? button.eventName : placement, std::move(onPaid));
+}
+
+}  // namespace fendrake
