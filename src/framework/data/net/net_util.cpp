@@ -4,6 +4,7 @@
 #include <net/if.h>
 #include <netpacket/packet.h>
 
+#include "engine/platform/network.h"
 #include "engine/render/texture.h"
 #include "framework/core/util/byte_extension.h"
 
@@ -12,40 +13,6 @@ namespace {
 
 constexpr std::string_view kReserved = R"(@&;:<>=?"'/\!#%+$,{}|^[]`)";
 constexpr std::size_t kMacLength = 6;
-
-struct Network {
-    bool local = false;
-    bool carrier = false;
-    std::string hardwareAddresses;
-};
-
-/// Linux names a modem's interface by its kind.
-bool IsModem(std::string_view name) {
-    return name.starts_with("ww") || name.starts_with("rmnet") || name.starts_with("ppp");
-}
-
-Network ReadNetwork() {
-    Network network;
-    ifaddrs* first = nullptr;
-    if (getifaddrs(&first) != 0) {
-        return network;
-    }
-    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, freeifaddrs);
-    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
-        if (!entry->ifa_addr || entry->ifa_flags & IFF_LOOPBACK) {
-            continue;
-        }
-        if (entry->ifa_addr->sa_family == AF_PACKET) {
-            const auto& link = *reinterpret_cast<const sockaddr_ll*>(entry->ifa_addr);
-            if (link.sll_halen == kMacLength) {
-                network.hardwareAddresses.append(link.sll_addr, link.sll_addr + kMacLength);
-            }
-        } else if (entry->ifa_flags & IFF_RUNNING) {
-            (IsModem(entry->ifa_name) ? network.carrier : network.local) = true;
-        }
-    }
-    return network;
-}
 
 /// The byte that `text` starts with, if that is a percent sign and two hexadecimal digits.
 std::optional<char> EscapedByte(std::string_view text) {
@@ -108,21 +75,34 @@ std::unique_ptr<Texture> Base64ToTexture(std::string_view base64, int width, int
 }
 
 bool IsConnected() {
-    const Network network = ReadNetwork();
-    return network.local || network.carrier;
+    return NetworkReachability() != Reachability::None;
 }
 
 bool IsWifi() {
-    return ReadNetwork().local;
+    return NetworkReachability() == Reachability::LocalArea;
 }
 
 bool IsMobile() {
-    const Network network = ReadNetwork();
-    return network.carrier && !network.local;
+    return NetworkReachability() == Reachability::Carrier;
 }
 
 std::string GetMacAddress() {
-    return ByteExtension::ToHex(ReadNetwork().hardwareAddresses);
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) {
+        return {};
+    }
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, freeifaddrs);
+    std::string addresses;
+    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_PACKET || entry->ifa_flags & IFF_LOOPBACK) {
+            continue;
+        }
+        const auto& link = *reinterpret_cast<const sockaddr_ll*>(entry->ifa_addr);
+        if (link.sll_halen == kMacLength) {
+            addresses.append(link.sll_addr, link.sll_addr + kMacLength);
+        }
+    }
+    return ByteExtension::ToHex(addresses);
 }
 
 }  // namespace Zanvo::NetUtil
