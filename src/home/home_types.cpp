@@ -3,6 +3,7 @@
 #include "engine/reflect/type_registry.h"
 #include "home/screens/loading/loading_view.h"
 #include "home/screens/rewards/reward_window_types.h"
+#include "home/screens/store/store_types.h"
 #include "home/screens/widgets/scroll_loop.h"
 #include "home/screens/widgets/widget_types.h"
 
@@ -11,6 +12,7 @@ namespace fendrake {
 void RegisterHomeTypes(TypeRegistry& registry) {
     RegisterWidgetTypes(registry);
     RegisterRewardWindowTypes(registry);
+    RegisterStoreTypes(registry);
     registry.Add<LoadingView>();
     registry.Add<ScrollLoop, ScrollLoopArrow>();
 }

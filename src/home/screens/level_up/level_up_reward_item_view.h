@@ -10,7 +10,9 @@ namespace fendrake {
 class LevelUpRewardItemView : public GameBehaviour {
 public:
     static void Describe(Type<LevelUpRewardItemView>& type) {
-        type.Extends<GameBehaviour>().Field("image", &LevelUpRewardItemView::image).Field("des", &LevelUpRewardItemView::des);
+        type.Extends<GameBehaviour>()
+            .Field("image", &LevelUpRewardItemView::image)
+            .Field("des", &LevelUpRewardItemView::des);
     }
 
     Ref<ui::Image> image;

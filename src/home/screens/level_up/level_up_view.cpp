@@ -69,7 +69,8 @@ void LevelUpView::AddMarker(int level, float fraction) {
 }
 
 void LevelUpView::SetRewards() {
-    const LevelValue& row = *GetRow<LevelValueCfg>(PlayerLevel());
+    const Ref<const LevelValue> found = GetRow<LevelValueCfg>(PlayerLevel());
+    const LevelValue row = found ? *found : LevelValue();
     if (row.DiamondsReward > 0) {
         GetModel<RewardModel>().levelDiamonds.push_back(row.id);
     }

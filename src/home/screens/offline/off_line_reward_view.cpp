@@ -18,7 +18,9 @@ constexpr std::string_view kPlacement = "Offline";
 }  // namespace
 
 void OffLineRewardView::Describe(engine::Type<OffLineRewardView>& type) {
-    type.Extends<UIWindow>().Field("reward", &OffLineRewardView::reward).Field("aDBtnState", &OffLineRewardView::aDBtnState);
+    type.Extends<UIWindow>()
+        .Field("reward", &OffLineRewardView::reward)
+        .Field("aDBtnState", &OffLineRewardView::aDBtnState);
     type.Action("OnClickDiamondBuy", &OffLineRewardView::OnClickDiamondBuy);
 }
 

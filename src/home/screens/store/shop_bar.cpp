@@ -42,7 +42,8 @@ void ShopBarView::UpdateView() {
         item.GetComponent<ShopBarItem>()->SetData(*goods[index]);
     });
     // Each customer refreshes the bar, which must not snatch it from a player who is browsing it.
-    if (const int best = shop.MaxGlodCanBuyLevel() - shop.CurrentInfo().MinSnackLv; std::exchange(centred, best) != best) {
+    if (const int best = shop.MaxGlodCanBuyLevel() - shop.CurrentInfo().MinSnackLv;
+        std::exchange(centred, best) != best) {
         scrollLoop->SetIndex(best);
     }
 }

@@ -23,7 +23,9 @@ std::vector<TechnologyModel::Row> TechnologiesInListOrder() {
 }
 
 void TechnologyView::Describe(Type<TechnologyView>& type) {
-    type.Extends<View>().Field("scrollLoop", &TechnologyView::scrollLoop).Field("itemPrefab", &TechnologyView::itemPrefab);
+    type.Extends<View>()
+        .Field("scrollLoop", &TechnologyView::scrollLoop)
+        .Field("itemPrefab", &TechnologyView::itemPrefab);
     type.Listen(TechnologyEvent::OnCurLevelUpdate, &TechnologyView::UpdateView);
 }
 

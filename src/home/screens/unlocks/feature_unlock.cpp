@@ -59,7 +59,9 @@ void UnlockEntryTrigger::FlyIn() {
 }
 
 void UnlockStateCtrl::Describe(Type<UnlockStateCtrl>& type) {
-    type.Extends<GameBehaviour>().Field("unlockType", &UnlockStateCtrl::unlockType).Field("Effect", &UnlockStateCtrl::Effect);
+    type.Extends<GameBehaviour>()
+        .Field("unlockType", &UnlockStateCtrl::unlockType)
+        .Field("Effect", &UnlockStateCtrl::Effect);
     type.Listen(ViewEvent::OnNewUIOpen, &UnlockStateCtrl::OnUnlock);
 }
 

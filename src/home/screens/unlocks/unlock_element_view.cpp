@@ -93,9 +93,14 @@ void UnlockElementView::ItemView(const ElemtValue& row) {
 }
 
 void UnlockElementView::ListEquipment(int level) {
-    for (const auto& [id, equipment] : EquipmentSetting::Ins()->allEquips) {
+    const Ref<EquipmentSetting> catalogue = EquipmentSetting::Ins();
+    if (!catalogue) {
+        return;
+    }
+    for (const auto& [id, equipment] : catalogue->allEquips) {
         if (equipment->UnLockSetting.MergeLevel == level) {
-            const Ref<Sprite> icon = ResourcesManager::LoadAsset<Sprite>("SkillIcons/" + equipment->GetLevelSetting(1)->Icon);
+            const Ref<Sprite> icon =
+                ResourcesManager::LoadAsset<Sprite>("SkillIcons/" + equipment->GetLevelSetting(1)->Icon);
             AddLine(icon, "multi_UnlockProp", {{"name", equipment->Name.key}});
             Dispatch(GameEvent::OnLevelUp);
             Analytics().Event("SkillUnlock", {"Type", equipment->Name.key, "State", "Ready"});

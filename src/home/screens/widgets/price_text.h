@@ -24,7 +24,7 @@ private:
     bool IsShort() const;
     void Write(std::string words, bool isShort);
 
-    Color shortColor = Color::FromRgba(0xff5a50ff);
+    Color shortColor = Color::FromRgba(0xff8478ff);
 
     /// The text's own, kept when it is first written.
     std::optional<Color> color;
