@@ -1,6 +1,7 @@
 #include "home/guide/items/guide_item.h"
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/screen_space.h"
 #include "home/guide/guide_trigger.h"
 #include "home/guide/guide_view.h"
 #include "home/guide/presentation/story_view.h"
@@ -69,11 +70,13 @@ Routine GuideItem::Locate(Identity identity, Ref<SceneObject>& found) {
 }
 
 void CoverWithSquare(SceneObject& object, const SceneObject& target) {
-    const Vec2 size = target.WorldRect().Size() / Vec2(object.WorldScale());
-    if (size != Vec2{}) {
-        object.SetSize(Vec2(2 * std::max(size.x, size.y)));
+    const Vec2 size = target.WorldRect().Size();
+    const Rect square = Rect::Around(target.Position(), Vec2(2 * std::max(size.x, size.y)));
+    const Rect area = square.Intersection(ui::ViewOf(object));
+    if (!area.IsEmpty()) {
+        object.SetSize(area.Size() / Vec2(object.WorldScale()));
     }
-    object.SetPosition(target.Position());
+    object.SetPosition(area.IsEmpty() ? target.Position() : Vec3(area.Center(), target.Position().z));
 }
 
 }  // namespace fendrake

@@ -44,7 +44,7 @@ private:
     bool IsShowing() const;
 };
 
-/// Lays `object` over `target` as a square twice its size, so that a tap need not be exact.
+/// Lays `object` over `target` as a square twice its size, cut to the screen, so that a tap need not be exact.
 void CoverWithSquare(SceneObject& object, const SceneObject& target);
 
 }  // namespace fendrake
