@@ -4,6 +4,7 @@
 #include "battle/battle_types.h"
 #include "battle/loadout/loadout_types.h"
 #include "battle/screens/battle_screen_types.h"
+#include "battle/screens/gear/gear_types.h"
 #include "engine/reflect/type_registry.h"
 #include "framework/core/core_types.h"
 #include "framework/ui/tween/tween_types.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterShopTypes(registry);
     RegisterLoadoutTypes(registry);
     RegisterHomeTypes(registry);
+    RegisterGearTypes(registry);
     RegisterGuideTypes(registry);
     RegisterBattleScreenTypes(registry);
     registry.Add<GameManager>();

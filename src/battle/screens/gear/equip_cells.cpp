@@ -27,11 +27,11 @@ void EuqipItemView::OnCreate() {
 void EuqipItemView::SetData(PropInfo& prop, Click click) {
     const Action update{this, &EuqipItemView::UpdateView};
     if (info) {
-        info->isUse.UNBIND(update);
+        info->isUse.OnUpdate -= update;
     }
     info = prop;
     onClick = std::move(click);
-    prop.isUse.BIND(update);
+    prop.isUse.OnUpdate += update;
     PropController::Ins().UnlockProp(prop);
     UpdateView();
 }

@@ -33,7 +33,9 @@ void EquipSubView::Describe(Type<EquipSubView>& type) {
     type.Extends<View>().Field("nameLab", &Self::nameLab).Field("typeLab", &Self::typeLab);
     type.Field("desLab", &Self::desLab).Field("stateLab", &Self::stateLab).Field("state_des_lab", &Self::state_des_lab);
     type.Field("diamondLab", &Self::diamondLab).Field("adTtimesLab", &Self::adTtimesLab);
-    type.Field("using_lab", &Self::using_lab).Field("itemView", &Self::itemView).Field("videoPlayer", &Self::videoPlayer);
+    type.Field("using_lab", &Self::using_lab)
+        .Field("itemView", &Self::itemView)
+        .Field("videoPlayer", &Self::videoPlayer);
     type.Field("item1", &Self::item1).Field("item2", &Self::item2).Field("Fx", &Self::Fx);
     type.Field("equipBtn", &Self::equipBtn).Field("diamondBtn", &Self::diamondBtn).Field("ADBtn", &Self::ADBtn);
     type.Field("max_btn", &Self::max_btn).Action("Close", &Self::Close);
@@ -86,7 +88,9 @@ void EquipSubView::ShowOffers() {
     ADBtn->Owner().SetActive(canUpgrade && row.ADCost > 0);
     adTtimesLab->SetText(row.ADCost > 1 ? fmt::format("({}/{})", info->AdTimes.Value(), row.ADCost) : "");
     stateLab->SetText(canUpgrade ? TextConfig::GetTranslation("Enhance") : "");
-    state_des_lab->SetText(TextConfig::GetTranslation(canUpgrade ? "Enhance it" : canEquip ? "Equip it , be stronger" : ""));
+    state_des_lab->SetText(TextConfig::GetTranslation(canUpgrade ? "Enhance it"
+                                                      : canEquip ? "Equip it , be stronger"
+                                                                 : ""));
 }
 
 void EquipSubView::OnClickEquipBtn() {
@@ -106,8 +110,8 @@ void EquipSubView::OnClickVideoBtn(ADBtnStateComponent::BtnState state) {
     }
     const std::string& name = info->setting->Name.key;
     const int level = info->level;
-    Analytics().Event("RewardVideo",
-                      {"Type", kPlacement, "State", state == Ready ? "Click" : "UNClick", "Skill", name, "Level", level});
+    Analytics().Event("RewardVideo", {"Type", kPlacement, "State", state == Ready ? "Click" : "UNClick", "Skill", name,
+                                      "Level", level});
     if (state == Ready) {
         const auto payOut = [this, prop = info] { AfterPayment(PropController::Ins().UpGradeForVideo(*prop)); };
         ADInterface::ShowRewardedVideo(kPlacement, {this, payOut}, name, std::to_string(level));

@@ -5,6 +5,7 @@
 #include "battle/screens/gear/develop_up_view.h"
 #include "battle/screens/gear/gear_helpers.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "framework/ui/render/ui_grey.h"
@@ -15,7 +16,6 @@
 #include "shop/guide/guide_controller.h"
 #include "shop/presentation/sprite_config.h"
 #include "shop/presentation/text_config.h"
-#include "engine/ui/image.h"
 
 namespace fendrake {
 namespace {
@@ -64,7 +64,8 @@ void PropItemView::Describe(Type<PropItemView>& type) {
     type.Field("bg", &Self::bg).Field("LockImage", &Self::LockImage).Field("UnLockImage", &Self::UnLockImage);
     type.Field("DevelopingImage", &Self::DevelopingImage).Field("UnDevelopImage", &Self::UnDevelopImage);
     type.Field("Using", &Self::Using).Field("New", &Self::New).Field("drag", &Self::drag);
-    type.Listen(GameStateEvent::OnLevelUpdate, &Self::UpdateState).Listen(GameEvent::OnPropStateUpdate, &Self::UpdateState);
+    type.Listen(GameStateEvent::OnLevelUpdate, &Self::UpdateState)
+        .Listen(GameEvent::OnPropStateUpdate, &Self::UpdateState);
 }
 
 void PropItemView::Start() {
