@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type_registry.h"
 #include "home/screens/loading/loading_view.h"
+#include "home/screens/menu_window_types.h"
 #include "home/screens/rewards/reward_window_types.h"
 #include "home/screens/store/store_types.h"
 #include "home/screens/widgets/scroll_loop.h"
@@ -14,6 +15,7 @@ void RegisterHomeTypes(TypeRegistry& registry) {
     RegisterRewardWindowTypes(registry);
     RegisterStoreTypes(registry);
     registry.Add<LoadingView>();
+    RegisterMenuWindowTypes(registry);
     registry.Add<ScrollLoop, ScrollLoopArrow>();
 }
 

@@ -82,7 +82,8 @@ void DIY_ShopItemView::OnPointerClick(ui::PointerEventData& /*event*/) {
 
 void DIY_ShopItemView::OnClickBtn() {
     if (Is(State::UnLock) && Pay(*avatarData->Vo())) {
-        RewardController::Ins().AddReward(RewardData::Make(RewardSource::AvatarShop, RewardType::Avatar, avatarData->uid));
+        RewardController::Ins().AddReward(
+            RewardData::Make(RewardSource::AvatarShop, RewardType::Avatar, avatarData->uid));
     }
 }
 

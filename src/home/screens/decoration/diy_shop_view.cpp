@@ -39,7 +39,8 @@ void AvatarTaskView::Describe(Type<AvatarTaskView>& description) {
     description.Field("reward_Text", &Self::reward_Text).Field("rewardtype_image", &Self::rewardtype_image);
     description.Field("rewardTypeSprites", &Self::rewardTypeSprites).Field("spriteToggle", &Self::spriteToggle);
     description.Action("OnClickBtn", &Self::OnClickBtn);
-    description.Listen(AvatarEvent::OnGetReward, &Self::OnGetReward).Listen(AvatarEvent::OnAddAvatar, &Self::OnAddAvatar);
+    description.Listen(AvatarEvent::OnGetReward, &Self::OnGetReward)
+        .Listen(AvatarEvent::OnAddAvatar, &Self::OnAddAvatar);
 }
 
 void AvatarTaskView::UpdateView() {

@@ -1,7 +1,7 @@
 #include "home/screens/settings/contact_buttons.h"
 
-#include "engine/platform/device.h"
 #include "engine/core/strings.h"
+#include "engine/platform/device.h"
 #include "framework/data/net/net_util.h"
 #include "shop/announcements.h"
 
@@ -30,7 +30,8 @@ void SendMailBtn::SendEmail() const {
 }
 
 std::string SendMailBtn::Address() const {
-    return email.empty() ? "" : fmt::format("mailto:{}?subject={}&body={}", email, MyEscapeURL(subject), MyEscapeURL(body));
+    return email.empty() ? ""
+                         : fmt::format("mailto:{}?subject={}&body={}", email, MyEscapeURL(subject), MyEscapeURL(body));
 }
 
 void FeedBackView::Describe(Type<FeedBackView>& type) {
