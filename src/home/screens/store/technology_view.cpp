@@ -65,9 +65,9 @@ TechnologyItemView::Standing TechnologyItemView::CurrentStanding() const {
 }
 
 void TechnologyItemView::UpdateView() {
-    level->SetTerm("Store/TechnologyLevel", {{"level", data->Level}, {"name", data->Name()}});
+    level->SetTerm("Store/TechnologyLevel", {{"level", data->Level}, {"name", data->Buff_name}});
     precent->SetText(Extend::RateToString(data->BuffEffect));
-    desc->SetText(data->Buffdesc());
+    desc->SetTerm(data->Buff_desc);
     SpriteConfig::Instance().SetStoreSprite(iconImage, *data);
 
     const Standing standing = CurrentStanding();
