@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Writes what follows from the snacks' power: the weapon and level tables, the bosses' hit points and the tanks.
+
+Run it again after changing the Power, FiringRate or IconName columns of assets/Configs/ElemtValueCfg.csv.
+"""
+import csv
+from pathlib import Path
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+
+LEVELS = 100
+# The chapter challenge plays each wave with the row of ten levels on.
+LEVEL_ROWS = LEVELS + 10
+# Seconds of unbroken hits that a level, and a boss, cost the recommended tank.
+LEVEL_SECONDS = 17
+BOSS_SECONDS = 20
+# Size, weight.
+BALL_SIZES = [(1, 200), (2, 400), (3, 300), (4, 100)]
+MEAN_SIZE = sum(size * weight for size, weight in BALL_SIZES) / sum(weight for _, weight in BALL_SIZES)
+# The mean of the swell that the balls of a level follow.
+MEAN_SWELL = 0.25
+BOSSES = ["Jelly", "Storm", "Robot", "Yeti", "Dragon"]
+# The share of the main gun's damage that each weapon deals, and its shots a second where they differ.
+WEAPONS = {"Normal": (1, None), "Spread": (0.2, 8), "Missile": (0.4, 2), "Laser": (0.5, 10), "Rebound": (0.25, 3)}
+
+with open(ASSETS / "Configs/ElemtValueCfg.csv", encoding="utf-8") as table:
+    SNACKS = list(csv.DictReader(table))
+
+
+def write(path, lines):
+    (ASSETS / path).parent.mkdir(exist_ok=True)
+    (ASSETS / path).write_text("".join(line + "\n" for line in lines), encoding="utf-8")
+
+
+def write_table(path, header, rows):
+    write(path, [header] + [",".join(map(str, row)) for row in rows])
+
+
+def dps(snack):
+    return int(snack["Power"]) * int(snack["FiringRate"])
+
+
+def recommended(level):
+    return 1 + round((len(SNACKS) - 1) * ((level - 1) / (LEVEL_ROWS - 1)) ** 0.8)
+
+
+def level_dps(level):
+    return dps(SNACKS[recommended(level) - 1])
+
+
+def ball_count(level):
+    return round(6 + 1.1 * level**0.5)
+
+
+def peak_hp(level):
+    return round(LEVEL_SECONDS * level_dps(level) / (ball_count(level) * MEAN_SIZE * MEAN_SWELL))
+
+
+def balls_at_once(level):
+    return 2 + (level > 3) + (level > 30) + (level > 70)
+
+
+def weapon_row(snack, share, rate):
+    rate = rate or int(snack["FiringRate"])
+    return max(round(dps(snack) * share / rate), 1), rate
+
+
+def fixed_balls(level):
+    sizes = [2, 1, 3, 2, 4, 2]
+    return '"' + ";".join(f"[{size},{max(peak_hp(level) // (2 * size), 1)}]" for size in sizes) + '"'
+
+
+def boss_item(level):
+    number = (level // 10 - 1) % len(BOSSES)
+    name = BOSSES[number]
+    tree = name + ("Furious" if level > LEVELS // 2 else "")
+    return (f'    <Item LevelID="{level}" ID="{number + 1}" Hp="{round(BOSS_SECONDS * level_dps(level), -1)}" '
+            f'BossTemplate="Boss/{name}" Behavior="Boss/Trees/{tree}"/>')
+
+
+def main():
+    for name, (share, rate) in WEAPONS.items():
+        write_table(f"Weapon/{name}.csv", "Power,FiringRate", [weapon_row(snack, share, rate) for snack in SNACKS])
+    for snack in SNACKS:
+        name = f"Tank_{int(snack['id']):02}"
+        write(f"Tank/{name}.xml", [f'<Object name="{name}" use="Tank/Cart" snack="Sprites/Snacks/{snack["IconName"]}"/>'])
+
+    write_table("Configs/BallSizeCfg.csv", "id,size,weight", [(size, size, weight) for size, weight in BALL_SIZES])
+    write_table("Configs/LevelInfoCfg.csv", "id,Count,BallMaxHp,EnemyCount,LvCannon,IsSelectBuff,CoinCoe",
+                [(level, ball_count(level), peak_hp(level), balls_at_once(level), recommended(level),
+                  str(level % 3 == 1).lower(), round(1 + level / 100, 2)) for level in range(1, LEVEL_ROWS + 1)])
+    write_table("Configs/LevelCfg.csv", "id,EnemyData,EnemyFeature,EnmeyExistNumLimited",
+                [(level, fixed_balls(level), "", balls_at_once(level)) for level in range(1, LEVELS + 1)])
+    write("Setting/LevelSetting.xml",
+          ["<!-- Written by tools/battle/write_tables.py. -->", "<LevelSetting>", "  <BossLevelList>",
+           *map(boss_item, range(10, LEVELS + 1, 10)), "  </BossLevelList>", "</LevelSetting>"])
+
+
+if __name__ == "__main__":
+    main()
