@@ -2,6 +2,12 @@
 
 #include "battle/behaviours/buffs/buff_setting.h"
 #include "battle/behaviours/buffs/buff_types.h"
+#include "battle/behaviours/features/chain_style_feature.h"
+#include "battle/behaviours/features/change_size_feature.h"
+#include "battle/behaviours/features/dropping_features.h"
+#include "battle/behaviours/features/line_features.h"
+#include "battle/behaviours/features/state_features.h"
+#include "battle/behaviours/items/hazards.h"
 #include "battle/behaviours/items/pickups.h"
 #include "battle/behaviours/tasks/enemy_actions.h"
 #include "battle/behaviours/tasks/enemy_conditions.h"
@@ -39,6 +45,8 @@ void RegisterBattleTypes(TypeRegistry& registry) {
     registry.Add<RandomWeiightSelector, ParallelWeight, RepeaterWeight, SequenceWeight>();
     registry.Add<IdleAction, BirthAction, NromalEnemyMoveAction, AttackAction, MoveAction, RushAction>();
     registry.Add<TeleportAction, SwitchAnimatorAction, SpawnEnemyAction, FeatureAction>();
+    registry.Add<ChainStyleFeature, ChangeSizeFeature, ChangeStateFeature, TransparentFeature, ReduceDamageFeature>();
+    registry.Add<IcewallFeature, MeteoriteFeature, TrackFeature, AddHpFeature, ItemIce, ItemBullet>();
     registry.Add<HpCondition, EnemyCountCondition, FeatureCondition, BuffCondition>();
     RegisterBuffKinds(registry);
 }

@@ -4,6 +4,7 @@
 #include "battle/core/battle_pools.h"
 #include "battle/core/effects/blast_particle.h"
 #include "engine/render/renderer.h"
+#include "framework/core/scene/scene_object_extension.h"
 #include "framework/core/runtime/behaviour_extension.h"
 
 namespace fendrake::Volleron {
@@ -27,6 +28,7 @@ Ref<SceneObject> FxBoard::Spawn(Ref<SceneObject> original, SceneObject& parent, 
         return {};
     }
     const Ref<SceneObject> instance = FxPool->Spawn(original, parent);
+    Zanvo::SetLayerRecursion(*instance, LayerMask::Of(parent.GetLayer()));
     // It may have been left under another parent, with that one's scale worked into its own.
     instance->SetLocalScale(original->LocalScale());
     instance->SetPosition({position.x, position.y, 0});

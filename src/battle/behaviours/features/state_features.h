@@ -1,0 +1,79 @@
+#pragma once
+
+#include "battle/behaviours/features/feature_base.h"
+#include "battle/core/effects/fx_board.h"
+#include "engine/routine/routine.h"
+
+namespace fendrake::Volleron {
+
+class AssetData;
+class BuffDataSetting;
+
+/// Changes its enemy, or every other enemy on the field, or both, for as long as it lives.
+class ChangeStateFeature : public FeatureBase {
+public:
+    static void Describe(engine::Type<ChangeStateFeature>& type);
+
+    bool ChangeOther = true;
+    bool ChangeSelf = true;
+    bool ChangeWithBuff = false;
+    Ref<BuffDataSetting> Buff;
+    Ref<AssetData> SelfFx;
+
+protected:
+    virtual void Change(EnemyBase& enemy);
+    virtual void Recover(EnemyBase& enemy);
+
+private:
+    void OnStartImpl() override;
+    void OnFinishImpl() override;
+    bool Affects(const EnemyBase& enemy) const;
+    std::vector<Ref<EnemyBase>> Affected() const;
+
+    HeldFx _fxObj;
+};
+
+NAMED_ENUM(TransparentMode, Time = 1, Height);
+
+/// Also fades the enemies that it changes: in and out over time, or the lower they are.
+class TransparentFeature : public ChangeStateFeature {
+public:
+    static void Describe(engine::Type<TransparentFeature>& type);
+
+    TransparentMode Mode{};
+    float AlphaMin = 0;
+    float AlphaMax = 1;
+    float SolidTime = 0;
+    float TransparentTime = 0;
+    float GradientTime = 0;
+    float HeightMin = 0;
+    float HeightMax = 0;
+
+private:
+    struct TransparentAnimation {
+        Ref<EnemyBase> Enemy;
+        RoutineHandle routine;
+    };
+
+    void Change(EnemyBase& enemy) override;
+    void Recover(EnemyBase& enemy) override;
+    Routine Flicker(Ref<EnemyBase> enemy) const;
+    Routine FadeByHeight(Ref<EnemyBase> enemy) const;
+    Routine Fade(Ref<EnemyBase> enemy, float from, float to) const;
+
+    std::vector<TransparentAnimation> _animaDic;
+};
+
+/// Takes the share `Value` off every hit.
+class ReduceDamageFeature : public FeatureBase {
+public:
+    static void Describe(engine::Type<ReduceDamageFeature>& type);
+
+    float Value = 0;
+
+private:
+    void OnStartImpl() override;
+    void OnFinishImpl() override;
+};
+
+}  // namespace fendrake::Volleron
