@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core/runtime/main_thread_dispatcher.h"
 #include "home/guide/guide_types.h"
+#include "host/battle_wiring.h"
 #include "host/types.h"
 #include "services/services.h"
 
@@ -16,6 +17,7 @@ Game::Game(Platform platform) : Engine(std::move(platform)) {
     Zanvo::MainThreadDispatcher::Init();
     ConnectServices();
     ConnectGuide();
+    ConnectBattle();
 }
 
 void Game::Start(std::string_view scene) {

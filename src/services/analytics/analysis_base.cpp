@@ -5,7 +5,7 @@
 
 namespace Zanvo {
 
-void AnalysisBase::Event(std::string_view eventID, std::initializer_list<AnalysisValue> args) {
+void AnalysisBase::EventWith(std::string_view eventID, std::span<const AnalysisValue> args) {
     const std::string version = fendrake::ABTestSetting::Ins()->Version();
     // clang-format off
     std::vector<AnalysisValue> pairs{
@@ -16,7 +16,7 @@ void AnalysisBase::Event(std::string_view eventID, std::initializer_list<Analysi
         "ABID", version,
     };
     // clang-format on
-    pairs.insert(pairs.end(), args);
+    pairs.insert(pairs.end(), args.begin(), args.end());
     Send(fmt::format("{}_{}", eventID, version), AnalysisUtil::ParamToDic(pairs));
 }
 

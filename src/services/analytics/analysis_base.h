@@ -16,7 +16,8 @@ public:
 
     /// `Event("DiamondUsed", {"Type", "Charm", "Count", 5})`. The common pairs go in front, and the A/B version behind
     /// the event's name.
-    void Event(std::string_view eventID, std::initializer_list<AnalysisValue> args = {});
+    void Event(std::string_view eventID, std::initializer_list<AnalysisValue> args = {}) { EventWith(eventID, args); }
+    void EventWith(std::string_view eventID, std::span<const AnalysisValue> args);
 
     virtual void Init() {}
     virtual void End() {}

@@ -7,6 +7,7 @@
 #include "battle/combatants/parts/character_model.h"
 #include "battle/combatants/parts/character_parts.h"
 #include "battle/core/field/volleron_scene.h"
+#include "engine/reflect/cloner.h"
 
 namespace fendrake::Volleron {
 
@@ -51,14 +52,12 @@ void ChainStyleFeature::Path::Clear() {
     Distance = 0;
 }
 
-
 void ChainStyleFeature::Describe(engine::Type<ChainStyleFeature>& type) {
     using Self = ChainStyleFeature;
     type.Extends<FeatureBase>().Field("FollowCount", &Self::FollowCount);
     type.Field("FollowDistance", &Self::FollowDistance).Field("RepairSpeed", &Self::RepairSpeed);
     type.Field("AllowSplit", &Self::AllowSplit).Field("Buffs", &Self::Buffs);
 }
-
 
 void ChainStyleFeature::OnStartImpl() {
     MovePath.Clear();

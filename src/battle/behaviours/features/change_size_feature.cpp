@@ -13,7 +13,6 @@ namespace {
 constexpr float kSwellSeconds = 0.4f;
 }
 
-
 void ChangeSizeFeature::Describe(engine::Type<ChangeSizeFeature>& type) {
     using Self = ChangeSizeFeature;
     type.Extends<FeatureBase>().Field("Mode", &Self::Mode).Field("SizeMin", &Self::SizeMin);
@@ -23,7 +22,6 @@ void ChangeSizeFeature::Describe(engine::Type<ChangeSizeFeature>& type) {
     type.Field("Avatar", &Self::Avatar).Field("Height", &Self::Height).Field("SizeToByHeight", &Self::SizeToByHeight);
     type.Field("animationClip", &Self::animationClip);
 }
-
 
 SceneObject& ChangeSizeFeature::Body() const {
     return *Enemy->Get<EnemyModel>().ColliderTrans;

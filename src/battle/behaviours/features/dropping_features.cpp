@@ -31,14 +31,12 @@ Ref<Hazard> SpawnHazard(Ref<SceneObject> original, Vec2 position) {
 
 }  // namespace
 
-
 void IcewallFeature::Describe(engine::Type<IcewallFeature>& type) {
     using Self = IcewallFeature;
     type.Extends<FeatureBase>().Field("Ice", &Self::Ice).Field("FallTime", &Self::FallTime);
     type.Field("KeepTime", &Self::KeepTime).Field("CoolTime", &Self::CoolTime).Field("StayTime", &Self::StayTime);
     type.Field("ObjFall", &Self::ObjFall).Field("ObjDeath", &Self::ObjDeath);
 }
-
 
 void IcewallFeature::OnStartImpl() {
     barred = Player();
@@ -99,7 +97,6 @@ void IcewallFeature::IimitMove() const {
     barred->Owner().SetPosition(position);
 }
 
-
 void MeteoriteFeature::Describe(engine::Type<MeteoriteFeature>& type) {
     using Self = MeteoriteFeature;
     type.Extends<FeatureBase>().Field("StayIntervial", &Self::StayIntervial).Field("StayAir", &Self::StayAir);
@@ -110,7 +107,6 @@ void MeteoriteFeature::Describe(engine::Type<MeteoriteFeature>& type) {
     type.Field("StartScale", &Self::StartScale).Field("EndScale", &Self::EndScale);
     type.Field("ScaleTime", &Self::ScaleTime);
 }
-
 
 void MeteoriteFeature::OnFinishImpl() {
     RoutineFeature::OnFinishImpl();
@@ -172,7 +168,8 @@ Routine MeteoriteFeature::ScaleTo(float scale, float seconds) {
 
 void MeteoriteFeature::DropMeteorite() const {
     const Vec2 start = Vec2(EnemyTrans().Position()) + SpawnAreaSize * Vec2(RandFloat(-0.5f, 0.5f), -0.5f);
-    SpawnHazard<ItemBullet>(Bullet, start)->Move({start.x, GeneralSetting::Ins()->GroundHeight - kCraterDepth, 0}, Time);
+    SpawnHazard<ItemBullet>(Bullet, start)
+        ->Move({start.x, GeneralSetting::Ins()->GroundHeight - kCraterDepth, 0}, Time);
 }
 
 void MeteoriteFeature::_spawnEnemy(int hp) const {

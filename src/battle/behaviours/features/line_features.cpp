@@ -10,12 +10,10 @@
 
 namespace fendrake::Volleron {
 
-
 void TrackFeature::Describe(engine::Type<TrackFeature>& type) {
     type.Extends<FeatureBase>().Field("TrackSpeed", &TrackFeature::TrackSpeed);
     type.Field("TipDuration", &TrackFeature::TipDuration).Field("TipShakeArgs", &TrackFeature::TipShakeArgs);
 }
-
 
 void TrackFeature::OnFinishImpl() {
     RoutineFeature::OnFinishImpl();
@@ -62,14 +60,12 @@ void TrackFeature::EndWarning() {
     }
 }
 
-
 void AddHpFeature::Describe(engine::Type<AddHpFeature>& type) {
     using Self = AddHpFeature;
     type.Extends<FeatureBase>().Field("Addtime", &Self::Addtime).Field("Intervaltime", &Self::Intervaltime);
     type.Field("AbsorbIntervaltime", &Self::AbsorbIntervaltime).Field("Hp", &Self::Hp).Field("Radius", &Self::Radius);
     type.Field("BroundFx", &Self::BroundFx).Field("AddHpFx", &Self::AddHpFx);
 }
-
 
 void AddHpFeature::OnStartImpl() {
     if (BroundFx) {
@@ -119,7 +115,8 @@ void AddHpFeature::DrawLines(std::span<const Ref<EnemyBase>> neighbours) {
     _stack.resize(neighbours.size());
     for (std::size_t index = 0; index < neighbours.size(); ++index) {
         HeldFx& held = _stack[index];
-        if (const auto line = held.Get() ? held.Get()->GetComponent<LineManager>() : LineManager::Spawn("AddHPLine", held)) {
+        if (const auto line =
+                held.Get() ? held.Get()->GetComponent<LineManager>() : LineManager::Spawn("AddHPLine", held)) {
             line->SetPos(neighbours[index]->Owner().Position(), EnemyTrans().Position());
         }
     }

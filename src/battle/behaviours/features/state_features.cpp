@@ -20,13 +20,11 @@ void SetOpacity(const EnemyBase& enemy, float alpha) {
 
 }  // namespace
 
-
 void ChangeStateFeature::Describe(engine::Type<ChangeStateFeature>& type) {
     using Self = ChangeStateFeature;
     type.Extends<FeatureBase>().Field("ChangeOther", &Self::ChangeOther).Field("ChangeSelf", &Self::ChangeSelf);
     type.Field("ChangeWithBuff", &Self::ChangeWithBuff).Field("Buff", &Self::Buff).Field("SelfFx", &Self::SelfFx);
 }
-
 
 bool ChangeStateFeature::Affects(const EnemyBase& enemy) const {
     return enemy.Equals(*Enemy) ? ChangeSelf : ChangeOther;
@@ -74,7 +72,6 @@ void ChangeStateFeature::Recover(EnemyBase& enemy) {
     }
 }
 
-
 void TransparentFeature::Describe(engine::Type<TransparentFeature>& type) {
     using Self = TransparentFeature;
     type.Extends<ChangeStateFeature>().Field("Mode", &Self::Mode).Field("AlphaMin", &Self::AlphaMin);
@@ -83,10 +80,10 @@ void TransparentFeature::Describe(engine::Type<TransparentFeature>& type) {
     type.Field("HeightMin", &Self::HeightMin).Field("HeightMax", &Self::HeightMax);
 }
 
-
 void TransparentFeature::Change(EnemyBase& enemy) {
     ChangeStateFeature::Change(enemy);
-    _animaDic.push_back({enemy, enemy.StartRoutine(Mode == TransparentMode::Height ? FadeByHeight(enemy) : Flicker(enemy))});
+    _animaDic.push_back(
+        {enemy, enemy.StartRoutine(Mode == TransparentMode::Height ? FadeByHeight(enemy) : Flicker(enemy))});
 }
 
 void TransparentFeature::Recover(EnemyBase& enemy) {
@@ -124,11 +121,9 @@ Routine TransparentFeature::FadeByHeight(Ref<EnemyBase> enemy) const {
     }
 }
 
-
 void ReduceDamageFeature::Describe(engine::Type<ReduceDamageFeature>& type) {
     type.Extends<FeatureBase>().Field("Value", &ReduceDamageFeature::Value);
 }
-
 
 void ReduceDamageFeature::OnStartImpl() {
     Enemy->Health->ReduceDamageValue = Value;

@@ -29,11 +29,9 @@ bool ItemHazard::HurtTank(Collider2D& other) {
     return true;
 }
 
-
 void ItemIce::Describe(Type<ItemIce>& type) {
     type.Extends<ItemBase>().Field("Wall", &ItemIce::Wall).Field("Ice", &ItemIce::Ice).Field("Curve", &ItemIce::Curve);
 }
-
 
 void ItemIce::Become(Ref<Sprite> picture, bool isWall) {
     Icon->sprite = picture;

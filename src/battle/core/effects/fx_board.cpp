@@ -4,8 +4,8 @@
 #include "battle/core/battle_pools.h"
 #include "battle/core/effects/blast_particle.h"
 #include "engine/render/renderer.h"
-#include "framework/core/scene/scene_object_extension.h"
 #include "framework/core/runtime/behaviour_extension.h"
+#include "framework/core/scene/scene_object_extension.h"
 
 namespace fendrake::Volleron {
 

@@ -1,0 +1,140 @@
+#include "drive/pilot.h"
+
+#include "battle/behaviours/items/hazards.h"
+#include "battle/combatants/bullets/bullet_base.h"
+#include "battle/combatants/enemy/enemy_base.h"
+#include "battle/combatants/enemy/enemy_move.h"
+#include "battle/combatants/tank/tank_base.h"
+#include "battle/core/field/volleron_scene.h"
+#include "battle/core/modes/game_mode_base.h"
+#include "battle/core/settings/battle_settings.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+
+namespace fendrake::drive {
+namespace {
+
+using namespace Volleron;
+
+constexpr float kFingerSpeed = 11;
+constexpr float kHalfField = 5.4f;
+constexpr float kReach = 4.4f;
+constexpr float kPlaceSpacing = 0.4f;
+constexpr float kForesight = 0.9f;
+constexpr float kGlance = 0.06f;
+constexpr Vec2 kTankExtent{0.85f, 1.95f};
+constexpr float kBulletSpeed = 22;
+constexpr float kFallSpeed = 7;
+
+/// Something to keep clear of, as it would fly on.
+struct Threat {
+    void Advance(float ground) {
+        velocity.y -= gravity * kGlance;
+        position += velocity * kGlance;
+        if (std::abs(position.x) + radius > kHalfField) {
+            velocity.x = -std::copysign(velocity.x, position.x);
+        }
+        if (position.y - radius < ground) {
+            velocity.y = bounce;
+        }
+    }
+
+    Vec2 position;
+    float radius;
+    Vec2 velocity{0, -kFallSpeed};
+    float gravity = 0;
+    float bounce = -kFallSpeed;
+};
+
+Threat ThreatOf(const EnemyBase& enemy) {
+    Threat threat{enemy.Owner().Position(), enemy.Model->Colliders.at(0)->Bounds().Width() / 2};
+    const EnemyMove& move = enemy.Get<EnemyMove>();
+    if (move.Param) {
+        threat = {threat.position, threat.radius, move.Velocity, move.Param->Gravity, move.Param->Velocity.y};
+    } else if (const AnimationClip* pose = enemy.States->Animator->CurrentClip(); pose && pose->name == "Angry") {
+        threat.velocity.y *= 2;
+    }
+    return threat;
+}
+
+std::vector<Threat> Threats() {
+    std::vector<Threat> threats;
+    for (const Ref<EnemyBase>& enemy : VolleronScene::Ins()->EnemyList) {
+        threats.push_back(ThreatOf(*enemy));
+    }
+    const LayerSetting& layers = *LayerSetting::Ins();
+    for (const Ref<Collider2D>& collider : Physics2D::OverlapCircle({0, -4}, 7, layers.Bullet | layers.Item)) {
+        const Ref<BulletBase> bullet = collider->GetComponent<BulletBase>();
+        if (bullet ? bullet->Producer->IsEnemey() : static_cast<bool>(collider->GetComponent<ItemHazard>())) {
+            threats.push_back({collider->Owner().Position(), collider->Bounds().Width() / 2});
+            threats.back().velocity = bullet ? bullet->Move->Movement->Velocity : threats.back().velocity;
+        }
+    }
+    return threats;
+}
+
+/// Above 0 when the tank would be hit on its way to `goal` or there; the sooner, the higher.
+float Danger(Vec2 tank, float goal, std::vector<Threat> threats) {
+    float danger = 0;
+    for (float time = 0; time < kForesight; time += kGlance) {
+        tank.x = MoveTowards(tank.x, goal, kFingerSpeed * kGlance);
+        for (Threat& threat : threats) {
+            threat.Advance(tank.y);
+            const Vec2 nearest = glm::clamp(threat.position, tank - Vec2(kTankExtent.x, 0), tank + kTankExtent);
+            danger += glm::distance(nearest, threat.position) < threat.radius ? kForesight - time : 0;
+        }
+    }
+    return danger;
+}
+
+/// Where to stand so as to hit the nearest enemy that can be hurt.
+float Aim(Vec2 tank) {
+    float aim = 0;
+    float least = std::numeric_limits<float>::infinity();
+    for (const Ref<EnemyBase>& enemy : VolleronScene::Ins()->EnemyList) {
+        const Vec2 position = enemy->Owner().Position();
+        const float ahead = position.x + enemy->Move->Velocity.x * (position.y - tank.y) / kBulletSpeed;
+        const float cost = std::abs(ahead - tank.x) + (position.y < tank.y + kTankExtent.y + 1 ? kHalfField : 0);
+        if (!enemy->Health->IsInvincible && cost < least) {
+            least = cost;
+            aim = ahead;
+        }
+    }
+    return aim;
+}
+
+float BestPlace(Vec2 tank) {
+    const std::vector<Threat> threats = Threats();
+    const float aim = Aim(tank);
+    std::pair best{std::pair{Danger(tank, aim, threats), 0.0f}, aim};
+    for (float place = -kReach; place <= kReach + 0.01f && best.first != std::pair{0.0f, 0.0f};
+         place += kPlaceSpacing) {
+        best = std::min(best, {{Danger(tank, place, threats), std::abs(place - aim)}, place});
+    }
+    return best.second;
+}
+
+}  // namespace
+
+void SteerTank() {
+    const VolleronScene& field = *VolleronScene::Ins();
+    const TankBase& tank = *GameModeBase::Ins()->Tank;
+    const Vec2 position = tank.Owner().Position();
+    float finger = position.x;
+    if (Input::IsPointerHeld()) {
+        const float lead = Clamp(BestPlace(position), -kReach, kReach) - tank.Move->MoveTarget.x;
+        const float most = kFingerSpeed * Time::UnscaledDelta();
+        finger = field.PointerPosition().x + Clamp(lead, -most, most);
+    }
+    const Vec2 point = field.GameCamera->WorldToScreen({Clamp(finger, -kHalfField + 0.1f, kHalfField - 0.1f), -2, 0});
+    Input::MovePointer(point + Vec2(Screen::Margin(), 0));
+    if (!Input::IsPointerHeld()) {
+        Input::PressPointer();
+    }
+}
+
+}  // namespace fendrake::drive
