@@ -7,6 +7,7 @@
 #include "battle/screens/gear/gear_types.h"
 #include "engine/reflect/type_registry.h"
 #include "framework/core/core_types.h"
+#include "framework/data/data_types.h"
 #include "framework/ui/tween/tween_types.h"
 #include "home/guide/guide_types.h"
 #include "home/home_types.h"
@@ -18,6 +19,7 @@ namespace fendrake {
 
 void RegisterGameTypes(TypeRegistry& registry) {
     Zanvo::RegisterCoreTypes(registry);
+    Zanvo::RegisterDataTypes(registry);
     Zanvo::RegisterTweenTypes(registry);
     RegisterAppTypes(registry);
     RegisterServiceTypes(registry);

@@ -3,6 +3,7 @@
 #include "engine/core/per_engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/overlay.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture_pages.h"
 
@@ -26,6 +27,21 @@ void Draw(const Camera& camera, GpuTexture* screen) {
     gpu.Flush();
 }
 
+struct Overlay {
+    Multicast<Painter&> draw;
+};
+
+void DrawOverlay(GpuTexture* screen) {
+    if (OnOverlay().IsEmpty()) {
+        return;
+    }
+    PerEngine<Gpu>().SetTarget(screen, {Screen::Margin(), 0}, Screen::Size());
+    Painter painter({{}, Screen::Size()}, Screen::Size(), LayerMask::Everything());
+    painter.SetTransform(Mat4(1));
+    OnOverlay()(painter);
+    PerEngine<Gpu>().Flush();
+}
+
 struct CameraQueue {
     std::vector<const Camera*> cameras;
 };
@@ -47,6 +63,7 @@ void DrawAll(GpuTexture* screen) {
     for (const Camera* camera : cameras) {
         Draw(*camera, screen);
     }
+    DrawOverlay(screen);
 }
 
 }  // namespace
@@ -68,6 +85,16 @@ void Capture(const Camera& camera) {
     }
     Draw(camera, nullptr);
     camera.targetTexture->SetPixels(PerEngine<Gpu>().Read(PerEngine<TexturePages>().MirrorOf(*camera.targetTexture)));
+}
+
+Multicast<Painter&>& OnOverlay() {
+    return PerEngine<Overlay>().draw;
+}
+
+void ReleasePictures() {
+    if (TexturePages* pages = FindPerEngine<TexturePages>()) {
+        pages->Tidy();
+    }
 }
 
 Statistics Stats() {

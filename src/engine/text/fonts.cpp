@@ -8,6 +8,8 @@
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
+#include "engine/text/font_files.h"
+
 namespace engine {
 namespace {
 
@@ -54,6 +56,11 @@ GlyphImage ToImage(const FT_BitmapGlyphRec& glyph) {
 }
 
 }  // namespace
+
+std::string FallbackFontFile() {
+    const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+    return FindFontFile(*config, kTypefaces.back());
+}
 
 struct Fonts::Libraries {
     struct Face {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// A developers' panel, which describes itself anew each frame by calls to Gui. It is drawn over everything else.
+class GuiPanel : public Component {
+public:
+    virtual void OnGui() = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Immediate-mode widgets, for use inside OnGui. They stand one below the other, except inside a horizontal group.
+/// Points count from the screen's top left corner.
+namespace Gui {
+
+/// How many screen pixels one of the panels' own covers, from the next frame on.
+void SetScale(Vec2 scale);
+
+/// Returns where the window is after the player has dragged it.
+Rect Window(int id, const Rect& rect, std::string_view title, const Action& content);
+
+void Label(std::string_view text, Color color = {});
+/// Whether it was clicked. A size of 0 fits the text.
+bool Button(std::string_view text, Vec2 size = {}, Color color = {});
+/// The new value.
+bool Toggle(bool value, std::string_view text, Color color = {});
+
+void BeginHorizontal();
+void EndHorizontal();
+void BeginVertical();
+void EndVertical();
+/// A framed box, which remembers how far it is scrolled. A height of 0 takes what is left.
+void BeginScrollView(float height = 0);
+void EndScrollView();
+
+}  // namespace Gui
+}  // namespace engine

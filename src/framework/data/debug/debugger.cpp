@@ -1,0 +1,209 @@
+#include "framework/data/debug/debugger.h"
+
+#include <thread>
+
+#include "engine/engine.h"
+#include "engine/render/overlay.h"
+#include "engine/render/screen.h"
+#include "engine/routine/time.h"
+#include "framework/data/net/net_util.h"
+#include "framework/data/update/md5_util.h"
+
+namespace Zanvo {
+namespace {
+
+using Kind = LogData::Kind;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kYellow = Color::FromRgba(0xffeb04ff);
+constexpr Vec2 kFoldedSize{100, 60};
+constexpr Vec2 kOpenSize{600, 360};
+constexpr float kButtonHeight = 30;
+
+Color LitIf(bool lit) {
+    return lit ? Color::White() : Color{0.5f, 0.5f, 0.5f};
+}
+
+Color ColorOf(Kind kind) {
+    return kind == Kind::Info ? Color::White() : (kind == Kind::Warning ? kYellow : kRed);
+}
+
+void ShowBox(std::string_view heading, std::initializer_list<std::string> lines, float height) {
+    Gui::Label(heading);
+    Gui::BeginScrollView(height);
+    for (const std::string& line : lines) {
+        Gui::Label(line);
+    }
+    Gui::EndScrollView();
+}
+
+void ShowMemory() {
+    ShowBox("Memory Information", {}, 200);
+    if (Gui::Button("卸载未使用的资源")) {
+        Rendering::ReleasePictures();
+    }
+    if (Gui::Button("使用GC垃圾回收")) {
+        TrimMemory();
+    }
+}
+
+/// The engine draws in one quality, which is thus the lowest, with none to step to.
+void ShowQuality() {
+    ShowBox("Quality Information", {"图形质量：Default [最低]"}, 200);
+    Gui::Button("降低一级图形质量", {}, LitIf(false));
+    Gui::Button("提升一级图形质量", {}, LitIf(false));
+}
+
+void ShowEnvironment(const std::string& product, const std::string& company) {
+    const std::string& version = Platform::Current().version;
+    ShowBox("Environment Information",
+            {"项目名称：" + product, "项目版本：" + version, "引擎版本：" + version, "公司名称：" + company}, 200);
+    if (Gui::Button("退出程序")) {
+        Engine::RequestQuit();
+    }
+}
+
+}  // namespace
+
+void Debugger::Describe(Type<Debugger>& type) {
+    type.Extends<GuiPanel>().Field("AllowDebugging", &Debugger::AllowDebugging);
+    type.Field("ProductName", &Debugger::ProductName).Field("CompanyName", &Debugger::CompanyName);
+}
+
+void Debugger::FitScreen() {
+    const Vec2 size = Screen::Size();
+    Gui::SetScale(size / (size.y < size.x ? Vec2(1024, 600) : Vec2(600, 1024)));
+}
+
+void Debugger::OnGui() {
+    FitScreen();
+    if (AllowDebugging) {
+        const Rect window{corner, corner + (expanded ? kOpenSize : kFoldedSize)};
+        corner = Gui::Window(0, window, "DEBUGGER", {this, &Debugger::ShowWindow}).min;
+    }
+}
+
+Color Debugger::FpsColor() const {
+    return CountOf(Kind::Error) > 0 ? kRed : (CountOf(Kind::Warning) > 0 ? kYellow : Color::White());
+}
+
+void Debugger::Clear() {
+    logs.clear();
+    selected.reset();
+}
+
+void Debugger::Start() {
+    if (!AllowDebugging) {
+        return;
+    }
+    machine = SystemInfo::Read();
+    measuredAt = Time::RealElapsed();
+    listener = [this, mainThread = std::this_thread::get_id()](LogLevel level, std::string_view message) {
+        if (std::this_thread::get_id() == mainThread) {
+            Capture(level, message);
+        }
+    };
+    Log::Subscribe(listener);
+}
+
+void Debugger::Update() {
+    ++frames;
+    if (const float seconds = Time::RealElapsed() - measuredAt; seconds >= 1) {
+        fps = Truncate(static_cast<float>(std::exchange(frames, 0)) / seconds);
+        measuredAt = Time::RealElapsed();
+    }
+}
+
+void Debugger::Capture(LogLevel level, std::string_view message) {
+    const DateTime now = Clock::Now();
+    const Kind kind = level == LogLevel::Info ? Kind::Info : (level == LogLevel::Warning ? Kind::Warning : Kind::Error);
+    logs.push_back(
+        {fmt::format("{:02}:{:02}:{:02}", now.Hour(), now.Minute(), now.Second()), kind, std::string(message)});
+}
+
+void Debugger::ShowWindow() {
+    const bool wasExpanded = expanded;
+    Gui::BeginHorizontal();
+    expanded ^= Gui::Button(fmt::format("FPS:{}", fps), {80, kButtonHeight}, FpsColor());
+    for (const DebugType type : wasExpanded ? EnumValues<DebugType>() : std::vector<DebugType>()) {
+        tab = Gui::Button(EnumName(type), {0, kButtonHeight}, LitIf(type == tab)) ? type : tab;
+    }
+    Gui::EndHorizontal();
+    if (!wasExpanded) {
+        return;
+    }
+    switch (tab) {
+        case DebugType::Console:
+            return ShowConsole();
+        case DebugType::Memory:
+            return ShowMemory();
+        case DebugType::System:
+            return ShowSystem();
+        case DebugType::Screen:
+            return ShowScreen();
+        case DebugType::Quality:
+            return ShowQuality();
+        case DebugType::Environment:
+            return ShowEnvironment(ProductName, CompanyName);
+    }
+}
+
+void Debugger::ShowConsole() {
+    Gui::BeginHorizontal();
+    if (Gui::Button("Clear")) {
+        Clear();
+    }
+    for (const Kind kind : EnumValues<Kind>()) {
+        const bool wasShown = hiddenKinds.erase(kind) == 0;
+        if (!Gui::Toggle(wasShown, fmt::format("{} [{}]", kind, CountOf(kind)), LitIf(wasShown))) {
+            hiddenKinds.insert(kind);
+        }
+    }
+    Gui::EndHorizontal();
+
+    Gui::BeginScrollView(165);
+    for (std::size_t index = 0; index < logs.size(); ++index) {
+        if (!hiddenKinds.contains(logs[index].type)) {
+            ShowLogLine(index);
+        }
+    }
+    Gui::EndScrollView();
+
+    Gui::BeginScrollView(100);
+    Gui::Label(selected ? logs[*selected].message : "");
+    Gui::EndScrollView();
+}
+
+void Debugger::ShowLogLine(std::size_t index) {
+    const LogData& line = logs[index];
+    Gui::BeginHorizontal();
+    if (Gui::Toggle(selected == index, "")) {
+        selected = index;
+    }
+    Gui::Label(fmt::format("[{}] [{}] {}", line.type, line.time, line.message), ColorOf(line.type));
+    Gui::EndHorizontal();
+}
+
+void Debugger::ShowSystem() const {
+    ShowBox("System Information",
+            {"操作系统：" + machine.operatingSystem, fmt::format("系统内存：{}MB", machine.memoryMegabytes),
+             "处理器：" + machine.processorType, fmt::format("处理器数量：{}", machine.processorCount),
+             "显卡：" + machine.graphicsDevice, "显卡类型：" + machine.graphicsInterface,
+             fmt::format("显存：{}MB", machine.graphicsMegabytes), "显卡标识：" + machine.graphicsDeviceId,
+             "显卡供应商：" + machine.graphicsVendor, "显卡供应商标识码：" + machine.graphicsVendorId,
+             "设备模式：" + machine.deviceModel, "设备名称：" + machine.deviceName, "设备类型：Desktop",
+             "设备标识：" + MD5Util::GetMD5(NetUtil::GetMacAddress())},
+            0);
+}
+
+void Debugger::ShowScreen() const {
+    ShowBox("Screen Information",
+            {fmt::format("DPI：{}", machine.dpi),
+             fmt::format("分辨率：{} x {} @ {}Hz", machine.resolution.x, machine.resolution.y, machine.refreshRate)},
+            200);
+    if (Gui::Button("全屏")) {
+        ToggleFullScreen();
+    }
+}
+
+}  // namespace Zanvo

@@ -1,0 +1,68 @@
+#include "engine/reflect/type_registry.h"
+#include "engine/render/rendering.h"
+#include "engine/routine/time.h"
+#include "framework/data/data_types.h"
+#include "framework/data/debug/debug_tools.h"
+#include "framework/data/debug/debugger.h"
+#include "support/interface_test.h"
+
+namespace Zanvo {
+namespace {
+
+class DebugToolsTest : public InterfaceTest {
+protected:
+    DebugToolsTest() { RegisterDataTypes(TypeRegistry::Current()); }
+
+    /// At a point of the console's own screen of 600 x 1024.
+    void TapConsole(Vec2 point) {
+        Tap((point / Vec2(600, 1024) - 0.5f) * Vec2(1080, -1920));
+        RunFrames(2);
+    }
+};
+
+TEST_F(DebugToolsTest, TheConsoleCountsTheLogUntilItIsCleared) {
+    Show(R"(<Object name="Tools"><Debugger/><ShowFPS Location="RightBotton"/></Object>)");
+    const Debugger& console = *Find<Debugger>("Tools");
+    Log::Warning("low on sugar");
+    EXPECT_NE(console.FpsColor(), Color::White());
+    Log::Error("out of 糖");
+    TakeErrors();
+    EXPECT_EQ(console.FpsColor(), (Color{1, 0, 0}));
+    RunSeconds(1);
+    EXPECT_NEAR(console.Fps(), 60, 1);
+
+    const Pixel bare = Rendering::Screenshot().At(400, 200);
+    TapConsole({50, 40});
+    ASSERT_TRUE(console.IsExpanded());
+    EXPECT_NE(Rendering::Screenshot().At(400, 200), bare);
+    TapConsole({28, 68});
+    EXPECT_THAT(console.Logs(), testing::IsEmpty());
+    EXPECT_EQ(console.FpsColor(), Color::White());
+}
+
+TEST_F(DebugToolsTest, TheFrameRateIsColouredBetweenItsTwoMarks) {
+    Show(R"(<Object name="Tools"><ShowFPS LowFrame="30" TargetFrame="90"/></Object>)");
+    RunSeconds(2);
+
+    EXPECT_NEAR(Find<ShowFPS>("Tools")->Fps(), 60, 0.1f);
+    EXPECT_NEAR(Find<ShowFPS>("Tools")->TextColor().r, 0.5f, 0.01f);
+}
+
+TEST_F(DebugToolsTest, ATimeShiftOverrulesWhoeverElseSetsTheScale) {
+    Show(R"(<Object><TimeShift Speed="0"/></Object>)");
+    Time::SetScale(3);
+    RunFrames();
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(DebugToolsTest, AStopwatchStopsOnce) {
+    int runs = 0;
+    StopwatchUtil::Start(1);
+    StopwatchUtil::TestAverage([&] { ++runs; }, 3);
+    EXPECT_GE(StopwatchUtil::Stop(1), 0);
+    EXPECT_EQ(runs, 3);
+    EXPECT_THROW(StopwatchUtil::Stop(1), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace Zanvo
