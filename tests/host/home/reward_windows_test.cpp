@@ -1,0 +1,140 @@
+#include "engine/assets/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "home/screens/unlocks/feature_unlock.h"
+#include "host/home/shop_window_test.h"
+#include "shop/rewards/reward_controller.h"
+#include "shop/table/game_model.h"
+
+namespace fendrake {
+namespace {
+
+using testing::HasSubstr, testing::Not;
+
+class RewardWindowsTest : public ShopWindowTest {
+protected:
+    /// Once the counters have been spared their animations.
+    static std::int64_t Diamonds() {
+        RewardController::Ins().ConfirmAllRewards();
+        return Purse().Diamond;
+    }
+    static double Gold() {
+        RewardController::Ins().ConfirmAllRewards();
+        return Purse().CurrentMoney.Value().get_d();
+    }
+
+    void OfferUpgrade() {
+        SetProgress(9, 2);
+        UIManager::Instance()->ShowView(WindowType::FreeUpgrade);
+        Dispatch(ShopEvent::OnCrit, Place(5));
+    }
+    void ComeBackTo(double earned) {
+        Purse().CurrentMoney = Money(0);
+        Purse().OffLineReward = earned;
+        Dispatch(GameStateEvent::OnOffLineReward);
+        RunSeconds(1);
+    }
+};
+
+TEST_F(RewardWindowsTest, EveryNewSnackIsPaidForEvenWhileTheWindowIsOpen) {
+    SetProgress(2, 1);
+    const std::int64_t before = Diamonds();
+    Place(3);
+    RunSeconds(1);
+    EXPECT_EQ(Current(), WindowType::UnLockElement);
+    EXPECT_THAT(TextOf("Rewards"), HasSubstr("table"));
+    ExpectPresentable();
+
+    Place(4);
+    RunSeconds(1);
+    EXPECT_EQ(TextOf("Level"), "Lv.4");
+    EXPECT_THAT(TextOf("Rewards"), Not(HasSubstr("table")));
+    ExpectPresentable();
+    Click("Ok");
+    EXPECT_EQ(Diamonds(), before + GetRow<ElemtValueCfg>(3)->DiamondReward + GetRow<ElemtValueCfg>(4)->DiamondReward);
+}
+
+TEST_F(RewardWindowsTest, AnUpgradeIsPaidOnceAndCannotBeInterrupted) {
+    Purse().Diamond = 4;
+    OfferUpgrade();
+    UIManager::CurrentWindow()->Close();
+    RunSeconds(1);
+    Click("Pay");
+    EXPECT_EQ(Diamonds(), 4);
+    ExpectPresentable();
+
+    Purse().Diamond = 20;
+    Click("Pay");
+    UIManager::CurrentWindow()->Close();
+    EXPECT_TRUE(Visible("Pay"));
+    Click("Pay");
+    EXPECT_FALSE(UIManager::Instance()->IsOpen(UIManager::Instance()->GetView(WindowType::FreeUpgrade)));
+    EXPECT_EQ(Diamonds(), 15);
+    RunSeconds(2);
+    EXPECT_EQ(GetModel<GameModel>().tableSlots()[0]->element()->Level(), 7);
+}
+
+TEST_F(RewardWindowsTest, OfflineIncomeIsTripledForDiamondsOrKept) {
+    Purse().Diamond = 4;
+    ComeBackTo(150);
+    EXPECT_EQ(TextOf("Sum"), "150");
+    ExpectPresentable();
+    Click("Pay");
+    EXPECT_EQ(Purse().OffLineReward, 150);
+
+    Purse().Diamond = 5;
+    ComeBackTo(150);
+    Click("Pay");
+    EXPECT_EQ(Gold(), 450);
+    EXPECT_EQ(Diamonds(), 0);
+}
+
+TEST_F(RewardWindowsTest, OfflineIncomeIsDoubledForAVideo) {
+    ComeBackTo(150);
+    Click("Watch");
+    WatchVideo();
+    EXPECT_EQ(Gold(), 300);
+    EXPECT_EQ(Purse().OffLineReward, 0);
+}
+
+TEST_F(RewardWindowsTest, ConfirmedRewardsComeOneAtATimeAndEachCanBeDoubled) {
+    Purse().Diamond = 0;
+    for (const RewardType type : {RewardType::Dimond, RewardType::TableSlot, RewardType::Dimond}) {
+        Dispatch(RewardEvent::OnAddReward, RewardData::Make(RewardSource::Lottery, type, 5));
+    }
+    RunSeconds(1);
+    ExpectPresentable();
+    Click("Double");
+    WatchVideo();
+    ExpectPresentable();
+    Click("Take");
+    EXPECT_EQ(Diamonds(), 10);
+    EXPECT_TRUE(Visible("Double") || Visible("NoVideo"));
+    Click("Close");
+    EXPECT_EQ(Diamonds(), 15);
+    EXPECT_FALSE(Visible("Take"));
+}
+
+TEST_F(RewardWindowsTest, ThePlayersLevelIsShownWithinItsStretch) {
+    Purse().Level = 9;
+    Open(WindowType::LevelUp);
+    EXPECT_EQ(TextOf("From") + " " + TextOf("To"), "8 10");
+    EXPECT_FLOAT_EQ(Visible("Progress")->GetComponent<ui::Slider>()->Value(), 0.5f);
+    ExpectPresentable();
+}
+
+TEST_F(RewardWindowsTest, AFeaturesButtonWakesAfterItsAnnouncement) {
+    const Ref<ui::Button> button = Visible("ShopLevel")->GetComponent<ui::Button>();
+    EXPECT_FALSE(button->interactable);
+    SetProgress(UnLockController::Ins().GetInfo(UnlockType::ShopLevelUp).Value(), 1);
+    UnLockController::Ins().CheckUnlcok();
+    RunSeconds(1);
+    EXPECT_FALSE(button->interactable);
+    ExpectPresentable();
+    RunSeconds(4);
+    Click("ShopLevel");
+    EXPECT_EQ(Current(), WindowType::ShopLevelUp);
+}
+
+}  // namespace
+}  // namespace fendrake
