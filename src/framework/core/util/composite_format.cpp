@@ -26,7 +26,7 @@ std::string Fixed(double number, int decimals) {
 std::string Grouped(std::string number) {
     const int first = number.starts_with('-');
     for (int comma = static_cast<int>(Cut(number, '.').first.size()) - 3; comma > first; comma -= 3) {
-        number.insert(comma, ",");
+        number.insert(number.begin() + comma, ',');
     }
     return number;
 }
