@@ -4,6 +4,11 @@
 #include "battle/core/battle_hooks.h"
 #include "battle/core/field/volleron_scene.h"
 #include "battle/loadout/level_model.h"
+#include "battle/screens/buffs/boss_chest.h"
+#include "battle/screens/buffs/slot_machine.h"
+#include "battle/screens/hud/ui_volleron.h"
+#include "battle/screens/launch/resume_game_view.h"
+#include "engine/ui/slider.h"
 #include "services/ads/ad_interface.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analysis_manager.h"
@@ -35,6 +40,11 @@ void CloseBattlefield() {
     VolleronScene::Ins()->Owner().SetActive(false);
 }
 
+Ref<SceneObject> ChallengeSlider() {
+    UIVolleron::Find()->Show();
+    return UIVolleron::Find()->Bar(Volleron::GameMode::NewEndLess).Owner();
+}
+
 }  // namespace
 
 void ConnectBattle() {
@@ -42,9 +52,15 @@ void ConnectBattle() {
     battle.isRewardedVideoReady = ADInterface::IsRewardedVideoReady;
     battle.isMergeGuideFinished = [] { return GuideController::Ins().IsFinished(GuideStep::MergeGuide); };
     battle.sendAnalytics = SendAnalytics;
+    battle.openBuffSelector = [](std::vector<Volleron::BuffPoolData>* pool, float timeScale) {
+        UIVolleron::Find()->slotMachine->Open(pool, timeScale);
+    };
+    battle.openBossBuffSelector = [](float timeScale) { UIVolleron::Find()->bossChest->Open(timeScale); };
+    battle.challengeSlider = ChallengeSlider;
 
     AppHooks& app = AppHooks::Current();
     app.preLoadBattle = VolleronScene::PreLoad;
+    app.onHomeOpened += ResumeGameView::OfferIfInterrupted;
     app.onLeavingBattle += GiveUpBattle;
     app.onBattleLeft += CloseBattlefield;
 }
