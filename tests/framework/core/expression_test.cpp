@@ -35,7 +35,7 @@ TEST(Expression, FollowsPrecedenceAndSigns) {
 
 TEST(Expression, RefusesWhatItCannotRead) {
     EXPECT_THAT([] { ExpressionParser::Eval("(1+2"); }, ThrowsMessage<ParseException>("Bracket not closed!"));
-    const std::string deep = std::string(2000, '(') + '1' + std::string(2000, ')');
+    const std::string deep = fmt::format("{0:(<2000}1{0:)<2000}", "");
     for (const char* bad : {"", "+", "(&0;)", "foo(1+2)", "2(3)", "(2)3", "x)", "sin", "a b", "2^", deep.c_str()}) {
         EXPECT_THROW(ExpressionParser::Eval(bad), ParseException) << bad;
     }
