@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/config/ab_test_setting.h"
 #include "app/config/test_setting.h"
+#include "app/debug/log_viewer.h"
 #include "app/scene/camera_size_fitter.h"
 #include "app/scene/identity_manager.h"
 #include "app/windows/ui_manager.h"
@@ -15,6 +16,7 @@ namespace fendrake {
 void RegisterAppTypes(TypeRegistry& registry) {
     registry.Add<TestSetting, ABTestSetting, AudioConfig, UIConfig>();
     registry.Add<AudioManager, AnimationEvent, ViewIdentity, CameraSizeFitter>();
+    registry.Add<LogViewer, LogViewerMaskReceiver>();
     registry.Add<UIManager, UIWindow, UIPanel, CanvasOrderComponent, TopBarView, WindowOpenBtn, UICloseBtn>();
 }
 

@@ -1,30 +1,28 @@
 #include "app/config/ab_test_setting.h"
 
-#include "engine/platform/preferences.h"
+#include "framework/data/persistent/saved_values.h"
 
 namespace fendrake {
 namespace {
 
-constexpr const char* kGlobalVersionKey = "ABTest_Version";
+using Zanvo::sString;
 
-std::string Stored(const std::string& key) {
-    return Preferences::GetString(key);
-}
+constexpr const char* kGlobalVersionKey = "ABTest_Version";
 
 }  // namespace
 
 ABFunction::ABFunction(std::string name, const std::string& version)
-    : FuncName(std::move(name)), VersionKey("ABTest_" + FuncName), SaveVersion(Stored(kGlobalVersionKey)) {
+    : FuncName(std::move(name)), VersionKey("ABTest_" + FuncName), SaveVersion(sString(kGlobalVersionKey).Value()) {
     if (SaveVersion.empty()) {
         SaveVersion = VersionInternal();
     }
     if (SaveVersion.empty()) {
-        Preferences::SetString(VersionKey, version);
+        sString(VersionKey).SetValue(version);
     }
 }
 
 std::string ABFunction::VersionInternal() const {
-    return Stored(VersionKey);
+    return sString(VersionKey).Value();
 }
 
 std::string ABFunction::Version() const {
@@ -62,11 +60,11 @@ std::string ABTestSetting::VersionKey() const {
 }
 
 std::string ABTestSetting::Version() const {
-    return Stored(VersionKey());
+    return sString(VersionKey()).Value();
 }
 
 void ABTestSetting::SetVersion(const std::string& version) const {
-    Preferences::SetString(VersionKey(), version);
+    sString(VersionKey()).SetValue(version);
 }
 
 std::string ABTestSetting::GetVersion(std::string_view funcName) const {

@@ -1,13 +1,13 @@
 #include "app/model/controller.h"
 
+#include "app/reflection/type_extend.h"
 #include "engine/core/log.h"
-#include "engine/reflect/type_registry.h"
 
 namespace fendrake {
 
 void ControllerManager::Init() {
     Clear();
-    for (const ClassType* type : TypeRegistry::Current().Subclasses(typeid(IController))) {
+    for (const ClassType* type : TypeExtend::GetSubTypes<IController>()) {
         controllers[type] = std::static_pointer_cast<IController>(type->CreateShared());
     }
     for (const auto& [type, controller] : controllers) {

@@ -1,9 +1,9 @@
 #include "app/model/model.h"
 
 #include "app/app_hooks.h"
+#include "app/reflection/type_extend.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
-#include "engine/reflect/type_registry.h"
 #include "engine/scene/component.h"
 
 namespace fendrake {
@@ -34,7 +34,7 @@ void ModelManager::SetModel(std::shared_ptr<Model> model) {
 
 void ModelManager::CreatModels() {
     ClearAllModel();
-    for (const ClassType* type : TypeRegistry::Current().Subclasses(typeid(Model))) {
+    for (const ClassType* type : TypeExtend::GetSubTypes<Model>()) {
         GetModel(*type);
     }
 }

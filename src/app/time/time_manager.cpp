@@ -1,13 +1,55 @@
 #include "app/time/time_manager.h"
 
+#include <future>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/routine/time.h"
+#include "framework/data/net/net_util.h"
 
 namespace fendrake {
+namespace {
+
+struct Reply {
+    bool success;
+    std::string message;
+    std::string body;
+};
+
+std::future<Reply> Ask(const std::string& endpoint) {
+    const auto reply = std::make_shared<std::promise<Reply>>();
+    Zanvo::NetUtil::Get(endpoint, {}, [reply](bool success, const std::string& message, const std::string& body) {
+        reply->set_value({success, message, body});
+    });
+    return reply->get_future();
+}
+
+}  // namespace
 
 std::int64_t TimeManager::StopWatch() {
     const std::int64_t elapsed = stack.at(stack.size() - 1).Milliseconds();
     stack.pop_back();
     return elapsed;
+}
+
+Routine TimeManager::GetInternetTime(std::string endpoint) {
+    std::future<Reply> pending = Ask(endpoint);
+    co_await Until([&] { return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    const Reply reply = pending.get();
+    if (!reply.success) {
+        Log::Error("{}", reply.message);
+        co_return;
+    }
+    std::string text(Trim(reply.body));
+    std::ranges::replace(text, ' ', 'T');
+    const std::optional<DateTime> time = DateTime::Parse(text);
+    if (!time) {
+        Log::Error("{} did not answer with a time", endpoint);
+        co_return;
+    }
+    LastSyncTime = *time;
+    LastSyncGameTime = Time::RealElapsed();
+    HaveSyncTime = true;
 }
 
 DateTime TimeManager::NetTime() const {

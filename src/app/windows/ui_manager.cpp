@@ -3,10 +3,10 @@
 #include "app/app_hooks.h"
 #include "app/audio/audio_manager.h"
 #include "app/config/ab_test_setting.h"
+#include "app/reflection/type_extend.h"
 #include "app/time/task_queue_manager.h"
 #include "app/windows/ui_panel.h"
 #include "engine/core/log.h"
-#include "engine/reflect/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -44,7 +44,7 @@ void UIManager::OnCreate() {
             Guarded([&] { CreateWindow(entry.first, *entry.second)->Owner().SetActive(false); });
         }
     }
-    for (const ClassType* type : TypeRegistry::Current().Subclasses(typeid(UIController))) {
+    for (const ClassType* type : TypeExtend::GetSubTypes<UIController>()) {
         ctrls.emplace_back(std::static_pointer_cast<UIController>(type->CreateShared()))->listener.Register();
     }
     if (GameSetting::Current().openGuide) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/app.h"
+#include "engine/reflect/type_registry.h"
+
+/// Questions about the registered classes, answered in the order of their registration.
+namespace fendrake::TypeExtend {
+
+/// Those that can be made.
+template <class Base>
+std::vector<const ClassType*> GetSubTypes() {
+    return TypeRegistry::Current().Subclasses(typeid(Base));
+}
+
+/// Those that carry the attribute, or have a base that does.
+std::vector<const ClassType*> GetTypesIsDefined(const std::type_info& attribute);
+
+/// Null when there is none.
+inline const ClassType* GetTypeByName(std::string_view name) {
+    return TypeRegistry::Current().Find(name);
+}
+
+/// Copies every field that the two have under one name and type, unless the old one is null. Throws for a map or
+/// a structure.
+void OverrideValue(const Object& oldObj, Object& newObj);
+
+}  // namespace fendrake::TypeExtend
