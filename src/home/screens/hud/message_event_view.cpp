@@ -1,0 +1,71 @@
+#include "home/screens/hud/message_event_view.h"
+
+#include "app/events/game_message_type.h"
+#include "engine/localization/localization.h"
+#include "engine/ui/text.h"
+#include "framework/core/util/composite_format.h"
+
+namespace fendrake {
+namespace {
+
+template <class Value, class... Others>
+Zanvo::FormatValue FirstThatFits(const Argument& argument) {
+    if (const Value* value = argument.Find<Value>()) {
+        return *value;
+    }
+    if constexpr (sizeof...(Others) > 0) {
+        return FirstThatFits<Others...>(argument);
+    } else {
+        return argument.As<std::string>();
+    }
+}
+
+std::string Wording(GameMessageType message, Arguments details) {
+    const std::string term = "Message/" + EnumName(message);
+    if (!Localization::Has(term)) {
+        return EnumName(message);
+    }
+    TermParameters parameters;
+    for (const Argument& detail : details) {
+        parameters.emplace_back(fmt::to_string(parameters.size()), FirstThatFits<int, std::int64_t, float, double>(detail).text);
+    }
+    return Localization::Translate(term, parameters);
+}
+
+}  // namespace
+
+void MessageEventView::Describe(Type<MessageEventView>& type) {
+    using Self = MessageEventView;
+    type.Extends<GameBehaviour>().Field("text", &Self::text).Field("item", &Self::item);
+    type.Listen(GameEvent::GameMessage, &Self::OnGetMessage).Listen(GameEvent::GameMessageClose, &Self::Close);
+}
+
+void MessageEventView::OnGetMessage(Arguments args) {
+    if (args.empty()) {
+        return;
+    }
+    if (const auto* message = args.front().Find<GameMessageType>()) {
+        Show(Wording(*message, args.subspan(1)));
+    } else if (args.front().IsText()) {
+        Show(args.front().As<std::string>());
+    }
+}
+
+void MessageEventView::Show(std::string message) {
+    text->SetText(std::move(message));
+    if (!sequence.IsActive()) {
+        sequence = Sequence(*this)
+                       .Append(Animate::FromTo(*item, Channel::Scale, Vec4(0), Vec4(1), 0.5f).SetEase(EaseType::EaseOutBounce))
+                       .AppendInterval(2)
+                       .Append(Animate::FromTo(*item, Channel::Alpha, Vec4(1), Vec4(0), 0.5f))
+                       .AppendCallback({this, &MessageEventView::Close})
+                       .InRealTime()
+                       .Keep();
+    }
+    sequence.Restart();
+    item->SetLocalScale({});
+    WriteChannel(*item, Channel::Alpha, Vec4(1));
+    item->SetActive(true);
+}
+
+}  // namespace fendrake

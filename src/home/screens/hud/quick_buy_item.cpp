@@ -1,0 +1,78 @@
+#include "home/screens/hud/quick_buy_item.h"
+
+#include "app/windows/ui_manager.h"
+#include "app/windows/ui_panel.h"
+#include "engine/animation/tween_animation.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "home/screens/widgets/button_widgets.h"
+#include "shop/guide/guide_controller.h"
+#include "shop/presentation/extend.h"
+#include "shop/presentation/sprite_config.h"
+#include "shop/presentation/text_config.h"
+#include "shop/purse/state_model.h"
+#include "shop/store/shop_controller.h"
+#include "shop/table/game_model.h"
+
+namespace fendrake {
+namespace {
+
+constexpr std::string_view kStoreTab = "StoreView";
+/// The tutorial hears of a failed purchase first.
+constexpr int kAfterTheTutorial = -10;
+
+}  // namespace
+
+void QuickBuyItem::Describe(Type<QuickBuyItem>& type) {
+    using Self = QuickBuyItem;
+    type.Extends<View>().Field("price", &Self::price).Field("level", &Self::level).Field("sncakImage", &Self::sncakImage);
+    type.Field("tweenAnimation", &Self::tweenAnimation).Field("shortColor", &Self::shortColor);
+    type.Action("OnClickBuy", &Self::OnClickBuy).Action("ReturnMain", &Self::ReturnMain);
+    type.Listen(ShopEvent::OnShopLevelUp, &Self::UpdateView).Listen(ShopEvent::OnBuyGoods, &Self::UpdateView);
+    type.Listen(GameEvent::OnElementMaxLevelUpdate, &Self::UpdateView).Listen(GameStateEvent::OnMoneyUpdate, &Self::UpdateView);
+    type.Listen("QuickBuyGuideEvent", &Self::QuickBuyFail, kAfterTheTutorial);
+}
+
+void QuickBuyItem::Start() {
+    UpdateView();
+    InvokeRepeating({this, &QuickBuyItem::DoAnim}, 5, 2.5f);
+}
+
+void QuickBuyItem::DoAnim() {
+    if (tweenAnimation) {
+        tweenAnimation->Restart();
+    }
+}
+
+void QuickBuyItem::UpdateView() {
+    const Goods& goods = *ShopController::Ins().GetGoodsByLevel(ShopController::Ins().QuickBuyLevel());
+    price->SetTerm("multi_Coin_Country", {{"coins", Extend::NumberToString(goods.currentPrice())}});
+    TextConfig::SetLevelText(level, goods.level);
+    SpriteConfig::Instance().SetSprite(goods, sncakImage);
+
+    const bool isShort = ToMoney(goods.currentPrice()) > GetModel<StateModel>().CurrentMoney.Value();
+    GreySpriteToggle::SetValue(Owner(), isShort);
+    GreySpriteToggle::SetValue(sncakImage->Owner(), isShort);
+    price->color = isShort ? shortColor : Color();
+}
+
+void QuickBuyItem::OnClickBuy() {
+    ShopController::Ins().QuickBuy();
+}
+
+void QuickBuyItem::ReturnMain() {
+    UIManager::Instance()->Back();
+}
+
+void QuickBuyItem::QuickBuyFail() {
+    if (GuideController::Ins().IsGuiding) {
+        return;
+    }
+    const Ref<UIPanel> store = UIManager::Instance()->ShowView(WindowType::Store, kStoreTab).As<UIPanel>();
+    if (const Ref<SceneObject> tab = store ? store->GetPanel(kStoreTab) : nullptr) {
+        const int offered = GetRow<BoxValueCfg>(GetModel<GameModel>().MaxElementLevel)->QuickBuy;
+        tab->SendMessage("SelectCurElement", std::array{Argument(offered)});
+    }
+}
+
+}  // namespace fendrake
