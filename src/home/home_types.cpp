@@ -1,6 +1,7 @@
 #include "home/home_types.h"
 
 #include "engine/reflect/type_registry.h"
+#include "home/screens/hud/home_screen_types.h"
 #include "home/screens/loading/loading_view.h"
 #include "home/screens/menu_window_types.h"
 #include "home/screens/rewards/reward_window_types.h"
@@ -14,6 +15,7 @@ void RegisterHomeTypes(TypeRegistry& registry) {
     RegisterWidgetTypes(registry);
     RegisterRewardWindowTypes(registry);
     RegisterStoreTypes(registry);
+    RegisterHomeScreenTypes(registry);
     registry.Add<LoadingView>();
     RegisterMenuWindowTypes(registry);
     registry.Add<ScrollLoop, ScrollLoopArrow>();

@@ -1,8 +1,8 @@
 #include "home/screens/loading/loading_view.h"
 
-#include "app/audio/audio_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
+#include "home/screens/hud/home_music.h"
 
 namespace fendrake {
 
@@ -53,7 +53,7 @@ void LoadingView::OnStoryFinished() {
 }
 
 void LoadingView::PlayBGM() {
-    AudioManager::PlayBGM(AudioManager::BGM::Normal);
+    PlayHomeMusic();
 }
 
 }  // namespace fendrake
