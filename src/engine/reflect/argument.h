@@ -55,8 +55,6 @@ public:
         }
     }
 
-    bool IsText() const { return text.has_value(); }
-
     /// The value converted to a T. Throws when there is no such conversion.
     template <class T>
     T As() const {

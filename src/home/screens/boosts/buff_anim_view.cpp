@@ -20,7 +20,8 @@ void BuffAnimView::Describe(Type<BuffAnimView>& type) {
 }
 
 void BuffAnimView::OnGetBuff(const BuffData& buff) {
-    const bool multiplies = buff.BuffType() == BuffType::EarningsMultiplied || buff.BuffType() == BuffType::SpeedMultiplied;
+    const bool multiplies =
+        buff.BuffType() == BuffType::EarningsMultiplied || buff.BuffType() == BuffType::SpeedMultiplied;
     if (multiplies && std::ranges::find(buffList, buff.id) == buffList.end()) {
         buffList.push_back(buff.id);
         ShowAnim();

@@ -53,7 +53,9 @@ void BuffIconView::UpdateTime() {
 }
 
 void BuffToggle::Describe(Type<BuffToggle>& type) {
-    type.Extends<GameBehaviour>().Field("buffType", &BuffToggle::buffType).ListenAll<BuffEvent>(&BuffToggle::UpdateView);
+    type.Extends<GameBehaviour>()
+        .Field("buffType", &BuffToggle::buffType)
+        .ListenAll<BuffEvent>(&BuffToggle::UpdateView);
 }
 
 void BuffToggle::OnEnable() {
@@ -85,7 +87,8 @@ void EnergyIcon::Describe(Type<EnergyIcon>& type) {
     type.Extends<GameBehaviour>().Field("icon", &Self::icon).Field("sprites", &Self::sprites);
     type.Field("time_text", &Self::time_text).Field("effect", &Self::effect).Field("group", &Self::group);
     type.Field("bg0", &Self::bg0).Field("bg1", &Self::bg1);
-    type.Listen(BuffEvent::OnRemoveBuff, &Self::UpdateView).Listen(GameEvent::OnElementMaxLevelUpdate, &Self::UpdateState);
+    type.Listen(BuffEvent::OnRemoveBuff, &Self::UpdateView)
+        .Listen(GameEvent::OnElementMaxLevelUpdate, &Self::UpdateState);
     type.Listen(GameEvent::OnLinkGameWin, &Self::OnLinkGameWin);
 }
 

@@ -33,7 +33,9 @@ void HeartBuffView::BuyByDiamond() {
 }
 
 void EarningEventView::Describe(engine::Type<EarningEventView>& type) {
-    type.Extends<UIWindow>().Action("DiamondBuy", &EarningEventView::DiamondBuy).Action("FreeBuy", &EarningEventView::FreeBuy);
+    type.Extends<UIWindow>()
+        .Action("DiamondBuy", &EarningEventView::DiamondBuy)
+        .Action("FreeBuy", &EarningEventView::FreeBuy);
 }
 
 void EarningEventView::DiamondBuy() {
@@ -44,7 +46,8 @@ void EarningEventView::DiamondBuy() {
 
 void EarningEventView::GetReward() {
     Close();
-    RewardController::Ins().AddReward(RewardData::Make(RewardSource::RandomEvent, RewardType::EarningBuff, BuffId::kEarnings));
+    RewardController::Ins().AddReward(
+        RewardData::Make(RewardSource::RandomEvent, RewardType::EarningBuff, BuffId::kEarnings));
 }
 
 }  // namespace fendrake

@@ -86,7 +86,8 @@ std::vector<Vec3> Actor::PathTo(int index) const {
 Tweener Actor::MoveToIndex(int index, float seconds) {
     Animate::Kill(Owner());
     const auto onWaypoint = [this, first = PosIndex()](int point) { OnPointChanged(first + point - 1); };
-    return Animate::Path(Owner(), PathTo(index), seconds, {this, &Actor::StepTo}, {this, onWaypoint}).SetEase(EaseType::Linear);
+    return Animate::Path(Owner(), PathTo(index), seconds, {this, &Actor::StepTo}, {this, onWaypoint})
+        .SetEase(EaseType::Linear);
 }
 
 Tweener Actor::WalkToIndex(int index) {

@@ -11,7 +11,9 @@
 namespace fendrake {
 
 void LaunchElementItem::Describe(Type<LaunchElementItem>& type) {
-    type.Extends<GameBehaviour>().Field("spriteRoot", &LaunchElementItem::spriteRoot).Field("text", &LaunchElementItem::text);
+    type.Extends<GameBehaviour>()
+        .Field("spriteRoot", &LaunchElementItem::spriteRoot)
+        .Field("text", &LaunchElementItem::text);
 }
 
 void LaunchElementItem::SetData(std::shared_ptr<Element> shown) {

@@ -11,7 +11,9 @@
 namespace fendrake {
 
 void ShelElementItem::Describe(Type<ShelElementItem>& type) {
-    type.Extends<GameBehaviour>().Field("spriteRoot", &ShelElementItem::spriteRoot).Field("text", &ShelElementItem::text);
+    type.Extends<GameBehaviour>()
+        .Field("spriteRoot", &ShelElementItem::spriteRoot)
+        .Field("text", &ShelElementItem::text);
 }
 
 void ShelElementItem::SetData(Element& shown) {

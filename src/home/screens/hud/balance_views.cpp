@@ -73,7 +73,8 @@ void EarningView::Describe(Type<EarningView>& type) {
 }
 
 void EarningView::UpdateView() {
-    text->SetTerm("multi_Coin_Sec", {{"coins", Extend::NumberToString(GetModel<GameModel>().GetAutoProfitPreSecond())}});
+    text->SetTerm("multi_Coin_Sec",
+                  {{"coins", Extend::NumberToString(GetModel<GameModel>().GetAutoProfitPreSecond())}});
 }
 
 void EarningsRateView::Describe(Type<EarningsRateView>& type) {

@@ -54,7 +54,9 @@ void BoxTimeSlider::AddBoxSpeed(const Actor& actor) {
     }
     const auto spark = EffectConfig::Instance().PlayEffect(EffectConfig::EffectAsset::CustomerTime, slider->Owner());
     spark->SetPosition(actor.Owner().Position() + Vec3(0, 1, 0));
-    Animate::Move(*spark, slider->Owner().Position(), 1).SetEase(EaseType::EaseInQuint).OnComplete({this, [this, spark] { OnSparkArrived(spark); }});
+    Animate::Move(*spark, slider->Owner().Position(), 1)
+        .SetEase(EaseType::EaseInQuint)
+        .OnComplete({this, [this, spark] { OnSparkArrived(spark); }});
 }
 
 void BoxTimeSlider::OnSparkArrived(Ref<SceneObject> spark) {

@@ -8,7 +8,9 @@
 namespace fendrake {
 
 void LevelView::Describe(Type<LevelView>& type) {
-    type.Extends<GameBehaviour>().Field("text", &LevelView::text).Listen(GameStateEvent::OnMainExp, &LevelView::OnLevelUpdate);
+    type.Extends<GameBehaviour>()
+        .Field("text", &LevelView::text)
+        .Listen(GameStateEvent::OnMainExp, &LevelView::OnLevelUpdate);
 }
 
 void LevelView::OnCreate() {
@@ -23,7 +25,8 @@ void LevelView::OnLevelUpdate() {
 void StatsView::Describe(Type<StatsView>& type) {
     type.Extends<View>().Field("activeBox", &StatsView::activeBox).Field("deactiveBox", &StatsView::deactiveBox);
     type.Field("levelLab", &StatsView::levelLab).Field("rewardLevel", &StatsView::rewardLevel);
-    type.Action("OnClickRewardBox", &StatsView::OnClickRewardBox).Listen(ShopEvent::OnShopLevelUp, &StatsView::UpdateView);
+    type.Action("OnClickRewardBox", &StatsView::OnClickRewardBox)
+        .Listen(ShopEvent::OnShopLevelUp, &StatsView::UpdateView);
 }
 
 void StatsView::OnEnable() {
@@ -37,9 +40,8 @@ void StatsView::UpdateView() {
 
 void StatsView::UpdateLevelReward() {
     const std::vector<int>& waiting = GetModel<RewardModel>().levelDiamonds;
-    const Ref<const LevelValue> next = GetConfig<LevelValueCfg>().Find([](const LevelValue& row) {
-        return row.id > StateController::Ins().Level() && row.DiamondsReward > 0;
-    });
+    const Ref<const LevelValue> next = GetConfig<LevelValueCfg>().Find(
+        [](const LevelValue& row) { return row.id > StateController::Ins().Level() && row.DiamondsReward > 0; });
     activeBox->SetActive(!waiting.empty());
     deactiveBox->SetActive(waiting.empty() && next);
     if (waiting.empty() && !next) {

@@ -94,7 +94,8 @@ void ButtomGroup::Describe(Type<ButtomGroup>& type) {
     type.Extends<GameBehaviour>().Field("shop_new_tag", &Self::shop_new_tag).Field("Free_tag", &Self::Free_tag);
     type.Field("Spin_tag", &Self::Spin_tag).Field("Mission_tag", &Self::Mission_tag).Field("Prop_tag", &Self::Prop_tag);
     type.Field("JudgeTime", &Self::JudgeTime);
-    type.Listen(ShopEvent::OnShopLevelUp, &Self::UpdateShopTag).Listen(GameEvent::OnElementMaxLevelUpdate, &Self::UpdateShopTag);
+    type.Listen(ShopEvent::OnShopLevelUp, &Self::UpdateShopTag)
+        .Listen(GameEvent::OnElementMaxLevelUpdate, &Self::UpdateShopTag);
     type.Listen(GameEvent::OnPropUpdate, &Self::PropUpdate).Listen(GameEvent::OnLevelUp, &Self::LevelUpUpdate);
     type.Listen(ShopEvent::OnShopFreeOpen, &Self::FreeOpen).Listen(ShopEvent::OnShopFreeClose, &Self::FreeClose);
 }

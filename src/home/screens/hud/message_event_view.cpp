@@ -3,18 +3,18 @@
 #include "app/events/game_message_type.h"
 #include "engine/localization/localization.h"
 #include "engine/ui/text.h"
-#include "framework/core/util/composite_format.h"
+#include "framework/core/util/value_text.h"
 
 namespace fendrake {
 namespace {
 
 template <class Value, class... Others>
-Zanvo::FormatValue FirstThatFits(const Argument& argument) {
+std::string TextOf(const Argument& argument) {
     if (const Value* value = argument.Find<Value>()) {
-        return *value;
+        return Zanvo::ValueText(*value);
     }
     if constexpr (sizeof...(Others) > 0) {
-        return FirstThatFits<Others...>(argument);
+        return TextOf<Others...>(argument);
     } else {
         return argument.As<std::string>();
     }
@@ -27,7 +27,7 @@ std::string Wording(GameMessageType message, Arguments details) {
     }
     TermParameters parameters;
     for (const Argument& detail : details) {
-        parameters.emplace_back(fmt::to_string(parameters.size()), FirstThatFits<int, std::int64_t, float, double>(detail).text);
+        parameters.emplace_back(fmt::to_string(parameters.size()), TextOf<int, std::int64_t, float, double>(detail));
     }
     return Localization::Translate(term, parameters);
 }
@@ -46,21 +46,22 @@ void MessageEventView::OnGetMessage(Arguments args) {
     }
     if (const auto* message = args.front().Find<GameMessageType>()) {
         Show(Wording(*message, args.subspan(1)));
-    } else if (args.front().IsText()) {
-        Show(args.front().As<std::string>());
+    } else if (const auto* line = args.front().Find<std::string>()) {
+        Show(*line);
     }
 }
 
 void MessageEventView::Show(std::string message) {
     text->SetText(std::move(message));
     if (!sequence.IsActive()) {
-        sequence = Sequence(*this)
-                       .Append(Animate::FromTo(*item, Channel::Scale, Vec4(0), Vec4(1), 0.5f).SetEase(EaseType::EaseOutBounce))
-                       .AppendInterval(2)
-                       .Append(Animate::FromTo(*item, Channel::Alpha, Vec4(1), Vec4(0), 0.5f))
-                       .AppendCallback({this, &MessageEventView::Close})
-                       .InRealTime()
-                       .Keep();
+        sequence =
+            Sequence(*this)
+                .Append(Animate::FromTo(*item, Channel::Scale, Vec4(0), Vec4(1), 0.5f).SetEase(EaseType::EaseOutBounce))
+                .AppendInterval(2)
+                .Append(Animate::FromTo(*item, Channel::Alpha, Vec4(1), Vec4(0), 0.5f))
+                .AppendCallback({this, &MessageEventView::Close})
+                .InRealTime()
+                .Keep();
     }
     sequence.Restart();
     item->SetLocalScale({});

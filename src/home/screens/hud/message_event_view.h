@@ -13,7 +13,7 @@ public:
 
 private:
     void Start() override { Close(); }
-    /// A text, or a GameMessageType with the values for its placeholders.
+    /// A std::string, or a GameMessageType with the values for its placeholders.
     void OnGetMessage(Arguments args);
     void Show(std::string message);
     void Close() { item->SetActive(false); }

@@ -25,11 +25,15 @@ constexpr int kAfterTheTutorial = -10;
 
 void QuickBuyItem::Describe(Type<QuickBuyItem>& type) {
     using Self = QuickBuyItem;
-    type.Extends<View>().Field("price", &Self::price).Field("level", &Self::level).Field("sncakImage", &Self::sncakImage);
+    type.Extends<View>()
+        .Field("price", &Self::price)
+        .Field("level", &Self::level)
+        .Field("sncakImage", &Self::sncakImage);
     type.Field("tweenAnimation", &Self::tweenAnimation).Field("shortColor", &Self::shortColor);
     type.Action("OnClickBuy", &Self::OnClickBuy).Action("ReturnMain", &Self::ReturnMain);
     type.Listen(ShopEvent::OnShopLevelUp, &Self::UpdateView).Listen(ShopEvent::OnBuyGoods, &Self::UpdateView);
-    type.Listen(GameEvent::OnElementMaxLevelUpdate, &Self::UpdateView).Listen(GameStateEvent::OnMoneyUpdate, &Self::UpdateView);
+    type.Listen(GameEvent::OnElementMaxLevelUpdate, &Self::UpdateView)
+        .Listen(GameStateEvent::OnMoneyUpdate, &Self::UpdateView);
     type.Listen("QuickBuyGuideEvent", &Self::QuickBuyFail, kAfterTheTutorial);
 }
 

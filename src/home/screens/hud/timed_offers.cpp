@@ -66,7 +66,8 @@ void SpecialEventController::ShowRewardView() {
 void OnlineView::Describe(Type<OnlineView>& type) {
     type.Extends<View>().Field("view", &OnlineView::view).Field("image", &OnlineView::image);
     type.Field("gold", &OnlineView::gold).Field("dueTag", &OnlineView::dueTag);
-    type.Listen(GameEvent::OnlineClose, &OnlineView::ViewClose).Listen(GameEvent::OnLineRewardTimeAgain, &OnlineView::TimeAgain);
+    type.Listen(GameEvent::OnlineClose, &OnlineView::ViewClose)
+        .Listen(GameEvent::OnLineRewardTimeAgain, &OnlineView::TimeAgain);
     ListenToIncome(type, &OnlineView::UpdateView);
 }
 
@@ -92,7 +93,9 @@ void OnlineView::TimeAgain() {
 }
 
 void MarkView::Describe(Type<MarkView>& type) {
-    type.Extends<GameBehaviour>().Action("OnClickClose", &MarkView::OnClickClose).Action("OnStarsChange", &MarkView::OnStarsChange);
+    type.Extends<GameBehaviour>()
+        .Action("OnClickClose", &MarkView::OnClickClose)
+        .Action("OnStarsChange", &MarkView::OnStarsChange);
     type.Listen(GameEvent::OnElementMaxLevelUpdate, &MarkView::OnElementMaxLevelUpdate, -1);
     type.Listen(ShareEvent::OnShare, &MarkView::OnShare);
 }

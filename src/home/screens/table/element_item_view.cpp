@@ -102,7 +102,8 @@ void ElementItemView::Update() {
 void ElementItemView::ShowEarnings() const {
     if (element && element->state() == Element::State::Idle) {
         const BuffController& buffs = BuffController::Ins();
-        const double rate = 1 + buffs.GetValueByType(BuffType::EarningsMultiplied) + buffs.GetValueByType(BuffType::SpeedMultiplied);
+        const double rate =
+            1 + buffs.GetValueByType(BuffType::EarningsMultiplied) + buffs.GetValueByType(BuffType::SpeedMultiplied);
         earningText->OnEarningMoney(rate * element->Vo()->SecondEarning * kEarningSeconds);
     }
 }
@@ -222,7 +223,8 @@ void ElementItemView::OnPutDown() {
 }
 
 void ElementItemView::OnElementBeginDrag(const Element& dragged) {
-    if (warningObj && element && element != &dragged && element->Level() == dragged.Level() && element->state() == Element::State::Idle) {
+    if (warningObj && element && element != &dragged && element->Level() == dragged.Level() &&
+        element->state() == Element::State::Idle) {
         warningObj->SetActive(true);
     }
 }

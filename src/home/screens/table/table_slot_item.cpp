@@ -70,7 +70,8 @@ void TableSlotItem::OnDrop(SceneObject& obj, ui::PointerEventData& /*eventData*/
 void TableSlotItemController::Describe(Type<TableSlotItemController>& type) {
     using Self = TableSlotItemController;
     type.Extends<GameBehaviour>().Field("identity", &Self::identity).Field("addbtns", &Self::addbtns);
-    type.Listen(GameEvent::OnAddTableSlot, &Self::UpdateView).Listen(GameEvent::OnElementMaxLevelUpdate, &Self::UpdateView);
+    type.Listen(GameEvent::OnAddTableSlot, &Self::UpdateView)
+        .Listen(GameEvent::OnElementMaxLevelUpdate, &Self::UpdateView);
     type.Listen(GameEvent::OnExchangeElement, &Self::OnElementMoved);
 }
 
@@ -120,7 +121,8 @@ void TableSlotItemController::AddAdButton(Vec3 position) {
 
 int TableSlotItemController::GetAdBtnCount() const {
     const GameModel& game = GetModel<GameModel>();
-    const int free = static_cast<int>(std::ssize(slotItems) - std::ssize(game.normaltableSlots)) - GameModel::kExtraSlots;
+    const int free =
+        static_cast<int>(std::ssize(slotItems) - std::ssize(game.normaltableSlots)) - GameModel::kExtraSlots;
     int reward = 0;
     for (const ElemtValue& row : GetConfig<ElemtValueCfg>().Rows()) {
         reward += row.id > game.MaxElementLevel ? row.PlaceReward : 0;
