@@ -54,7 +54,7 @@ void BoostsView::OnEnable() {
 
 void BoostsView::UpdateView() {
     effectMask->SetActive(false);
-    const BoostsCfg& table = GetConfig<BoostsCfg>();
+    const BoostsCfg& table = *GetConfig<BoostsCfg>();
     UpdateGird(*grid, itemTemplate, table.Count(), [&](int index, SceneObject& object) {
         BoostsItemView& item = *object.GetComponent<BoostsItemView>();
         item.SetData(table.Rows()[index]);

@@ -23,11 +23,11 @@ void ActorFactory::OnCreate() {
 
 Ref<const GuestVaule> ActorFactory::GetRandomGuest() {
     float maxRate = 0;
-    for (const GuestVaule& guest : GetConfig<GuestVauleCfg>().Rows()) {
+    for (const GuestVaule& guest : GetConfig<GuestVauleCfg>()->Rows()) {
         maxRate += guest.RefreshPro;
     }
     float left = RandUtil::RandFloat(0, maxRate);
-    return GetConfig<GuestVauleCfg>().Find([&](const GuestVaule& guest) { return (left -= guest.RefreshPro) < 0; });
+    return GetConfig<GuestVauleCfg>()->Find([&](const GuestVaule& guest) { return (left -= guest.RefreshPro) < 0; });
 }
 
 std::shared_ptr<Customer> ActorFactory::CreatCustomer() const {

@@ -46,7 +46,7 @@ bool ShelfItemView::WillUnlock() const {
     for (const auto& shelf : GetModel<GameModel>().shelfes) {
         slots += std::ranges::count(shelf->shelfSlots, false, &ShelfSlot::isLock);
     }
-    for (const LevelValue& row : GetConfig<LevelValueCfg>().Rows()) {
+    for (const LevelValue& row : GetConfig<LevelValueCfg>()->Rows()) {
         slots += row.id > GetModel<StateModel>().Level ? std::max(row.ShelfField, 0) : 0;
     }
     return slots > kSlotsPerShelf * Pos();

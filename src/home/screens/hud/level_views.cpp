@@ -1,5 +1,6 @@
 #include "home/screens/hud/level_views.h"
 
+#include "app/config/shop_tables.h"
 #include "engine/ui/text.h"
 #include "shop/presentation/text_config.h"
 #include "shop/purse/state_controller.h"
@@ -40,7 +41,7 @@ void StatsView::UpdateView() {
 
 void StatsView::UpdateLevelReward() {
     const std::vector<int>& waiting = GetModel<RewardModel>().levelDiamonds;
-    const Ref<const LevelValue> next = GetConfig<LevelValueCfg>().Find(
+    const Ref<const LevelValue> next = GetConfig<LevelValueCfg>()->Find(
         [](const LevelValue& row) { return row.id > StateController::Ins().Level() && row.DiamondsReward > 0; });
     activeBox->SetActive(!waiting.empty());
     deactiveBox->SetActive(waiting.empty() && next);

@@ -124,7 +124,7 @@ int TableSlotItemController::GetAdBtnCount() const {
     const int free =
         static_cast<int>(std::ssize(slotItems) - std::ssize(game.normaltableSlots)) - GameModel::kExtraSlots;
     int reward = 0;
-    for (const ElemtValue& row : GetConfig<ElemtValueCfg>().Rows()) {
+    for (const ElemtValue& row : GetConfig<ElemtValueCfg>()->Rows()) {
         reward += row.id > game.MaxElementLevel ? row.PlaceReward : 0;
     }
     Log::Info("level={} rewardNum = {}  freeNum = {} adNum = {}", game.MaxElementLevel, reward, free, free - reward);
