@@ -1,6 +1,7 @@
 #include "home/guide/guide_action_scripts.h"
 
 #include "app/windows/ui_manager.h"
+#include "home/screens/customers/actor_factory.h"
 #include "home/screens/loading/loading_view.h"
 #include "shop/boosts/buff_controller.h"
 #include "shop/table/game_controller.h"
@@ -17,7 +18,7 @@ constexpr int kAutoMergeBuff = 3;
 void GuideActionScripts::Describe(Type<GuideActionScripts>& type) {
     using Self = GuideActionScripts;
     type.Extends<GameBehaviour>().Action("CreatElement", &Self::CreatElement).Action("OpenUI", &Self::OpenUI);
-    type.Action("GiveAutoMergeBuff", &Self::GiveAutoMergeBuff);
+    type.Action("GiveAutoMergeBuff", &Self::GiveAutoMergeBuff).Action("ResetCustomSpeed", &Self::ResetCustomSpeed);
     type.Action("SetSpeciaEventState", &Self::SetSpeciaEventState).Action("OpenLinkGame", &Self::OpenLinkGame);
 }
 
@@ -28,6 +29,10 @@ void GuideActionScripts::CreatElement() {
 
 void GuideActionScripts::GiveAutoMergeBuff() {
     BuffController::Ins().AddBuff(kAutoMergeBuff);
+}
+
+void GuideActionScripts::ResetCustomSpeed() {
+    Actor::GlobalSpeed() = 1;
 }
 
 void GuideActionScripts::OpenUI(std::string_view type) {

@@ -9,6 +9,7 @@
 #include "home/guide/guide_view.h"
 #include "home/guide/items/drag_item.h"
 #include "home/guide/items/end_triggers.h"
+#include "home/guide/items/guide_customer.h"
 #include "home/guide/items/pointing_items.h"
 #include "home/guide/items/talk_items.h"
 #include "home/guide/presentation/finger_animators.h"
@@ -27,7 +28,7 @@ void RegisterGuideTypes(TypeRegistry& registry) {
     registry.Add<LevelUpGuideTrigger, MaxElementLvUpGuideTrigger>();
     registry.Add<GuideItem, TalkGuideItemView, StoryGuideItemView, AutoCloseGuideItemView, ClickTapGuideItemView>();
     registry.Add<EventGuideItemView, ClickGuideItemView, FocusGuideItemView, ArrowGuideItemView, DragGuideItemView>();
-    registry.Add<ClickEndGuideTrigger, DragEndGuideTrigger, EventEndGuideTrigger>();
+    registry.Add<GuideCustomer, ClickEndGuideTrigger, DragEndGuideTrigger, EventEndGuideTrigger>();
     registry.Add<StoryView, TypewritingEffect, DragFingerAnimator, ArrowAnimator, LinePointMoveCtr, FingerReminder>();
 }
 

@@ -7,6 +7,7 @@
 #include "home/guide/guide_view.h"
 #include "home/guide/items/guide_item.h"
 #include "home/guide/presentation/finger_animators.h"
+#include "home/screens/customers/actor_factory.h"
 #include "shop/purse/state_model.h"
 #include "shop/store/shop_controller.h"
 #include "shop/table/game_model.h"
@@ -52,6 +53,12 @@ void FingerReminder::Update() {
         timer += 1;
         Remind();
     }
+    if (actor && !actor->Owner().IsActive()) {
+        actor = {};
+    }
+    if (actor) {
+        clickFinger->SetPosition(actor->Owner().Position() + clickOffset);
+    }
 }
 
 void FingerReminder::Remind() {
@@ -67,6 +74,16 @@ void FingerReminder::StopFingerAnim() {
     fingerAnimator->Stop();
     actor = {};
     clickFinger->SetActive(false);
+}
+
+bool FingerReminder::FindActor() {
+    const Ref<ActorFactory> factory = ActorFactory::Instance();
+    if (actor || !GetModel<GameModel>().FindEmptyTableSlot() || !factory || factory->Actors().empty()) {
+        return false;
+    }
+    actor = factory->Actors().back();
+    clickFinger->SetActive(true);
+    return true;
 }
 
 }  // namespace fendrake
