@@ -13,6 +13,7 @@ std::vector<Command> AllCommands() {
              PointerCommands,
              LookCommands,
              StateCommands,
+             AutoplayCommands,
              MonkeyCommands,
              ServiceCommands,
          }) {

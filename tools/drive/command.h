@@ -24,6 +24,7 @@ struct Command {
 };
 
 // One file for each family. A new family is declared here and listed in command.cpp.
+std::vector<Command> AutoplayCommands();
 std::vector<Command> TimeCommands();
 std::vector<Command> PointerCommands();
 std::vector<Command> LookCommands();
