@@ -39,6 +39,8 @@ std::string ShopTest::Table() {
 
 void ShopTest::ShowHome() {
     WriteAsset("Prefabs/UI/Main/MainView.xml", R"(<Object name="MainView"><UIWindow/></Object>)");
+    // Not a window, so that the offer never covers the table.
+    WriteAsset("Prefabs/UI/FreeUpgrade/FreeUpgradeView.xml", "<Object/>");
     WriteAsset("Windows.xml", R"(<Object name="Windows">
         <UIManager UIRoot="Root" GuideRoot="Guide" mask="Mask"/>
         <Object name="Root"><Canvas/><Object name="Mask"><Image/><Button/></Object></Object>
