@@ -8,10 +8,10 @@
 #include "battle/screens/hud/progress_displays.h"
 #include "battle/screens/launch/battle_setup.h"
 #include "battle/screens/running_battle.h"
+#include "battle/screens/whole_amount.h"
 #include "engine/routine/time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "shop/presentation/extend.h"
 #include "shop/table/game_controller.h"
 
 namespace fendrake {
@@ -72,7 +72,7 @@ void UIVolleron::InitView() {
 
 void UIVolleron::UpdateView(bool isWin) {
     if (display) {
-        ScoreText->SetText(Extend::NumberToString(RunningBattle::Status().Score()));
+        ScoreText->SetText(WholeAmount(RunningBattle::Status().Score()));
         display->UpdateView(isWin);
     }
 }

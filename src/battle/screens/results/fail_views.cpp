@@ -7,10 +7,10 @@
 #include "battle/screens/battle_reports.h"
 #include "battle/screens/hud/ui_volleron.h"
 #include "battle/screens/running_battle.h"
+#include "battle/screens/whole_amount.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "services/ads/ad_interface.h"
-#include "shop/presentation/extend.h"
 
 namespace fendrake {
 namespace {
@@ -38,7 +38,7 @@ void DefeatWindow::OnShow() {
         return;
     }
     reTryBtn->SetActive(Volleron::BattleHooks::Current().isMergeGuideFinished());
-    GoldText->SetText(Extend::NumberToString(RunningBattle::GoldWorth(Status().CollectGold)));
+    GoldText->SetText(WholeAmount(RunningBattle::GoldWorth(Status().CollectGold)));
     DiamondText->SetText(std::to_string(Status().CollectDiamond));
     DiamondText->Owner().Parent()->SetActive(Status().CollectDiamond != 0);
     AudioManager::Stop();

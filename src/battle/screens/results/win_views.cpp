@@ -5,12 +5,12 @@
 #include "battle/loadout/level_model.h"
 #include "battle/screens/battle_reports.h"
 #include "battle/screens/running_battle.h"
+#include "battle/screens/whole_amount.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/runtime/behaviour_extension.h"
 #include "home/screens/widgets/ad_buttons.h"
 #include "services/ads/ad_interface.h"
-#include "shop/presentation/extend.h"
 
 namespace fendrake {
 namespace {
@@ -27,13 +27,13 @@ constexpr float kCountUpInterval = 0.1f;
 constexpr float kCountUpRest = 0.5f;
 
 std::string OfferedGold() {
-    return Extend::NumberToString(GoldWorth(2 * Status().CollectGold));
+    return WholeAmount(GoldWorth(2 * Status().CollectGold));
 }
 
 Routine CountUp(Ref<ui::Text> text, double target) {
     const double start = ParseNumber<int>(text->GetText()).value_or(0);
     for (int step = 1; step <= kCountUpSteps; ++step) {
-        text->SetText(Extend::NumberToString(std::lerp(start, target, static_cast<double>(step) / kCountUpSteps)));
+        text->SetText(WholeAmount(std::lerp(start, target, static_cast<double>(step) / kCountUpSteps)));
         co_await Seconds{kCountUpInterval};
     }
     co_await Seconds{kCountUpRest};
@@ -97,7 +97,7 @@ Routine UIVolleronGiftView::Unwrap() {
     Box->sprite = BoxOpen;
     sparkles.Hold(Volleron::FxBoard::Ins()->SpawnLoopFx(Effect, Box->Owner()));
     StartRoutine(CountUp(Diamond, Status().CollectDiamond));
-    co_await CountUp(Coin, std::trunc(GoldWorth(Status().GiftGolds)));
+    co_await CountUp(Coin, GoldWorth(Status().GiftGolds));
     GoOn(true);
 }
 
@@ -132,7 +132,7 @@ void UIVolleronLevelWinView::OnShow() {
 void UIVolleronLevelWinView::Update() {
     // The last coins may still be on their way to the tank.
     if (IsOpen()) {
-        GoldText->SetText(Extend::NumberToString(GoldWorth(Status().CollectGold)));
+        GoldText->SetText(WholeAmount(GoldWorth(Status().CollectGold)));
         DiamondText->SetText(std::to_string(Status().CollectDiamond));
     }
 }
