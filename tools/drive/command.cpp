@@ -16,6 +16,7 @@ std::vector<Command> AllCommands() {
              AutoplayCommands,
              MonkeyCommands,
              ServiceCommands,
+             BattleCommands,
          }) {
         std::ranges::copy(family(), std::back_inserter(commands));
     }

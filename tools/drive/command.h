@@ -31,6 +31,7 @@ std::vector<Command> LookCommands();
 std::vector<Command> StateCommands();
 std::vector<Command> MonkeyCommands();
 std::vector<Command> ServiceCommands();
+std::vector<Command> BattleCommands();
 
 /// Runs the command that the first word names.
 void Execute(Playthrough& play, std::span<const std::string> words);
