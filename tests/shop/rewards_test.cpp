@@ -1,4 +1,6 @@
 #include "battle/loadout/level_model.h"
+#include "services/notify/local_notify.h"
+#include "services/notify/local_notify_plugin.h"
 #include "shop/guide/awaiter.h"
 #include "shop/rewards/signin_controller.h"
 #include "shop/shop_test.h"
@@ -187,6 +189,20 @@ TEST_F(GuideTest, AnAwaiterResumesItsWaiterAndHoldsUpNoLaterOne) {
     EXPECT_EQ(late, 7);
     RunFrames();
     EXPECT_EQ(early, 7);
+}
+
+TEST_F(RewardsTest, PausingSchedulesRemindersAndResumingCancelsThem) {
+    SceneObject::Create("Notify")->AddComponent<LocalNotify>();
+    RunFrames();
+
+    Dispatch(ApplicationEvent::OnAppPause, true);
+    EXPECT_GE(LocalNotifyPlugin::Read().size(), 3u);
+    for (const auto& [id, reminder] : LocalNotifyPlugin::Read()) {
+        EXPECT_NE(reminder.content, "") << id;
+        EXPECT_EQ(reminder.content.find("multi_"), std::string::npos) << "untranslated";
+    }
+    Dispatch(ApplicationEvent::OnAppPause, false);
+    EXPECT_TRUE(LocalNotifyPlugin::Read().empty());
 }
 
 }  // namespace

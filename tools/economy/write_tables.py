@@ -26,6 +26,8 @@ EFFORT = {5: 140, 6: 180, 7: 650, 8: 1800, 9: 4600, 10: 10000, 12: 21000, 16: 32
 SHOP_LIMITS = [8, 12, 16, 20, 25, 30, 35, 40]
 SHOP_SKINS = {4: 2, 7: 3}  # The skin number that a shop level brings.
 SLOT_LEVELS = [3, 5, 7, 9, 12]  # The table's last slot is left to be had for a video.
+# One for each ten levels; assets/Bullet has every type of bullet in each.
+BULLET_SKINS = ["Default01", "Berry", "Mint", "Royal"]
 FEATURES = [  # In the order of UnlockType.
     ("ShopLevelUp", 6, "shop_level"),
     ("Lottery", 5, "wheel"),
@@ -103,7 +105,7 @@ def snacks():
             CharmUp=round(progress**0.7, 2),
             PowerPrecent=round(0.1 + 0.9 * progress, 2),
             RatePrecent=round(0.25 + 0.75 * progress, 2),
-            BulletSkin="Default01",
+            BulletSkin=BULLET_SKINS[(level - 1) // 10],
             WeaponType=1,
             BulletType=1,
         )
