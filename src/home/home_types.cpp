@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type_registry.h"
 #include "home/screens/hud/home_screen_types.h"
+#include "home/screens/linkgame/link_game_types.h"
 #include "home/screens/loading/loading_view.h"
 #include "home/screens/menu_window_types.h"
 #include "home/screens/rewards/reward_window_types.h"
@@ -15,6 +16,7 @@ void RegisterHomeTypes(TypeRegistry& registry) {
     RegisterWidgetTypes(registry);
     RegisterRewardWindowTypes(registry);
     RegisterStoreTypes(registry);
+    RegisterLinkGameTypes(registry);
     RegisterHomeScreenTypes(registry);
     registry.Add<LoadingView>();
     RegisterMenuWindowTypes(registry);

@@ -17,6 +17,7 @@ std::vector<Command> AllCommands() {
              MonkeyCommands,
              ServiceCommands,
              BattleCommands,
+             LinkGameCommands,
          }) {
         std::ranges::copy(family(), std::back_inserter(commands));
     }

@@ -75,7 +75,11 @@ SceneObject& ObjectOf(std::string_view target) {
 
 Vec2 PointOf(std::string_view target) {
     const std::optional<Vec2> point = ParsePoint(target);
-    return point ? *point : ToWindow(MiddleOf(ObjectOf(target)));
+    return point ? *point : PointOf(ObjectOf(target));
+}
+
+Vec2 PointOf(const SceneObject& object) {
+    return ToWindow(MiddleOf(object));
 }
 
 bool IsReachable(std::string_view target) {

@@ -10,6 +10,7 @@ bool IsShown(std::string_view target);
 /// Of several that fit, the first that a press would reach, or else the first. Fails if there is none.
 SceneObject& ObjectOf(std::string_view target);
 Vec2 PointOf(std::string_view target);
+Vec2 PointOf(const SceneObject& object);
 
 bool IsReachable(std::string_view target);
 /// Fails, naming what is in the way, if a press would not reach the target.

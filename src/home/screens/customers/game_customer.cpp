@@ -30,6 +30,10 @@ void GameCustomer::SetTargetSnack(int level) {
     sr_snack->sprite = SpriteConfig::Instance().GetElementSprite(level);
 }
 
+SceneObject& GameCustomer::Basket() const {
+    return model ? model->blasket->Owner() : Owner();
+}
+
 void GameCustomer::MoveToEndLine() {
     MoveToIndex(ActorFactory::kCheckout, BasicCfg().LinkGameDuration).OnComplete({this, &GameCustomer::MoveOut});
 }

@@ -15,6 +15,8 @@ public:
     void MoveToEndLine();
     void MoveOut() { WalkOut(); }
     void SetResult(bool isWin);
+    /// Where its snack is to be delivered.
+    SceneObject& Basket() const;
 
     int snack_Leval = 0;
 

@@ -27,10 +27,6 @@ bool HasSpeedBoost() {
     return BuffController::Ins().HasBuff(BuffType::SpeedMultiplied);
 }
 
-bool HasStar(int level) {
-    return level % 2 == 0;
-}
-
 void FinishNow(const Tweener& animation) {
     if (animation.IsPlaying()) {
         animation.Complete();

@@ -8,6 +8,11 @@
 
 namespace fendrake {
 
+/// Two levels share each picture, and a star marks the higher.
+inline bool HasStar(int level) {
+    return level % 2 == 0;
+}
+
 class DragableComponent;
 class PerEarningTextView;
 
