@@ -1,6 +1,7 @@
 #include "battle/loadout/level_model.h"
 #include "services/notify/local_notify.h"
 #include "services/notify/local_notify_plugin.h"
+#include "services/services.h"
 #include "shop/guide/awaiter.h"
 #include "shop/rewards/signin_controller.h"
 #include "shop/shop_test.h"
@@ -192,6 +193,7 @@ TEST_F(GuideTest, AnAwaiterResumesItsWaiterAndHoldsUpNoLaterOne) {
 }
 
 TEST_F(RewardsTest, PausingSchedulesRemindersAndResumingCancelsThem) {
+    ConnectServices();
     SceneObject::Create("Notify")->AddComponent<LocalNotify>();
     RunFrames();
 
