@@ -1,6 +1,7 @@
 #include "app/config/battle_tables.h"
 
-namespace fendrake::inline GameConfig {
+namespace fendrake {
+inline namespace GameConfig {
 
 void LevelInfo::Describe(Type<LevelInfo>& type) {
     type.Extends<IConfig>().Field("Count", &LevelInfo::Count).Field("BallMaxHp", &LevelInfo::BallMaxHp);
@@ -25,4 +26,5 @@ void PropValue::Describe(engine::Type<PropValue>& type) {
     type.Field("VedioUp", &PropValue::VedioUp);
 }
 
-}  // namespace fendrake::inline GameConfig
+}  // namespace GameConfig
+}  // namespace fendrake

@@ -2,7 +2,8 @@
 
 #include "app/config/config_manager.h"
 
-namespace fendrake::inline GameConfig {
+namespace fendrake {
+inline namespace GameConfig {
 
 /// The numbers of one battle level.
 struct LevelInfo : IConfig {
@@ -62,4 +63,5 @@ struct PropValueEx : PropValue {
 
 class PropValueCfg : public Config<PropValueEx> {};
 
-}  // namespace fendrake::inline GameConfig
+}  // namespace GameConfig
+}  // namespace fendrake

@@ -1,6 +1,7 @@
 #include "app/config/reward_tables.h"
 
-namespace fendrake::inline GameConfig {
+namespace fendrake {
+inline namespace GameConfig {
 
 void Boosts::Describe(Type<Boosts>& type) {
     type.Extends<IConfig>().Field("hour", &Boosts::hour).Field("diamond", &Boosts::diamond);
@@ -53,4 +54,5 @@ void TalkInfo::Describe(Type<TalkInfo>& type) {
     type.Field("IsClick", &TalkInfo::IsClick);
 }
 
-}  // namespace fendrake::inline GameConfig
+}  // namespace GameConfig
+}  // namespace fendrake

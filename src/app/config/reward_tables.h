@@ -2,7 +2,8 @@
 
 #include "app/config/config_manager.h"
 
-namespace fendrake::inline GameConfig {
+namespace fendrake {
+inline namespace GameConfig {
 
 /// Hours of income, sold for diamonds.
 struct Boosts : IConfig {
@@ -141,4 +142,5 @@ struct TalkInfoEx : TalkInfo {
 
 class TalkInfoCfg : public Config<TalkInfoEx> {};
 
-}  // namespace fendrake::inline GameConfig
+}  // namespace GameConfig
+}  // namespace fendrake

@@ -1,6 +1,7 @@
 #include "app/config/shop_tables.h"
 
-namespace fendrake::inline GameConfig {
+namespace fendrake {
+inline namespace GameConfig {
 
 void BasicDate::Describe(Type<BasicDate>& type) {
     type.Extends<IConfig>().Field("InitialGold", &BasicDate::InitialGold);
@@ -83,4 +84,5 @@ void UnlockInfo::Describe(engine::Type<UnlockInfo>& type) {
     type.Field("NameKey", &UnlockInfo::NameKey);
 }
 
-}  // namespace fendrake::inline GameConfig
+}  // namespace GameConfig
+}  // namespace fendrake

@@ -2,7 +2,8 @@
 
 #include "app/config/config_manager.h"
 
-namespace fendrake::inline GameConfig {
+namespace fendrake {
+inline namespace GameConfig {
 
 /// The home game's constants: the row with id 1.
 struct BasicDate : IConfig {
@@ -206,4 +207,5 @@ struct UnlockInfo : IConfig {
 
 class UnlockInfoCfg : public Config<UnlockInfo> {};
 
-}  // namespace fendrake::inline GameConfig
+}  // namespace GameConfig
+}  // namespace fendrake
