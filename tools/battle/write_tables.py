@@ -9,6 +9,7 @@ from pathlib import Path
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 LEVELS = 100
+CHAPTER_LEVELS = 20
 # The chapter challenge plays each wave with the row of ten levels on.
 LEVEL_ROWS = LEVELS + 10
 # Seconds of unbroken hits that a level, and a boss, cost the recommended tank.
@@ -71,9 +72,10 @@ def fixed_balls(level):
 
 
 def boss_item(level):
-    number = (level // 10 - 1) % len(BOSSES)
+    """Each chapter has its own boss, met halfway and again, furious, at its end."""
+    number = (level - 1) // CHAPTER_LEVELS
     name = BOSSES[number]
-    tree = name + ("Furious" if level > LEVELS // 2 else "")
+    tree = name + ("Furious" if level % CHAPTER_LEVELS == 0 else "")
     return (f'    <Item LevelID="{level}" ID="{number + 1}" Hp="{round(BOSS_SECONDS * level_dps(level), -1)}" '
             f'BossTemplate="Boss/{name}" Behavior="Boss/Trees/{tree}"/>')
 

@@ -151,7 +151,7 @@ TEST_P(BossTest, FallsToTheRecommendedTankAndTakesItsBallsAlong) {
     Play(120);
     EXPECT_TRUE(Game().IsGameWin());
 }
-INSTANTIATE_TEST_SUITE_P(Levels, BossTest, testing::Values(10, 20, 30, 40, 100));
+INSTANTIATE_TEST_SUITE_P(Levels, BossTest, testing::Values(10, 30, 50, 70, 100));
 
 // A survey to tune the levels by, too long for every run: battle-tests --gtest_also_run_disabled_tests
 // --gtest_filter=*Survey*
