@@ -193,6 +193,7 @@ TEST_F(GuideTest, AnAwaiterResumesItsWaiterAndHoldsUpNoLaterOne) {
 }
 
 TEST_F(RewardsTest, PausingSchedulesRemindersAndResumingCancelsThem) {
+    Place(3);
     ConnectServices();
     SceneObject::Create("Notify")->AddComponent<LocalNotify>();
     RunFrames();
