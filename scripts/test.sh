@@ -10,6 +10,10 @@ if [[ ${1:--} != -* ]]; then
     shift
 fi
 
+# g++ 12's sanitizer guesses where a loaded library's thread-local data lies. With the graphics driver it sometimes
+# guesses wrong, and the leak check then crashes at exit.
+export ASAN_OPTIONS=intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
+
 build "$preset"
 exec ctest --test-dir "$root/build/$preset" --parallel "$(job_count)" --output-on-failure --no-tests=error \
     --timeout 600 --progress "$@"
