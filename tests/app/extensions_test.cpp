@@ -20,9 +20,16 @@ struct Tasty {
     int stars;
 };
 
+struct Glaze {
+    static void Describe(Type<Glaze>& type) { type.Field("shine", &Glaze::shine); }
+
+    int shine = 0;
+};
+
 struct Bun : Object {
     static void Describe(Type<Bun>& type) {
         type.Field("size", &Bun::size).Field("weight", &Bun::weight).Field("topping", &Bun::topping);
+        type.Field("glaze", &Bun::glaze).Field("prices", &Bun::prices);
         type.Action("Bake", &Bun::Bake);
         type.Attribute(Tasty{1});
         type.Attribute(MethodAttribute{"size", Tasty{2}});
@@ -34,6 +41,8 @@ struct Bun : Object {
     int size = 3;
     int weight = 80;
     std::optional<std::string> topping;
+    Glaze glaze{4};
+    OrderedMap<std::string, int> prices{{"small", 1}, {"large", 2}};
 };
 
 struct IcedBun : Bun {
@@ -43,11 +52,14 @@ struct IcedBun : Bun {
 struct Roll : Object {
     static void Describe(Type<Roll>& type) {
         type.Field("size", &Roll::size).Field("weight", &Roll::weight).Field("topping", &Roll::topping);
+        type.Field("glaze", &Roll::glaze).Field("prices", &Roll::prices);
     }
 
     int size = 0;
     float weight = 1.5f;
     std::optional<std::string> topping = "seeds";
+    Glaze glaze;
+    OrderedMap<std::string, int> prices{{"huge", 9}};
 };
 
 class ExtensionsTest : public AppTest {
@@ -55,8 +67,9 @@ protected:
     void Prepare(TypeRegistry& registry) override { registry.Add<Bun, Roll, IcedBun>(); }
 
     void SyncTime(const std::string& url) {
-        for (const RoutineHandle sync = StartDetached(TimeManager::Instance().GetInternetTime(url));
-             sync.IsRunning();) {
+        TimeManager& time = TimeManager::Instance();
+        time.syncRoutine = StartDetached(time.GetInternetTime(url));
+        while (time.syncRoutine.IsRunning()) {
             std::this_thread::yield();
             RunFrames();
         }
@@ -72,12 +85,15 @@ TEST_F(ExtensionsTest, ClassesAndMembersAreFoundByTheirAttributes) {
     EXPECT_THROW(Extend::GetMethodIsDefined<Tasty>(ClassOf<Bun>()), std::invalid_argument);
 }
 
-TEST_F(ExtensionsTest, OverridingPassesOverNullsAndFieldsOfAnotherType) {
+TEST_F(ExtensionsTest, OverridingCopiesEveryKindOfFieldButPassesOverNullsAndFieldsOfAnotherType) {
     Roll roll;
-    TypeExtend::OverrideValue(Bun(), roll);
+    const Bun bun;
+    TypeExtend::OverrideValue(bun, roll);
     EXPECT_EQ(roll.size, 3);
     EXPECT_EQ(roll.weight, 1.5f);
     EXPECT_EQ(roll.topping, "seeds");
+    EXPECT_EQ(roll.glaze.shine, 4);
+    EXPECT_EQ(roll.prices, bun.prices);
 }
 
 TEST_F(ExtensionsTest, AnAssetIsReadFromAFileAResourceOrTheNetworkButOnlyAFileIsWritten) {

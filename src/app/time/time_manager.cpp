@@ -24,6 +24,21 @@ std::future<Reply> Ask(const std::string& endpoint) {
     return reply->get_future();
 }
 
+/// Logs what is wrong with the reply, if anything.
+std::optional<DateTime> ReadTime(const std::string& endpoint, const Reply& reply) {
+    if (!reply.success) {
+        Log::Error("{}", reply.message);
+        return std::nullopt;
+    }
+    std::string text(Trim(reply.body));
+    std::ranges::replace(text, ' ', 'T');
+    const std::optional<DateTime> time = DateTime::Parse(text);
+    if (!time) {
+        Log::Error("{} did not answer with a time", endpoint);
+    }
+    return time;
+}
+
 }  // namespace
 
 std::int64_t TimeManager::StopWatch() {
@@ -35,21 +50,12 @@ std::int64_t TimeManager::StopWatch() {
 Routine TimeManager::GetInternetTime(std::string endpoint) {
     std::future<Reply> pending = Ask(endpoint);
     co_await Until([&] { return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    const Reply reply = pending.get();
-    if (!reply.success) {
-        Log::Error("{}", reply.message);
-        co_return;
+    if (const std::optional<DateTime> time = ReadTime(endpoint, pending.get())) {
+        LastSyncTime = *time;
+        LastSyncGameTime = Time::RealElapsed();
+        HaveSyncTime = true;
     }
-    std::string text(Trim(reply.body));
-    std::ranges::replace(text, ' ', 'T');
-    const std::optional<DateTime> time = DateTime::Parse(text);
-    if (!time) {
-        Log::Error("{} did not answer with a time", endpoint);
-        co_return;
-    }
-    LastSyncTime = *time;
-    LastSyncGameTime = Time::RealElapsed();
-    HaveSyncTime = true;
+    syncRoutine = {};
 }
 
 DateTime TimeManager::NetTime() const {

@@ -27,7 +27,8 @@ public:
     void StartWatch() { stack.emplace_back(); }
     std::int64_t StopWatch();
 
-    /// Asks a server that answers with a plain date and time. The game itself trusts the device's clock.
+    /// Asks a server that answers with a plain date and time, and clears `syncRoutine` when it has answered. The game
+    /// itself trusts the device's clock.
     Routine GetInternetTime(std::string endpoint);
     /// The server's time, carried on since it answered.
     DateTime NetTime() const;
@@ -35,6 +36,8 @@ public:
     bool HaveSyncTime = false;
     DateTime LastSyncTime;
     float LastSyncGameTime = 0;
+    /// The synchronisation under way, if whoever started it keeps it here.
+    RoutineHandle syncRoutine;
 
 private:
     std::vector<Stopwatch> stack;
