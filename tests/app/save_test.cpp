@@ -11,6 +11,7 @@ namespace {
 
 using namespace sample;
 using namespace std::string_view_literals;
+using testing::ElementsAre;
 using testing::HasSubstr;
 namespace Nrbf = Zanvo::Nrbf;
 
@@ -51,6 +52,23 @@ TEST_F(SaveTest, EveryKindOfValueComesBackWithItsSharingAndOrder) {
     ASSERT_TRUE(cake);
     EXPECT_EQ(cake->filling.Value(), Filling::Cream);
     EXPECT_THAT(after.queue, testing::ElementsAre(cake, cake->layers[0]));
+}
+
+TEST_F(SaveTest, OneObjectIsWrittenUnderItsKeysAndReadOnlyIntoItsOwnClass) {
+    Cake cake;
+    cake.filling = Filling::Cream;
+    cake.layers = {std::make_shared<Treat>()};
+    Nrbf::Graph entries;
+    Extend::Serialize(cake, entries);
+    EXPECT_THAT(entries.nodes.at(entries.root.index).layout->memberNames, ElementsAre("guid", "filling", "layers"));
+
+    Cake copy;
+    Extend::Deserialize(copy, entries);
+    EXPECT_EQ(copy.guid, cake.guid);
+    EXPECT_EQ(copy.filling.Value(), Filling::Cream);
+    EXPECT_EQ(copy.layers.at(0)->guid, cake.layers[0]->guid);
+    Treat treat;
+    EXPECT_THROW(Extend::Deserialize(treat, entries), Nrbf::FormatError);
 }
 
 TEST_F(SaveTest, ReadsAnotherWritersOlderSaveWithForwardReferences) {

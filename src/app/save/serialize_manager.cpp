@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "framework/core/util/byte_extension.h"
-#include "framework/data/nrbf/packing.h"
 
 namespace fendrake {
 namespace {
@@ -29,12 +28,16 @@ auto Reporting(std::string_view failure, Work work) -> decltype(work()) {
 }
 
 std::optional<Nrbf::Graph> Snapshot(const ModelManager& root) {
-    return Reporting(kWriteFailure, [&] { return std::optional(Nrbf::Pack(root)); });
+    return Reporting(kWriteFailure, [&] {
+        std::optional<Nrbf::Graph> entries(std::in_place);
+        SerializeManager::Serialize(root, *entries);
+        return entries;
+    });
 }
 
 Root Rebuild(const Nrbf::Graph& graph) {
     const Root root = std::make_shared<ModelManager>();
-    Nrbf::Unpack(graph, ClassOf<ModelManager>(), root.get());
+    SerializeManager::Deserialize(*root, graph);
     return root;
 }
 

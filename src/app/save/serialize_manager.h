@@ -5,7 +5,7 @@
 
 #include "app/model/model.h"
 #include "engine/routine/task.h"
-#include "framework/data/nrbf/graph.h"
+#include "framework/data/nrbf/packing.h"
 
 namespace fendrake {
 
@@ -13,6 +13,19 @@ namespace fendrake {
 class SerializeManager : public Singleton<SerializeManager> {
 public:
     using Root = std::shared_ptr<ModelManager>;
+
+    /// The saved members of an object of the class T under their keys, and all that they hold: the walk that a save
+    /// makes of every object. Throws for what could not be read back.
+    template <std::derived_from<Object> T>
+    static void Serialize(const T& obj, Zanvo::Nrbf::Graph& entries) {
+        entries = Zanvo::Nrbf::Pack(obj);
+    }
+    /// Fills the saved members of `obj` from what Serialize made of an object of its class. Entries that no member
+    /// claims are passed over, and members without an entry keep their values. Throws Nrbf::FormatError.
+    template <std::derived_from<Object> T>
+    static void Deserialize(T& obj, const Zanvo::Nrbf::Graph& entries) {
+        Zanvo::Nrbf::Unpack(entries, ValueTypeOf<T>(), &obj);
+    }
 
     static std::optional<std::string> SerializeToBytes(const ModelManager& root);
     /// Takes its copy of the models before it returns, and encodes that on a worker.
@@ -39,5 +52,19 @@ public:
     bool Enable = true;
     int maxCount = 3;
 };
+
+namespace Extend {
+
+template <std::derived_from<Object> T>
+void Serialize(const T& obj, Zanvo::Nrbf::Graph& entries) {
+    SerializeManager::Serialize(obj, entries);
+}
+
+template <std::derived_from<Object> T>
+void Deserialize(T& obj, const Zanvo::Nrbf::Graph& entries) {
+    SerializeManager::Deserialize(obj, entries);
+}
+
+}  // namespace Extend
 
 }  // namespace fendrake
