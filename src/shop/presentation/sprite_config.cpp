@@ -1,6 +1,7 @@
 #include "shop/presentation/sprite_config.h"
 
 #include "app/config/reward_tables.h"
+#include "app/scene/sprite_extend.h"
 #include "engine/ui/image.h"
 
 namespace fendrake {
@@ -27,9 +28,7 @@ void SpriteConfig::Describe(Type<SpriteConfig>& type) {
 }
 
 void SpriteConfig::SetSprite(Image image, Ref<Sprite> sprite) {
-    if (image && sprite) {
-        image->sprite = sprite;
-    }
+    SpriteExtend::SetSprite(image, sprite);
 }
 
 Ref<Sprite> SpriteConfig::GetElementSprite(const ElemtValue& row) const {
