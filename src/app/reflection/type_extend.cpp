@@ -1,5 +1,7 @@
 #include "app/reflection/type_extend.h"
 
+#include "engine/reflect/cloner.h"
+
 namespace fendrake::TypeExtend {
 namespace {
 
@@ -8,26 +10,16 @@ bool Carries(const ClassType* type, const std::type_info& attribute) {
     return type && (std::ranges::any_of(type->attributes, matches) || Carries(type->base, attribute));
 }
 
-void CopyUnlessNull(const ValueType& type, const void* from, void* to) {
-    if (type.kind == ValueType::Kind::Scalar) {
-        type.As<ScalarType>().Copy(from, to);
-    } else if (type.kind == ValueType::Kind::Reference) {
-        if (Object* target = type.As<ReferenceType>().Get(from)) {
-            type.As<ReferenceType>().Set(to, target);
-        }
-    } else if (type.kind == ValueType::Kind::Optional) {
-        const auto& optional = type.As<OptionalType>();
-        if (const void* value = optional.Get(from)) {
-            CopyUnlessNull(optional.Item(), value, optional.Emplace(to));
-        }
-    } else if (type.kind == ValueType::Kind::List) {
-        const auto& list = type.As<ListType>();
-        list.Clear(to);
-        list.ForEach(from, [&](const void* item) {
-            list.Append(to, [&](void* copy) { CopyUnlessNull(list.Item(), item, copy); });
-        });
-    } else {
-        throw std::invalid_argument("only plain values, references and lists of them can be overridden");
+bool IsNull(const ValueType& type, const void* value) {
+    switch (type.kind) {
+        case ValueType::Kind::Reference:
+            return !type.As<ReferenceType>().Get(value);
+        case ValueType::Kind::Pointer:
+            return !type.As<PointerType>().Get(value);
+        case ValueType::Kind::Optional:
+            return !type.As<OptionalType>().Get(value);
+        default:
+            return false;
     }
 }
 
@@ -40,10 +32,12 @@ std::vector<const ClassType*> GetTypesIsDefined(const std::type_info& attribute)
 }
 
 void OverrideValue(const Object& oldObj, Object& newObj) {
+    Cloner cloner;
     for (const FieldInfo& field : ClassOf(newObj).fields) {
         const FieldInfo* source = ClassOf(oldObj).FindField(field.name);
-        if (source && source->type().id == field.type().id) {
-            CopyUnlessNull(field.type(), source->In(AddressOf(oldObj)), field.In(AddressOf(newObj)));
+        const void* from = source ? source->In(AddressOf(oldObj)) : nullptr;
+        if (source && source->type().id == field.type().id && !IsNull(field.type(), from)) {
+            cloner.Copy(field.type(), from, field.In(AddressOf(newObj)));
         }
     }
 }

@@ -20,8 +20,8 @@ inline const ClassType* GetTypeByName(std::string_view name) {
     return TypeRegistry::Current().Find(name);
 }
 
-/// Copies every field that the two have under one name and type, unless the old one is null. Throws for a map or
-/// a structure.
+/// Copies every field that the two have under one name and type, unless the old one is null. What the field owns
+/// (a list, a map, a structure, a shared object) is copied rather than shared.
 void OverrideValue(const Object& oldObj, Object& newObj);
 
 }  // namespace fendrake::TypeExtend

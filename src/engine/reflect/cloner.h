@@ -14,9 +14,10 @@ public:
     void Pair(const Object& original, Object& twin) { twins[&original] = &twin; }
     void CopyFields(const ClassType& type, const void* from, void* to);
     std::shared_ptr<Object> CopyShared(const Object& original);
+    /// One value of any kind.
+    void Copy(const ValueType& type, const void* from, void* to);
 
 private:
-    void Copy(const ValueType& type, const void* from, void* to);
     void CopyList(const ListType& type, const void* from, void* to);
     void CopyMap(const MapType& type, const void* from, void* to);
     void CopyActions(const EventType& type, const void* from, void* to);
