@@ -35,6 +35,9 @@ public:
 
     static void Unload() { PerEngine<Ref<T>>() = {}; }
 
+    /// A flag of T's own, for whoever needs one.
+    static bool& IsTestMode() { return PerEngine<TestMode>().isOn; }
+
     static void Reload() {
         Unload();
         if (const Ref<T> asset = Ins()) {
@@ -45,6 +48,11 @@ public:
 protected:
     /// After each load.
     virtual void Init() {}
+
+private:
+    struct TestMode {
+        bool isOn = false;
+    };
 };
 
 }  // namespace fendrake

@@ -21,6 +21,14 @@ public:
     static SingletonManager& Instance() { return PerEngine<SingletonManager>(); }
     ~SingletonManager();
 
+    /// The registered T, made now if there is none.
+    template <class T>
+    T& GetInstance();
+    template <class T>
+    static std::shared_ptr<T> CreatInstance() {
+        return std::make_shared<T>();
+    }
+
     /// Takes the place of the singleton of the same class, if there is one.
     void RelpaceSingleton(std::shared_ptr<SingletonBase> instance);
     /// A singleton first made during a tick waits for the next one.
@@ -34,17 +42,20 @@ private:
 template <class T>
 class Singleton : public SingletonBase {
 public:
-    static T& Instance() {
-        if (!PerEngine<Ref<T>>()) {
-            SetInstance(std::make_shared<T>());
-        }
-        return *PerEngine<Ref<T>>();
-    }
+    static T& Instance() { return SingletonManager::Instance().GetInstance<T>(); }
 
     static void SetInstance(std::shared_ptr<T> instance) {
         PerEngine<Ref<T>>() = *instance;
         SingletonManager::Instance().RelpaceSingleton(std::move(instance));
     }
 };
+
+template <class T>
+T& SingletonManager::GetInstance() {
+    if (!PerEngine<Ref<T>>()) {
+        Singleton<T>::SetInstance(CreatInstance<T>());
+    }
+    return *PerEngine<Ref<T>>();
+}
 
 }  // namespace fendrake
