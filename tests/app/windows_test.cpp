@@ -1,5 +1,6 @@
 #include "app/app_hooks.h"
 #include "app/scene/identity_manager.h"
+#include "app/time/task_queue_manager.h"
 #include "app/windows/ui_manager.h"
 #include "app/windows/ui_panel.h"
 #include "engine/platform/input.h"
@@ -80,6 +81,24 @@ TEST_F(WindowsTest, TheLastWindowClosedCanBeOpenedAgain) {
     windows->GoHome();
     EXPECT_EQ(Calls(), "Main.close Main.show Main.refresh ");
     EXPECT_TRUE(windows->GetView(Main)->Owner().IsActive());
+}
+
+TEST_F(WindowsTest, AQueueMarkedMainWaitsForTheMainWindowAndTheOthersPlayUnderAny) {
+    TaskQueueManager& queues = TaskQueueManager::Instance();
+    std::string played;
+    windows->ShowView(Rank);
+    queues.Enqueue(
+        "Animtor", [&] { played += "coins "; }, true, 0);
+    queues.Enqueue(
+        "NowAnimtor", [&] { played += "gems "; }, false, 0);
+    RunFrames(2);
+    EXPECT_EQ(played, "gems ");
+
+    queues.Enqueue(
+        "NowAnimtor", [&] { played += "stars "; }, false, 0);
+    windows->Back();
+    RunFrames(2);
+    EXPECT_EQ(played, "gems stars coins ");
 }
 
 TEST_F(WindowsTest, ATapOnTheMaskClosesTheDialogButOneOnItsPaperDoesNot) {
