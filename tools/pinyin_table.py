@@ -15,6 +15,20 @@ READINGS = "/usr/share/unicode/Unihan_Readings.txt.bz2"
 TABLE = pathlib.Path(__file__).resolve().parent.parent / "src/framework/data/local/pinyin_table.inc"
 FIELDS = ("kMandarin", "kXHC1983", "kTGHZ2013", "kHanyuPinyin")
 FIRST_CODE, LAST_CODE = 0xB0A1, 0xD7F9
+# The table in use reads 剖 with the po before it, rather than giving pou a row of its own.
+READ_AS = {"剖": ["po"]}
+# Rows of the table in use, by position, which the one written must match.
+ROW_COUNT = 396
+KNOWN_ROWS = {
+    0: (0xB0A1, "A"),
+    1: (0xB0A3, "Ai"),
+    5: (0xB0C5, "Ba"),
+    101: (0xB9E2, "Guang"),
+    200: (0xC4C3, "Na"),
+    300: (0xCBE4, "Sui"),
+    394: (0xD7F0, "Zun"),
+    395: (0xD7F2, "Zuo"),
+}
 
 
 def toneless(reading):
@@ -66,12 +80,23 @@ def choose_syllables(options):
 def main():
     readings = load_readings()
     characters = common_characters()
-    syllables = choose_syllables(readings[character] for _, character in characters)
-    lines = ["// Written by tools/pinyin_table.py."]
+    syllables = choose_syllables(READ_AS.get(character, readings[character]) for _, character in characters)
+    rows = []
     for syllable, run in itertools.groupby(zip(syllables, characters), key=lambda pair: pair[0]):
         code, character = next(run)[1]
-        lines.append(f'{{{code:#x}, "{syllable.capitalize()}"}},  // {character}')
+        rows.append((code, syllable.capitalize(), character))
+    check(rows)
+    lines = ["// Written by tools/pinyin_table.py."]
+    lines += [f'{{{code:#x}, "{syllable}"}},  // {character}' for code, syllable, character in rows]
     TABLE.write_text("\n".join(lines) + "\n", encoding="utf-8")
+
+
+def check(rows):
+    if len(rows) != ROW_COUNT:
+        raise SystemExit(f"{len(rows)} syllables rather than {ROW_COUNT}")
+    for index, known in KNOWN_ROWS.items():
+        if rows[index][:2] != known:
+            raise SystemExit(f"row {index} is {rows[index][:2]} rather than {known}")
 
 
 if __name__ == "__main__":

@@ -25,7 +25,7 @@ TEST(ChineseMoney, SpellsAmounts) {
 
 TEST(ChineseSpellUtil, ReadsCommonIdeographsOnly) {
     using namespace ChineseSpellUtil;
-    EXPECT_EQ(ConvertToPinyin("啊阿埃芭光拿虽尊昨座"), "AAAiBaGuangNaSuiZunZuoZuo");
+    EXPECT_EQ(ConvertToPinyin("啊阿埃芭光拿虽尊昨座剖"), "AAAiBaGuangNaSuiZunZuoZuoPo");
     EXPECT_EQ(ConvertToPinyin("深圳，绿女a1"), "ShenZhen，LvNva1");
     EXPECT_EQ(ConvertToPinyin("亍鑫丂盃"), "");
     EXPECT_EQ(GetFirstLetter("你好 ab选迅，鑫😀"), "NH abXX???");
