@@ -9,6 +9,7 @@
 #include "engine/platform/platform.h"
 #include "engine/routine/time.h"
 #include "engine/scene/scene.h"
+#include "framework/data/debug/debugger.h"
 #include "services/analytics/analysis_manager.h"
 
 namespace fendrake {
@@ -41,6 +42,9 @@ void GameManager::Initialize() {
     Owner().KeepAcrossScenes();
     for (const Ref<SceneObject>& original : preLoadObjs) {
         Instantiate(*original, Owner());
+    }
+    if (Platform::Current().debug) {
+        SceneObject::Create("Debugger", Owner())->AddComponent<Zanvo::Debugger>();
     }
 }
 
