@@ -1,4 +1,7 @@
 #include "app/app_hooks.h"
+#include "app/save/serialize_manager.h"
+#include "engine/platform/preferences.h"
+#include "framework/core/util/byte_extension.h"
 #include "shop/boosts/buff_controller.h"
 #include "shop/shop_test.h"
 
@@ -6,6 +9,7 @@ namespace fendrake {
 namespace {
 
 using TableTest = ShopTest;
+using namespace testing;
 using enum Element::State;
 
 TableSlot& Slot(int index) {
@@ -22,6 +26,34 @@ TEST_F(TableTest, AFreshGameHasOneSnackAndALoadedOneGetsNoMore) {
     EXPECT_EQ(std::ssize(Game().tableSlots()), BasicCfg().DefaultField + GameModel::kExtraSlots);
     EXPECT_EQ(Slot(0).element()->levelTrigger, 1);
     EXPECT_EQ(Diamonds(), BasicCfg().InitialDiamonds);
+}
+
+TEST_F(TableTest, TheExtraSlotsKeepThePublishedSaveKeysAndAreReadUnderTheirOldOnes) {
+    namespace Nrbf = Zanvo::Nrbf;
+    Dispatch(InputEvent::DropElementToTableSlot, Place(2), *Game().tableSlots().back());
+    Nrbf::Graph save = Nrbf::Decode(*SerializeManager::SerializeToBytes(ModelManager::Instance()));
+    const std::map<std::string, std::string> formerKeys = {
+        {"viptableSlots", "extraTableSlots"}, {"isVIP", "isExtra"}, {"VipDiamondReward", "DailyDiamondReward"}};
+    std::set<std::string> keys;
+    for (Nrbf::Node& node : save.nodes) {
+        if (node.layout) {
+            Nrbf::Layout former = *node.layout;
+            keys.insert(former.memberNames.begin(), former.memberNames.end());
+            for (std::string& key : former.memberNames) {
+                key = formerKeys.contains(key) ? formerKeys.at(key) : key;
+            }
+            node.layout = std::make_shared<const Nrbf::Layout>(former);
+        }
+    }
+    EXPECT_THAT(keys, IsSupersetOf({"viptableSlots", "isVIP", "VipDiamondReward", "vip", "IsVipGiftGived"}));
+    EXPECT_THAT(keys, Not(Contains(AnyOf("extraTableSlots", "isExtra", "DailyDiamondReward"))));
+
+    Preferences::SetString("GameData", Zanvo::ByteExtension::ToBase64String(Nrbf::Encode(save)));
+    RestartEngine();
+    StartRules();
+    const auto kept = Game().tableSlots().back()->element();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Level(), 2);
 }
 
 TEST_F(TableTest, ADropMovesSwapsOrMerges) {

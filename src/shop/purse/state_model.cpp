@@ -10,6 +10,7 @@ void StateModel::Describe(Type<StateModel>& type) {
     type.Saved("bgmState", &StateModel::bgmState).Saved("clipState", &StateModel::clipState);
     type.Saved("BoxTimer", &StateModel::BoxTimer).Saved("LastLeaveTime", &StateModel::LastLeaveTime);
     type.Saved("ABID", &StateModel::ABID).Saved("multiple", &StateModel::multiple);
+    type.Saved("vip", &StateModel::Vip).Saved("IsVipGiftGived", &StateModel::IsVipGiftGived);
 }
 
 }  // namespace fendrake

@@ -31,6 +31,9 @@ public:
     DateTime LastLeaveTime = DateTime::Max();
     int ABID = 0;
     TriggerValue<float> multiple;
+    /// Stored with the rest, though no membership is ever given.
+    TriggerValue<bool> Vip;
+    bool IsVipGiftGived = false;
 };
 
 }  // namespace fendrake

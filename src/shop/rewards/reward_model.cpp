@@ -19,7 +19,9 @@ std::shared_ptr<RewardData> RewardData::Make(RewardSource source, RewardType typ
 void RewardModel::Describe(Type<RewardModel>& type) {
     type.Extends<Model>().Saved("rewards", &RewardModel::rewards).Saved("LotteryTimes", &RewardModel::LeftLotteryTimes);
     type.Saved("FirstFreeLottery", &RewardModel::FirstFreeLottery);
-    type.Saved("DailyDiamondReward", &RewardModel::DailyDiamondReward);
+    type.Saved("VipDiamondReward", &RewardModel::DailyDiamondReward);
+    // Read from saves made before the key followed the published list.
+    type.Saved("DailyDiamondReward", &RewardModel::DailyDiamondReward, true);
     type.Saved("levelDiamonds", &RewardModel::levelDiamonds);
 }
 

@@ -10,7 +10,9 @@ namespace fendrake {
 void GameModel::Describe(Type<GameModel>& type) {
     type.Extends<Model>();
     type.Saved("normaltableSlots", &GameModel::normaltableSlots);
-    type.Saved("extraTableSlots", &GameModel::extraTableSlots);
+    type.Saved("viptableSlots", &GameModel::extraTableSlots);
+    // Read from saves made before the key followed the published list.
+    type.Saved("extraTableSlots", &GameModel::extraTableSlots, true);
     type.Saved("shelfes", &GameModel::shelfes);
     type.Saved("EquipPlatforms", &GameModel::EquipPlatforms);
     type.Saved("LaunchPlatform", &GameModel::LaunchPlatform);

@@ -13,7 +13,9 @@ Ref<Element> ElementHolder::element() const {
 }
 
 void TableSlot::Describe(Type<TableSlot>& type) {
-    type.Extends<ElementHolder>().Saved("pos", &TableSlot::pos).Saved("isExtra", &TableSlot::isExtra);
+    type.Extends<ElementHolder>().Saved("pos", &TableSlot::pos).Saved("isVIP", &TableSlot::isExtra);
+    // Read from saves made before the key followed the published list.
+    type.Saved("isExtra", &TableSlot::isExtra, true);
 }
 
 void TableSlot::SetElement(Ref<Element> value) {
