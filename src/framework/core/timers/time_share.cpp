@@ -17,6 +17,10 @@ std::unordered_map<Handle, std::string>& TimeShare::ObjKeyDic() {
     return PerEngine<Channels>().objKeyDic;
 }
 
+StringMap<float>& TimeShare::KeyScaleDic() {
+    return PerEngine<Channels>().keyScaleDic;
+}
+
 TimeShare::Channel::Channel(const Object& object)
     : key(GetValue(ObjKeyDic(), object.GetHandle(), std::string(kDefaultKey))) {}
 
@@ -33,14 +37,14 @@ float TimeShare::EngineDeltaTime() {
 }
 
 float TimeShare::GetTimeScale(const Channel& channel) {
-    return TimeShare::GetValue(PerEngine<Channels>().keyScaleDic, channel.key, kDefaultValue);
+    return TimeShare::GetValue(KeyScaleDic(), channel.key, kDefaultValue);
 }
 
 void TimeShare::SetTimeScale(const Channel& channel, float timeScale) {
     if (channel.key.empty()) {
         throw std::invalid_argument("a channel of time needs a name");
     }
-    TimeShare::TryAdd(PerEngine<Channels>().keyScaleDic, channel.key, timeScale);
+    TimeShare::TryAdd(KeyScaleDic(), channel.key, timeScale);
 }
 
 float TimeShare::GetDeltaTime(const Channel& channel) {

@@ -25,6 +25,8 @@ void TryAdd(Map& dic, typename Map::key_type key, typename Map::mapped_type valu
 
 /// The channel of each object that is not on the default one.
 std::unordered_map<Handle, std::string>& ObjKeyDic();
+/// The scale of each channel that has been given one.
+StringMap<float>& KeyScaleDic();
 
 /// A channel, given by its name or by an object that is on it.
 struct Channel {

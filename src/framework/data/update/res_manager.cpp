@@ -49,6 +49,10 @@ void ResManager::ForgetLoaded() {
 
 void ResManager::UpdateCache() {
     ForgetLoaded();
+    CacheDownloadRes();
+}
+
+void ResManager::CacheDownloadRes() {
     DownloadedFiles.clear();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(ResPath::UpdatePath())) {
         if (entry.is_regular_file()) {

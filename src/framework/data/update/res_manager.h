@@ -37,6 +37,7 @@ public:
 private:
     void OnCreate() override;
     void ForgetLoaded();
+    void CacheDownloadRes();
 
     std::unique_ptr<AssetBundle> OpenReplacement(std::string_view path) const;
     Ref<Object> TakeFrom(const AssetBundle& bundle, const std::string& key, const AssetType& type);
