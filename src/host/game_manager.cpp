@@ -34,6 +34,7 @@ void GameManager::OnCreate() {
     AppHooks::Current().routineHost = this;
     GameSetting::Current().IsAutoMerge = IsAutoMerge;
     Zanvo::AnalysisManager::Instance();
+    savePath = Platform::Current().dataFolder / "SaveData";
     LanguageChoice::LanguageInit();
 }
 

@@ -15,6 +15,8 @@ public:
 
     std::vector<Ref<SceneObject>> preLoadObjs;
     bool IsAutoMerge = false;
+    /// Where a save in a file would go; the game saves to the preferences.
+    std::filesystem::path savePath;
 
 private:
     void OnCreate() override;
