@@ -1,5 +1,6 @@
 #include "shop/shop_types.h"
 
+#include "battle/loadout/prop_controller.h"
 #include "engine/reflect/type_registry.h"
 #include "shop/boosts/buff_controller.h"
 #include "shop/guide/guide_config.h"
@@ -25,9 +26,10 @@ void RegisterShopTypes(TypeRegistry& registry) {
     registry.Add<StateModel, BuffModel, BuffData, StoreModel, Goods, TechnologyModel, RewardModel, RewardData>();
     registry.Add<SigninModel, UnLockModel, AvatarModel, AvatarData, GuideModel, VersionModel>();
 
-    // The table is laid before the purse puts the first snack on it.
-    registry.Add<ShopController, GameController, StateController, BuffController, TechnologyController>();
-    registry.Add<RewardController, SigninController, UnLockController, AvatarController, GuideController>();
+    // Controllers are made, started and ticked in this order, which puts the table before the purse's first snack.
+    registry.Add<AvatarController, BuffController, GameController, GuideController, PropController>();
+    registry.Add<RewardController, SigninController, StateController, ShopController, TechnologyController>();
+    registry.Add<UnLockController>();
 
     registry.Add<SpriteConfig, RewardTypeConfig, TextConfig, EffectConfig, GuideConfig, PlatformConfig>();
     registry.Add<EffectController>();

@@ -1,4 +1,5 @@
 #include "app/app_hooks.h"
+#include "app/reflection/type_extend.h"
 #include "app/save/serialize_manager.h"
 #include "engine/platform/preferences.h"
 #include "framework/core/util/byte_extension.h"
@@ -26,6 +27,16 @@ TEST_F(TableTest, AFreshGameHasOneSnackAndALoadedOneGetsNoMore) {
     EXPECT_EQ(std::ssize(Game().tableSlots()), BasicCfg().DefaultField + GameModel::kExtraSlots);
     EXPECT_EQ(Slot(0).element()->levelTrigger, 1);
     EXPECT_EQ(Diamonds(), BasicCfg().InitialDiamonds);
+}
+
+TEST_F(TableTest, ControllersAreMadeInTheirPublishedOrder) {
+    std::vector<std::string_view> names;
+    for (const ClassType* type : TypeExtend::GetSubTypes<IController>()) {
+        names.push_back(type->name);
+    }
+    EXPECT_THAT(names, ElementsAre("AvatarController", "BuffController", "GameController", "GuideController",
+                                   "PropController", "RewardController", "SigninController", "StateController",
+                                   "ShopController", "TechnologyController", "UnLockController"));
 }
 
 TEST_F(TableTest, TheExtraSlotsKeepThePublishedSaveKeysAndAreReadUnderTheirOldOnes) {

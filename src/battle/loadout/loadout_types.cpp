@@ -10,7 +10,7 @@ namespace fendrake {
 
 void RegisterLoadoutTypes(TypeRegistry& registry) {
     registry.Add<LevelModel, Volleron::TaskModel, DevelopModel, Prop>();
-    registry.Add<Equipment, EquipmentSetting, PropModel, PropInfo, PropSlot, PropController>();
+    registry.Add<Equipment, EquipmentSetting, PropModel, PropInfo, PropSlot>();
 }
 
 }  // namespace fendrake
