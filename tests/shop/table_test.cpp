@@ -29,7 +29,7 @@ TEST_F(TableTest, AFreshGameHasOneSnackAndALoadedOneGetsNoMore) {
     EXPECT_EQ(Diamonds(), BasicCfg().InitialDiamonds);
 }
 
-TEST_F(TableTest, ControllersAreMadeInTheirPublishedOrder) {
+TEST_F(TableTest, ControllersAreMadeStartedAndTickedInAFixedOrder) {
     std::vector<std::string_view> names;
     for (const ClassType* type : TypeExtend::GetSubTypes<IController>()) {
         names.push_back(type->name);
@@ -39,7 +39,7 @@ TEST_F(TableTest, ControllersAreMadeInTheirPublishedOrder) {
                                    "ShopController", "TechnologyController", "UnLockController"));
 }
 
-TEST_F(TableTest, TheExtraSlotsKeepThePublishedSaveKeysAndAreReadUnderTheirOldOnes) {
+TEST_F(TableTest, TheExtraSlotsAreSavedUnderTheirVipKeysAndReadUnderTheirOldOnes) {
     namespace Nrbf = Zanvo::Nrbf;
     Dispatch(InputEvent::DropElementToTableSlot, Place(2), *Game().tableSlots().back());
     Nrbf::Graph save = Nrbf::Decode(*SerializeManager::SerializeToBytes(ModelManager::Instance()));

@@ -20,7 +20,7 @@ void RewardModel::Describe(Type<RewardModel>& type) {
     type.Extends<Model>().Saved("rewards", &RewardModel::rewards).Saved("LotteryTimes", &RewardModel::LeftLotteryTimes);
     type.Saved("FirstFreeLottery", &RewardModel::FirstFreeLottery);
     type.Saved("VipDiamondReward", &RewardModel::DailyDiamondReward);
-    // Read from saves made before the key followed the published list.
+    // The key of older saves.
     type.Saved("DailyDiamondReward", &RewardModel::DailyDiamondReward, true);
     type.Saved("levelDiamonds", &RewardModel::levelDiamonds);
 }

@@ -11,7 +11,7 @@ void GameModel::Describe(Type<GameModel>& type) {
     type.Extends<Model>();
     type.Saved("normaltableSlots", &GameModel::normaltableSlots);
     type.Saved("viptableSlots", &GameModel::extraTableSlots);
-    // Read from saves made before the key followed the published list.
+    // The key of older saves.
     type.Saved("extraTableSlots", &GameModel::extraTableSlots, true);
     type.Saved("shelfes", &GameModel::shelfes);
     type.Saved("EquipPlatforms", &GameModel::EquipPlatforms);

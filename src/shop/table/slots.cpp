@@ -14,7 +14,7 @@ Ref<Element> ElementHolder::element() const {
 
 void TableSlot::Describe(Type<TableSlot>& type) {
     type.Extends<ElementHolder>().Saved("pos", &TableSlot::pos).Saved("isVIP", &TableSlot::isExtra);
-    // Read from saves made before the key followed the published list.
+    // The key of older saves.
     type.Saved("isExtra", &TableSlot::isExtra, true);
 }
 
