@@ -25,6 +25,8 @@ TEST_F(DebugToolsTest, TheConsoleCountsTheLogUntilItIsCleared) {
     const Debugger& console = *Find<Debugger>("Tools");
     Log::Warning("low on sugar");
     EXPECT_NE(console.FpsColor(), Color::White());
+    Log::Info("<color=green>[AD]</color> a <b> and a <");
+    EXPECT_EQ(console.Logs().back().message, "[AD] a <b> and a <");
     Log::Error("out of 糖");
     TakeErrors();
     EXPECT_EQ(console.FpsColor(), (Color{1, 0, 0}));

@@ -24,6 +24,20 @@ Color LitIf(bool lit) {
     return lit ? Color::White() : Color{0.5f, 0.5f, 0.5f};
 }
 
+/// The console shows no colours, so the services' coloured tags would stand in its lines as they are.
+std::string WithoutColorTags(std::string_view text) {
+    std::string plain;
+    for (std::size_t tag = text.find('<'); tag != std::string_view::npos; tag = text.find('<')) {
+        const std::size_t end = text.find('>', tag);
+        const bool isColor = end != std::string_view::npos &&
+                             (text.substr(tag).starts_with("<color=") || text.substr(tag).starts_with("</color>"));
+        const std::size_t next = isColor ? end + 1 : tag + 1;
+        plain += text.substr(0, isColor ? tag : next);
+        text.remove_prefix(next);
+    }
+    return plain.append(text);
+}
+
 Color ColorOf(Kind kind) {
     return kind == Kind::Info ? Color::White() : (kind == Kind::Warning ? kYellow : kRed);
 }
@@ -118,7 +132,7 @@ void Debugger::Capture(LogLevel level, std::string_view message) {
     const DateTime now = Clock::Now();
     const Kind kind = level == LogLevel::Info ? Kind::Info : (level == LogLevel::Warning ? Kind::Warning : Kind::Error);
     logs.push_back(
-        {fmt::format("{:02}:{:02}:{:02}", now.Hour(), now.Minute(), now.Second()), kind, std::string(message)});
+        {fmt::format("{:02}:{:02}:{:02}", now.Hour(), now.Minute(), now.Second()), kind, WithoutColorTags(message)});
 }
 
 void Debugger::ShowWindow() {
