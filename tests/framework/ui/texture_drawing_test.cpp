@@ -5,7 +5,6 @@
 namespace Zanvo {
 namespace {
 
-using namespace Render;
 using Pixels = std::set<std::pair<int, int>>;
 
 constexpr Color kInk = Color::Black();

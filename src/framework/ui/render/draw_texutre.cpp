@@ -4,7 +4,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/per_engine.h"
 
-namespace Zanvo::Render::DrawTexutre {
+namespace Zanvo::DrawTexutre {
 namespace {
 
 /// The working copy of the last batch's texture, rows from the bottom up.
@@ -268,4 +268,4 @@ Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
     return p1 + a * t + b * t * t + c * t * t * t;
 }
 
-}  // namespace Zanvo::Render::DrawTexutre
+}  // namespace Zanvo::DrawTexutre

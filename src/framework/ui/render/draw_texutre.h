@@ -8,7 +8,7 @@
 /// Draws shapes into a texture's pixels, counted from its bottom left corner. Between BenginDraw and EndDraw it draws
 /// into a copy of the pixels, which is written back once; otherwise each call writes into the texture itself. Whatever
 /// falls outside the picture is left out.
-namespace Zanvo::Render::DrawTexutre {
+namespace Zanvo::DrawTexutre {
 
 /// Opens a batch. The copy is kept from one batch to the next on the same texture, until Release.
 void BenginDraw(Texture& texture);
@@ -38,4 +38,4 @@ void DrawCurve(Texture& texture, Color color, float accuracy, int size, std::spa
 Vec2 CaculateCurrentValue(std::span<const Vec2> vectors, int segment, float factor);
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t);
 
-}  // namespace Zanvo::Render::DrawTexutre
+}  // namespace Zanvo::DrawTexutre

@@ -1,6 +1,6 @@
 #include "framework/ui/render/texture_util.h"
 
-namespace Zanvo::Render::TextureUtil {
+namespace Zanvo::TextureUtil {
 namespace {
 
 bool IsVisible(const Texture& texture, int x, int y) {
@@ -82,4 +82,4 @@ std::shared_ptr<Texture> ClipBlank(const Texture& orgin) {
     return std::make_shared<Texture>(std::move(crop));
 }
 
-}  // namespace Zanvo::Render::TextureUtil
+}  // namespace Zanvo::TextureUtil
