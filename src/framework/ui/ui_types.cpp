@@ -1,13 +1,18 @@
 #include "framework/ui/ui_types.h"
 
 #include "engine/reflect/type_registry.h"
+#include "framework/ui/atlas/atlas.h"
 #include "framework/ui/render/gif_play.h"
 #include "framework/ui/render/gizmo_markers.h"
+#include "framework/ui/render/uv_move.h"
+#include "framework/ui/screens/interface_pieces.h"
+#include "framework/ui/screens/ui_image_number.h"
 
 namespace Zanvo {
 
 void RegisterUITypes(TypeRegistry& registry) {
-    registry.Add<GizmosCube, GizmosCuboid, GizmosSphere, GIFPlay>();
+    registry.Add<GizmosCube, GizmosCuboid, GizmosSphere, GIFPlay, UVMove>();
+    registry.Add<Atlas, Empty4Raycast, SnapController, Gradient, UIImageNumber>();
 }
 
 }  // namespace Zanvo

@@ -5,6 +5,7 @@
 #include "engine/render/gizmos.h"
 #include "engine/render/rendering.h"
 #include "framework/ui/render/gizmo_markers.h"
+#include "framework/ui/render/uv_move.h"
 #include "framework/ui/ui_types.h"
 #include "support/engine_test.h"
 
@@ -116,6 +117,27 @@ TEST_F(GifPlayback, MarkersShowWhereTheirObjectsAre) {
     const Bitmap picture = Rendering::Screenshot();
     EXPECT_EQ(picture.At(45, 80), (Pixel{255, 0, 0, 255}));
     EXPECT_NE(picture.At(2, 2), (Pixel{255, 0, 0, 255}));
+}
+
+TEST_F(GifPlayback, AScrollingPictureShiftsItsRepeats) {
+    Platform::Current().screenSize = {90, 160};
+    SceneObject::Create("Camera")->AddComponent<Camera>()->Owner().tag = "MainCamera";
+    Bitmap halves(200, 100, Pixel::From({1, 0, 0}));
+    for (int y = 0; y < 100; ++y) {
+        std::fill_n(&halves.At(100, y), 100, Pixel::From({0, 0, 1}));
+    }
+    Sprite picture(std::make_shared<Texture>(std::move(halves)));
+    const Ref<SpriteRenderer> belt = SceneObject::Create("Belt")->AddComponent<SpriteRenderer>();
+    belt->sprite = &picture;
+    belt->tiled = true;
+    belt->size = Vec2(2, 1);
+    const auto leftQuarter = [] { return Rendering::Screenshot().At(37, 80); };
+    EXPECT_EQ(leftQuarter(), Pixel::From({1, 0, 0}));
+
+    belt->Owner().AddComponent<UVMove>()->speed = {1, 0};
+    RunSeconds(0.5f);
+    EXPECT_NEAR(belt->textureOffset.x, 0.5f, 0.02f);
+    EXPECT_EQ(leftQuarter(), Pixel::From({0, 0, 1}));
 }
 
 }  // namespace
