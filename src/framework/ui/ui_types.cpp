@@ -6,13 +6,16 @@
 #include "framework/ui/render/gizmo_markers.h"
 #include "framework/ui/render/uv_move.h"
 #include "framework/ui/screens/interface_pieces.h"
+#include "framework/ui/screens/ui_controller.h"
 #include "framework/ui/screens/ui_image_number.h"
+#include "framework/ui/screens/ui_sorting.h"
 
 namespace Zanvo {
 
 void RegisterUITypes(TypeRegistry& registry) {
     registry.Add<GizmosCube, GizmosCuboid, GizmosSphere, GIFPlay, UVMove>();
     registry.Add<Atlas, Empty4Raycast, SnapController, Gradient, UIImageNumber>();
+    registry.Add<UIBehaviour, UISorting, UIPool, UIController>();
 }
 
 }  // namespace Zanvo
