@@ -6,6 +6,7 @@
 #include "framework/ui/render/gizmo_markers.h"
 #include "framework/ui/render/uv_move.h"
 #include "framework/ui/screens/interface_pieces.h"
+#include "framework/ui/screens/particle_effects.h"
 #include "framework/ui/screens/ui_controller.h"
 #include "framework/ui/screens/ui_image_number.h"
 #include "framework/ui/screens/ui_sorting.h"
@@ -16,6 +17,7 @@ void RegisterUITypes(TypeRegistry& registry) {
     registry.Add<GizmosCube, GizmosCuboid, GizmosSphere, GIFPlay, UVMove>();
     registry.Add<Atlas, Empty4Raycast, SnapController, Gradient, UIImageNumber>();
     registry.Add<UIBehaviour, UISorting, UIPool, UIController>();
+    registry.Add<ParticleSpwaner, UIParticleScaler, RealTimeParticle, ParticleScaler>();
 }
 
 }  // namespace Zanvo
