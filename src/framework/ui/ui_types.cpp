@@ -2,6 +2,8 @@
 
 #include "engine/reflect/type_registry.h"
 #include "framework/ui/atlas/atlas.h"
+#include "framework/ui/guide/guide_action.h"
+#include "framework/ui/guide/guide_mask.h"
 #include "framework/ui/render/gif_play.h"
 #include "framework/ui/render/gizmo_markers.h"
 #include "framework/ui/render/uv_move.h"
@@ -18,6 +20,7 @@ void RegisterUITypes(TypeRegistry& registry) {
     registry.Add<Atlas, Empty4Raycast, SnapController, Gradient, UIImageNumber>();
     registry.Add<UIBehaviour, UISorting, UIPool, UIController>();
     registry.Add<ParticleSpwaner, UIParticleScaler, RealTimeParticle, ParticleScaler>();
+    registry.Add<GuideTrigger, ClickTrigger, GuideStep, GuideAction, GuideMask, GuideMaskItem, UIGuideMask>();
 }
 
 }  // namespace Zanvo
