@@ -1,7 +1,7 @@
 #include "engine/reflect/type_registry.h"
+#include "framework/data/persistent/save_data.h"
 #include "framework/ui/events/ui_event_listener.h"
 #include "framework/ui/guide/guide_action.h"
-#include "framework/data/persistent/save_data.h"
 #include "framework/ui/guide/guide_mask.h"
 #include "framework/ui/ui_types.h"
 #include "support/interface_test.h"

@@ -1,7 +1,8 @@
+#include "framework/ui/screens/interface_pieces.h"
+
 #include "engine/reflect/type_registry.h"
 #include "framework/core/util/integer_extension.h"
 #include "framework/ui/atlas/atlas.h"
-#include "framework/ui/screens/interface_pieces.h"
 #include "framework/ui/screens/ui_image_number.h"
 #include "framework/ui/ui_types.h"
 #include "support/engine_test.h"
@@ -56,9 +57,14 @@ TEST_F(InterfacePieces, NumbersFillTheirPlacesByAlignment) {
         bool padZero;
         const char* shown;
     } cases[] = {
-        {12345, 5, Left, false, "12345"},         {42, 5, Right, false, "___42"},   {42, 5, Right, true, "00042"},
-        {0, 5, Right, false, "_____"},            {0, 5, Left, false, "0____"},     {12345, 3, Right, false, "345"},
-        {1234567890, 9, Left, false, "123456789"}, {42, 5, Cneter, false, "___42"},
+        {12345, 5, Left, false, "12345"},
+        {42, 5, Right, false, "___42"},
+        {42, 5, Right, true, "00042"},
+        {0, 5, Right, false, "_____"},
+        {0, 5, Left, false, "0____"},
+        {12345, 3, Right, false, "345"},
+        {1234567890, 9, Left, false, "123456789"},
+        {42, 5, Cneter, false, "___42"},
     };
     for (const auto& [value, numSize, horizontal, padZero, shown] : cases) {
         const Ref<UIImageNumber> number = Number(numSize, horizontal, padZero);

@@ -33,7 +33,7 @@ struct Screens : EngineTest {
             WriteAsset(fmt::format("{}.xml", name), fmt::format(R"(<Object name="{}"><Counted layer="Dialog"/>
                 <Object name="Spark"><SpriteRenderer/>
                   <Object name="Hidden" active="false"><SpriteRenderer/></Object></Object></Object>)",
-                                                               name));
+                                                                name));
         }
         WriteAsset("Shop.xml", R"(<Object name="Shop"><Shop layer="Menu"/></Object>)");
         UIController::Ins()->menu = SceneObject::Create("Menu")->AddComponent<UIPool>();

@@ -97,7 +97,8 @@ TEST_F(TextureDrawing, ACurvePassesThroughItsPoints) {
     DrawTexutre::DrawCurve(canvas, kInk, 0.1f, 1, points);
     const Pixels painted = Painted();
     EXPECT_TRUE(painted.contains({0, 0}));
-    EXPECT_TRUE(std::ranges::any_of(painted, [](auto pixel) { return std::abs(pixel.first - 4) + std::abs(pixel.second - 8) <= 1; }));
+    EXPECT_TRUE(std::ranges::any_of(
+        painted, [](auto pixel) { return std::abs(pixel.first - 4) + std::abs(pixel.second - 8) <= 1; }));
 }
 
 TEST_F(TextureDrawing, TexturesBlendAndLoseTheirBlankBorders) {

@@ -132,7 +132,8 @@ void BenginDraw(Texture& texture) {
         batch.height = texture.Height();
         batch.targetColors.resize(texture.Pixels().pixels.size());
         for (int y = 0; y < batch.height; ++y) {
-            const auto row = texture.Pixels().pixels.begin() + static_cast<std::ptrdiff_t>(batch.height - 1 - y) * batch.width;
+            const auto row =
+                texture.Pixels().pixels.begin() + static_cast<std::ptrdiff_t>(batch.height - 1 - y) * batch.width;
             std::copy_n(row, batch.width, batch.targetColors.begin() + static_cast<std::ptrdiff_t>(y) * batch.width);
         }
     }
@@ -148,7 +149,8 @@ void EndDraw(Texture& texture) {
     Bitmap pixels(batch.width, batch.height);
     for (int y = 0; y < batch.height; ++y) {
         const auto row = batch.targetColors.begin() + static_cast<std::ptrdiff_t>(y) * batch.width;
-        std::copy_n(row, batch.width, pixels.pixels.begin() + static_cast<std::ptrdiff_t>(batch.height - 1 - y) * batch.width);
+        std::copy_n(row, batch.width,
+                    pixels.pixels.begin() + static_cast<std::ptrdiff_t>(batch.height - 1 - y) * batch.width);
     }
     texture.SetPixels(std::move(pixels));
 }

@@ -66,17 +66,16 @@ void UIBehaviour::CacheTweens(bool force) {
     }
     const std::vector<Ref<TweenBase>> tweens = Owner().GetComponentsInChildren<TweenBase>();
     const auto controlled = [&](ZvUIControlType control) {
-        return ArrayExtension::Find(tweens, [control](const Ref<TweenBase>& tween) { return tween->Control == control; });
+        return ArrayExtension::Find(tweens,
+                                    [control](const Ref<TweenBase>& tween) { return tween->Control == control; });
     };
-    controlTweens = ArrayExtension::Find(tweens, [](const Ref<TweenBase>& tween) {
-        return tween->Control != ZvUIControlType::None;
-    });
+    controlTweens = ArrayExtension::Find(
+        tweens, [](const Ref<TweenBase>& tween) { return tween->Control != ZvUIControlType::None; });
     showTweens = controlled(ZvUIControlType::Show);
     hideTweens = controlled(ZvUIControlType::Hide);
     showHideTweens = controlled(ZvUIControlType::ShowHide);
-    triggerTweens = ArrayExtension::Find(tweens, [](const Ref<TweenBase>& tween) {
-        return tween->Trigger != ZvUITriggerType::None;
-    });
+    triggerTweens = ArrayExtension::Find(
+        tweens, [](const Ref<TweenBase>& tween) { return tween->Trigger != ZvUITriggerType::None; });
     isTweenCached = true;
 }
 
