@@ -18,9 +18,13 @@ namespace Zanvo {
 void RegisterUITypes(TypeRegistry& registry) {
     registry.Add<GizmosCube, GizmosCuboid, GizmosSphere, GIFPlay, UVMove>();
     registry.Add<Atlas, Empty4Raycast, SnapController, Gradient, UIImageNumber>();
-    registry.Add<UIBehaviour, UISorting, UIPool, UIController>();
+    // The game has classes of these names of its own.
+    registry.AddAs<UIBehaviour>("Zanvo.UIBehaviour").AddAs<UIController>("Zanvo.UIController");
+    registry.AddAs<GuideTrigger>("Zanvo.GuideTrigger").AddAs<GuideMask>("Zanvo.GuideMask");
+    registry.AddAs<GuideMaskItem>("Zanvo.GuideMaskItem");
+    registry.Add<UISorting, UIPool>();
     registry.Add<ParticleSpwaner, UIParticleScaler, RealTimeParticle, ParticleScaler>();
-    registry.Add<GuideTrigger, ClickTrigger, GuideStep, GuideAction, GuideMask, GuideMaskItem, UIGuideMask>();
+    registry.Add<ClickTrigger, GuideStep, GuideAction, UIGuideMask>();
 }
 
 }  // namespace Zanvo

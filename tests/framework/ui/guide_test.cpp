@@ -63,8 +63,8 @@ TEST_F(Guides, ATourRunsItsStepsInTurnAndRemembersItsEnd) {
 
 TEST_F(Guides, TheMaskLetsTouchesThroughItsHolesOnly) {
     Show(R"(<Object name="Below" size="400"><HitArea/></Object>
-            <Object name="Mask" size="1080 1920"><GuideMask/></Object>
-            <Object name="Hole" size="200" position="-100 0"><GuideMaskItem/></Object>)");
+            <Object name="Mask" size="1080 1920"><Zanvo.GuideMask/></Object>
+            <Object name="Hole" size="200" position="-100 0"><Zanvo.GuideMaskItem/></Object>)");
     std::string taps;
     UIEventListener::Get(Find("Below"))->onClick += [&](Ref<SceneObject>, ui::PointerEventData&) { taps += 'b'; };
     Tap({-100, 0});

@@ -75,9 +75,15 @@ TEST_F(InterfacePieces, NumbersFillTheirPlacesByAlignment) {
     EXPECT_EQ(Number(5, Left, false)->Owner().ChildList()[8]->Name(), "Num8");
 }
 
-TEST_F(InterfacePieces, CentredDigitsSitAboutTheMiddle) {
-    const Ref<UIImageNumber> number = Number(5, UIImageNumberAlignTypeH::Cneter, false);
-    number->SetValue(42);
+TEST_F(InterfacePieces, CentredDigitsSitAboutTheMiddleFromTheStart) {
+    const Ref<SceneObject> row = SceneObject::Create("Score");
+    const Ref<UIImageNumber> number = row->AddComponent<UIImageNumber>([](UIImageNumber& number) {
+        number.uiAtlas = "Digits";
+        number.uiSpriteNamePre = "num";
+        number.horizontal = UIImageNumberAlignTypeH::Cneter;
+        number.numValue = 42;
+    });
+    EXPECT_EQ(Shown(*number), "___42");
     const auto x = [&](int position) { return number->Owner().ChildList()[position]->LocalPosition().x; };
     EXPECT_FLOAT_EQ(x(3), -55);
     EXPECT_FLOAT_EQ(x(4), 55);

@@ -142,7 +142,7 @@ TEST_F(Screens, SortedContentDrawsAboveItsScreen) {
 }
 
 TEST_F(Screens, ATriggeredTweenRestartsOnItsEvent) {
-    WriteAsset("Pulse.xml", R"(<Object name="Pulse"><UIBehaviour/>
+    WriteAsset("Pulse.xml", R"(<Object name="Pulse"><Zanvo.UIBehaviour/>
         <Object name="Button"><TweenScale Trigger="Click" From="1 1 1" To="2 2 2"/></Object></Object>)");
     const Ref<UIBehaviour> screen = UIController::Ins()->menu->Show("Pulse");
     const Ref<SceneObject> button = screen->Owner().Find("Button");

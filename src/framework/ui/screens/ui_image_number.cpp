@@ -32,7 +32,8 @@ void UIImageNumber::OnCreate() {
     LoadSprites();
     BuildImages();
     Layout();
-    DrawDigits();
+    // Shows the number that the template gives whatever the alignment, and lays a centred one out round it.
+    SetValue(numValue);
 }
 
 void UIImageNumber::SetValue(int number) {

@@ -24,7 +24,7 @@ public:
     std::string uiSpriteNamePre;
     /// Digit places, 1 to 9.
     int numSize = 5;
-    /// The number shown from the start by a right-aligned, centred or padded row.
+    /// The number shown from the start.
     int numValue = 0;
     /// The size of one digit.
     Vec2 fontSize{100, 150};
