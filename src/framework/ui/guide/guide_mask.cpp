@@ -89,7 +89,9 @@ void UIGuideMask::AddHighlight(Ref<SceneObject> prefab, const SceneObject& targe
 
 void UIGuideMask::ClearHighlight() {
     for (const Ref<SceneObject>& mark : std::exchange(guideMaskItems, {})) {
-        guidePool->Despawn(mark);
+        if (guidePool) {
+            guidePool->Despawn(mark);
+        }
     }
     if (const Ref<GuideMask> mask = GuideMask::Ins()) {
         mask->ClearMask();

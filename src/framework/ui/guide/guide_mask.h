@@ -53,7 +53,7 @@ private:
 
     void AddHighlight(Ref<SceneObject> prefab, const SceneObject& target);
 
-    Pool* guidePool = nullptr;
+    Ref<Pool> guidePool;
     std::vector<Ref<SceneObject>> guideMaskItems;
 };
 

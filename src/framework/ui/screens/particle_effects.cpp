@@ -67,9 +67,11 @@ void ParticleSpwaner::Play(bool autoDespawn) {
 }
 
 void ParticleSpwaner::Unload() {
-    if (instance) {
-        pool->Despawn(std::exchange(instance, {}));
+    // Without its pool, as the engine shuts down, the effect goes with the spawner.
+    if (instance && pool) {
+        pool->Despawn(instance);
     }
+    instance = {};
     particles.clear();
 }
 

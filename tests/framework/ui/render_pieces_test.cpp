@@ -25,8 +25,8 @@ std::string ThreeFrames() {
     return gif + "\x3b";
 }
 
-struct GifPlayback : EngineTest {
-    GifPlayback() {
+struct RenderPieces : EngineTest {
+    RenderPieces() {
         RegisterUITypes(TypeRegistry::Current());
         WriteAsset("GIFImg/colours.gif", ThreeFrames());
     }
@@ -65,7 +65,7 @@ struct GifPlayback : EngineTest {
     Ref<ui::RawImage> image = SceneObject::Create("Film")->AddComponent<ui::RawImage>();
 };
 
-TEST_F(GifPlayback, ALoopGoesRoundAndOnceShowsEveryFrame) {
+TEST_F(RenderPieces, ALoopGoesRoundAndOnceShowsEveryFrame) {
     const Ref<GIFPlay> looping = Player(PLAYSTATE::LOOP);
     Begin();
     EXPECT_EQ(looping->FrameCount(), 3);
@@ -79,7 +79,7 @@ TEST_F(GifPlayback, ALoopGoesRoundAndOnceShowsEveryFrame) {
     EXPECT_EQ(once->FrameIndex(), 0);
 }
 
-TEST_F(GifPlayback, ASecondPlayChangesNothingAndAPauseKeepsThePlace) {
+TEST_F(RenderPieces, ASecondPlayChangesNothingAndAPauseKeepsThePlace) {
     const Ref<GIFPlay> player = Player(PLAYSTATE::LOOP);
     Begin();
     player->Play();
@@ -93,7 +93,7 @@ TEST_F(GifPlayback, ASecondPlayChangesNothingAndAPauseKeepsThePlace) {
     EXPECT_EQ(Shown(), 'r');
 }
 
-TEST_F(GifPlayback, AMissingOrDamagedFilePlaysNothing) {
+TEST_F(RenderPieces, AMissingOrDamagedFilePlaysNothing) {
     WriteAsset("GIFImg/broken.gif", ThreeFrames().substr(0, 40));
     for (const char* name : {"GIFImg/none", "GIFImg/broken"}) {
         const Ref<GIFPlay> player = Player(PLAYSTATE::LOOP);
@@ -108,7 +108,7 @@ TEST_F(GifPlayback, AMissingOrDamagedFilePlaysNothing) {
     EXPECT_FALSE(decoder.Load("GIF89a\xff\xff\xff\xff\x81\x00\x00"s + std::string(12, '\0'), true)) << "too large";
 }
 
-TEST_F(GifPlayback, MarkersShowWhereTheirObjectsAre) {
+TEST_F(RenderPieces, MarkersShowWhereTheirObjectsAre) {
     Platform::Current().screenSize = {90, 160};
     SceneObject::Create("Camera")->AddComponent<Camera>()->Owner().tag = "MainCamera";
     const Ref<SceneObject> marker = SceneObject::Create("Marker");
@@ -119,7 +119,7 @@ TEST_F(GifPlayback, MarkersShowWhereTheirObjectsAre) {
     EXPECT_NE(picture.At(2, 2), (Pixel{255, 0, 0, 255}));
 }
 
-TEST_F(GifPlayback, AScrollingPictureShiftsItsRepeats) {
+TEST_F(RenderPieces, AScrollingPictureShiftsItsRepeats) {
     Platform::Current().screenSize = {90, 160};
     SceneObject::Create("Camera")->AddComponent<Camera>()->Owner().tag = "MainCamera";
     Bitmap halves(200, 100, Pixel::From({1, 0, 0}));
