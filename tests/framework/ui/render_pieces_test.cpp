@@ -1,9 +1,8 @@
-#include "framework/ui/render/gif_play.h"
-
 #include "engine/reflect/type_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/gizmos.h"
 #include "engine/render/rendering.h"
+#include "framework/ui/render/gif_play.h"
 #include "framework/ui/render/gizmo_markers.h"
 #include "framework/ui/render/uv_move.h"
 #include "framework/ui/ui_types.h"
