@@ -47,7 +47,6 @@ private:
     Ref<Pool> pool;
     Ref<SceneObject> instance;
     std::vector<Ref<ParticleSystem>> particles;
-    std::vector<Ref<Renderer>> renderers;
     std::vector<Ref<TrailRenderer>> trailRenderers;
     float particleTime = -1;
     RoutineHandle fadeRoutine;
