@@ -9,6 +9,7 @@
 #include "framework/core/core_types.h"
 #include "framework/data/data_types.h"
 #include "framework/ui/tween/tween_types.h"
+#include "framework/ui/ui_types.h"
 #include "home/guide/guide_types.h"
 #include "home/home_types.h"
 #include "host/game_manager.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterGuideTypes(registry);
     RegisterBattleScreenTypes(registry);
     registry.Add<GameManager>();
+    Zanvo::RegisterUITypes(registry);
 }
 
 }  // namespace fendrake

@@ -46,6 +46,8 @@ public:
 
     Multicast<> panels;
     std::vector<Group> groups;
+    /// Where each scroll view stood when it last said, by its label.
+    std::unordered_map<std::string, Vec2> scrolled;
     Vec2 scale{1, 1};
 
 private:
@@ -191,9 +193,28 @@ void EndVertical() {
     EndGroup();
 }
 
+void Space(float pixels) {
+    const bool across = !System().groups.empty() && System().groups.back().isRow;
+    System().Next();
+    ImGui::Dummy(across ? ImVec2{pixels, 1} : ImVec2{1, pixels});
+}
+
 void BeginScrollView(float height) {
     ImGui::BeginChild(System().Next().c_str(), {0, height}, true, ImGuiWindowFlags_HorizontalScrollbar);
     System().groups.push_back({false});
+}
+
+Vec2 BeginScrollView(Vec2 position, float height) {
+    const std::string label = System().Next();
+    ImGui::BeginChild(label.c_str(), {0, height}, true, ImGuiWindowFlags_HorizontalScrollbar);
+    System().groups.push_back({false});
+    Vec2& last = System().scrolled[label];
+    if (position != last) {
+        ImGui::SetScrollX(position.x);
+        ImGui::SetScrollY(position.y);
+    }
+    last = {ImGui::GetScrollX(), ImGui::GetScrollY()};
+    return last;
 }
 
 void EndScrollView() {

@@ -34,8 +34,12 @@ void BeginHorizontal();
 void EndHorizontal();
 void BeginVertical();
 void EndVertical();
+/// An empty stretch of that many pixels, across a horizontal group or down a vertical one.
+void Space(float pixels);
 /// A framed box, which remembers how far it is scrolled. A height of 0 takes what is left.
 void BeginScrollView(float height = 0);
+/// The same, scrolled to `position` when that is not where it was last; returns where it is now, in pixels.
+Vec2 BeginScrollView(Vec2 position, float height = 0);
 void EndScrollView();
 
 }  // namespace Gui

@@ -10,10 +10,18 @@ public:
     explicit Gizmos(const Painter& painter) : painter(painter) {}
 
     void DrawLine(Vec3 from, Vec3 to) const;
+    /// Seen from the front, as the camera shows the world: a box is its rectangle and a sphere its circle.
+    void DrawCube(Vec3 center, Vec3 size) const;
+    void DrawWireCube(Vec3 center, Vec3 size) const;
+    void DrawSphere(Vec3 center, float radius) const;
+    void DrawWireSphere(Vec3 center, float radius) const;
 
     Color color;
 
 private:
+    void DrawOutline(std::span<const Vec2> points) const;
+    void Fill(std::span<const Vec2> points) const;
+
     const Painter& painter;
 };
 

@@ -135,15 +135,16 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, const Paint& pa
     }
 }
 
-void Painter::DrawTiled(const Sprite& sprite, const Rect& area, const Paint& paint, float unit) const {
+void Painter::DrawTiled(const Sprite& sprite, const Rect& area, const Paint& paint, float unit, Vec2 offset) const {
     const Vec2 tile = sprite.size * unit;
     const TextureRegion picture = Picture(&sprite, tile);
-    const glm::ivec2 counts = glm::ceil(area.Size() / tile);
+    const Vec2 start = area.min - glm::fract(offset) * tile;
+    const glm::ivec2 counts = glm::ceil((area.max - start) / tile);
     for (int row = 0; row < counts.y; ++row) {
         for (int column = 0; column < counts.x; ++column) {
-            const Vec2 corner = area.min + tile * Vec2(column, row);
+            const Vec2 corner = start + tile * Vec2(column, row);
             const Rect cell = area.Intersection({corner, corner + tile});
-            DrawRect(picture, cell, paint, {{0, 0}, cell.Size() / tile});
+            DrawRect(picture, cell, paint, {(cell.min - corner) / tile, (cell.max - corner) / tile});
         }
     }
 }

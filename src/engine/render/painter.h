@@ -58,7 +58,8 @@ public:
     void DrawSprite(const Sprite* sprite, const Rect& area, const Paint& paint) const;
     /// Stretches only what lies inside the sprite's border, one pixel of which covers `unit` local units.
     void DrawSliced(const Sprite& sprite, const Rect& area, const Paint& paint, float unit) const;
-    void DrawTiled(const Sprite& sprite, const Rect& area, const Paint& paint, float unit) const;
+    /// The repeats start `offset` of a repeat to the left of and below the area's corner.
+    void DrawTiled(const Sprite& sprite, const Rect& area, const Paint& paint, float unit, Vec2 offset = {}) const;
     void DrawTexture(const Texture& texture, const Rect& area, const Paint& paint) const;
 
     /// The nearest local point that falls on a pixel's corner, unless the transform turns things.

@@ -8,6 +8,7 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
     type.Extends<TintedRenderer>().Field("sprite", &SpriteRenderer::sprite);
     type.Field("flipX", &SpriteRenderer::flipX).Field("flipY", &SpriteRenderer::flipY);
     type.Field("size", &SpriteRenderer::size).Field("tiled", &SpriteRenderer::tiled);
+    type.Field("textureOffset", &SpriteRenderer::textureOffset);
 }
 
 Rect SpriteRenderer::LocalBounds() const {
@@ -26,7 +27,7 @@ void SpriteRenderer::Draw(Painter& painter) {
         painter.SetTransform(glm::scale(Owner().WorldMatrix(), {flipX ? -1 : 1, flipY ? -1 : 1, 1}));
     }
     if (tiled) {
-        painter.DrawTiled(*sprite, LocalBounds(), {color, material}, 1 / kPixelsPerUnit);
+        painter.DrawTiled(*sprite, LocalBounds(), {color, material}, 1 / kPixelsPerUnit, textureOffset);
     } else if (size && sprite->border != Vec4{}) {
         painter.DrawSliced(*sprite, LocalBounds(), {color, material}, 1 / kPixelsPerUnit);
     } else {

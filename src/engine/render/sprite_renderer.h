@@ -19,6 +19,8 @@ public:
     /// In world units, in place of the sprite's own. A sprite with a border is sliced to it.
     std::optional<Vec2> size;
     bool tiled = false;
+    /// How far a tiled sprite's repeats are shifted, in repeats.
+    Vec2 textureOffset{};
 };
 
 }  // namespace engine

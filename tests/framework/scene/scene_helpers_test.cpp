@@ -47,9 +47,9 @@ TEST_F(SceneHelpers, ScreenSpaceKeepsTheDesignRatioAndCountsFromTheTopLeft) {
     ScreenSpace::SetLockRadio(false);
     camera->orthographicSize = 7;
     EXPECT_THAT(ScreenSpace::ScreenToWorld({1, 1}), IsNear(2.3077f, -5, 0));
-    EXPECT_THAT(ScreenSpace::ScreenToWorldByZeroOne({0.5f, -0.2f}), IsNear(0, 7, 0));
+    EXPECT_THAT(ScreenSpace::ScreenToWorldByZeroOne(0.5f, -0.2f), IsNear(0, 7, 0));
     EXPECT_THAT(ScreenSpace::ScreenToWorldByZeroOne({0.5f, -0.2f}, true), IsNear(0, 5, 0));
-    EXPECT_EQ(ScreenSpace::WorldToScreenByZeroOne({-9, 2.5f}, true), Vec2(0, 0.25f));
+    EXPECT_EQ(ScreenSpace::WorldToScreenByZeroOne(-9, 2.5f, true), Vec2(0, 0.25f));
     ScreenSpace::SetCamera(camera);
     EXPECT_FLOAT_EQ(ScreenSpace::WorldSpaceHeight(), 14);
 }

@@ -41,10 +41,24 @@ public:
     static Vec3 ScreenToWorldByMinMax(Vec2 screenPos, float min = -1, float max = 1, bool clamp = false);
     static Vec3 ScreenToWorld(Vec2 screenPos, bool clamp = false);
     static Vec3 ScreenToWorldByZeroOne(Vec2 screenPos, bool clamp = false);
+    static Vec3 ScreenToWorldByMinMax(float x, float y, float min = -1, float max = 1, bool clamp = false) {
+        return ScreenToWorldByMinMax(Vec2{x, y}, min, max, clamp);
+    }
+    static Vec3 ScreenToWorld(float x, float y, bool clamp = false) { return ScreenToWorld(Vec2{x, y}, clamp); }
+    static Vec3 ScreenToWorldByZeroOne(float x, float y, bool clamp = false) {
+        return ScreenToWorldByZeroOne(Vec2{x, y}, clamp);
+    }
 
     static Vec2 WorldToScreenByMinMax(Vec2 worldPos, float min = -1, float max = 1, bool clamp = false);
     static Vec2 WorldToScreen(Vec2 worldPos, bool clamp = false);
     static Vec2 WorldToScreenByZeroOne(Vec2 worldPos, bool clamp = false);
+    static Vec2 WorldToScreenByMinMax(float x, float y, float min = -1, float max = 1, bool clamp = false) {
+        return WorldToScreenByMinMax(Vec2{x, y}, min, max, clamp);
+    }
+    static Vec2 WorldToScreen(float x, float y, bool clamp = false) { return WorldToScreen(Vec2{x, y}, clamp); }
+    static Vec2 WorldToScreenByZeroOne(float x, float y, bool clamp = false) {
+        return WorldToScreenByZeroOne(Vec2{x, y}, clamp);
+    }
 };
 
 /// Marks an object that is placed by ScreenSpace.

@@ -1,19 +1,20 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/graphic.h"
 #include "framework/framework.h"
 
 /// Greys out what is locked or cannot be afforded.
 namespace Zanvo::UIGrey {
 
-inline constexpr Material kGrayMat = Material::Grey;
+/// The shared grey material; none until Init has found it.
+std::optional<Material> GrayMat();
+/// Finds the grey material, once. The host runs it when the first scene has loaded; until then greying shows the
+/// graphic's plain material.
+void Init();
 
-inline void SetGreyMaterail(ui::Graphic& image, bool grey, Material originMaterial = Material::Plain) {
-    image.material = grey ? kGrayMat : originMaterial;
-}
-
-inline bool IsGrey(const ui::Graphic& image) {
-    return image.material == kGrayMat;
-}
+void SetGreyMaterail(ui::Graphic& image, bool grey, Material originMaterial = Material::Plain);
+bool IsGrey(const ui::Graphic& image);
 
 }  // namespace Zanvo::UIGrey
