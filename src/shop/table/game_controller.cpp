@@ -77,6 +77,7 @@ void GameController::Update(float deltaTime) {
     UpdateTableSlot(deltaTime);
     UpdatElement(deltaTime);
     UpdateCoin();
+    UpdateCustomer(deltaTime);
     sinceOfferCheck += deltaTime;
     if (sinceOfferCheck >= 1 && !LinkGameOpen) {
         UpdateShop();

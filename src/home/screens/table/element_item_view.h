@@ -59,7 +59,7 @@ private:
     void OnLifted();
     void OnPutDown();
     void OnElementBeginDrag(const Element& dragged);
-    void HideHint();
+    void OnElementEndDrag();
     void AutoSoldElement(const Element& sold);
 
     Ref<ui::Text> levelText;
