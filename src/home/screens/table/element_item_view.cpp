@@ -116,7 +116,7 @@ void ElementItemView::UpdateLevel() {
 }
 
 void ElementItemView::UpdateState() {
-    OnElementEndDrag();
+    HideHint();
     if (element) {
         element->state() == Element::State::Boxing ? ShowBox() : ShowSnack();
     }
@@ -226,7 +226,7 @@ void ElementItemView::OnElementBeginDrag(const Element& dragged) {
     }
 }
 
-void ElementItemView::OnElementEndDrag() {
+void ElementItemView::HideHint() {
     if (warningObj) {
         warningObj->SetActive(false);
     }

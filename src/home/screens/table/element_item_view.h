@@ -59,7 +59,8 @@ private:
     void OnLifted();
     void OnPutDown();
     void OnElementBeginDrag(const Element& dragged);
-    void OnElementEndDrag();
+    void OnElementEndDrag() { HideHint(); }
+    void HideHint();
     void AutoSoldElement(const Element& sold);
 
     Ref<ui::Text> levelText;
