@@ -40,11 +40,14 @@ void SaveShot(Playthrough& /*play*/, Parameters parameters) {
     WriteFile(parameters[0], Rendering::Screenshot().EncodePng());
 }
 
-void PrintStats(Playthrough& /*play*/, Parameters /*parameters*/) {
+void PrintStats(Playthrough& /*play*/, Parameters parameters) {
     Rendering::Screenshot();
     const Rendering::Statistics stats = Rendering::Stats();
     fmt::print("draw calls: {}\nobjects: {}\ntexture memory: {:.1f} MiB\n", stats.drawCalls, Scene::ObjectCount(),
                static_cast<double>(stats.textureBytes) / (1 << 20));
+    if (parameters.Has(0) && stats.drawCalls > parameters.Number(0)) {
+        Fail("the screen took {} draw calls", stats.drawCalls);
+    }
 }
 
 void ExpectText(Playthrough& /*play*/, Parameters parameters) {
@@ -79,7 +82,8 @@ std::vector<Command> LookCommands() {
     return {
         {"tree [TARGET]", "List what is visible: path, rectangle, text, whether it takes taps", PrintTree},
         {"shot FILE", "Save the screen as a PNG picture", SaveShot},
-        {"stats", "Print draw calls, objects and texture memory", PrintStats},
+        {"stats [MOST_DRAW_CALLS]", "Print draw calls, objects and texture memory; fail on more draw calls",
+         PrintStats},
         {"text TARGET SUBSTRING", "Fail unless a text on or below it contains that", ExpectText},
         {"audit", "Fail on clipped or untranslated text, a missing glyph, or a control too small or off the screen",
          RunAudit},

@@ -75,10 +75,14 @@ void AutoMergeView::OnCreate() {
 
 void AutoMergeView::OnClickAdBtn(ADBtnStateComponent::BtnState state) {
     if (state == ADBtnStateComponent::BtnState::Ready) {
-        ADInterface::ShowRewardedVideo(kPlacement, {this, &AutoMergeView::Grant});
+        OnClickFreeBtn();
     } else if (state == ADBtnStateComponent::BtnState::Guide) {
-        Grant();
+        OnClickGuideBtn();
     }
+}
+
+void AutoMergeView::OnClickFreeBtn() {
+    ADInterface::ShowRewardedVideo(kPlacement, {this, &AutoMergeView::Grant});
 }
 
 void AutoMergeView::OnClickDiamondBtn() {

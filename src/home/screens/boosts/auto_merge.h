@@ -38,6 +38,9 @@ public:
 private:
     void OnCreate() override;
     void OnClickAdBtn(ADBtnStateComponent::BtnState state);
+    void OnClickFreeBtn();
+    /// During the tutorial the boost is free.
+    void OnClickGuideBtn() { Grant(); }
     void OnClickDiamondBtn();
     void Grant();
 

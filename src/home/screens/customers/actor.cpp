@@ -168,4 +168,8 @@ void CustomerActor::SetData(std::shared_ptr<Customer> record, ActorFactory& make
     }
 }
 
+void CustomerActor::OnPointerClick(ui::PointerEventData& /*event*/) {
+    Dispatch(InputEvent::AddBoxSpeed, static_cast<const Actor&>(*this));
+}
+
 }  // namespace fendrake

@@ -2,6 +2,7 @@
 
 #include "app/scene/game_behaviour.h"
 #include "engine/animation/tweener.h"
+#include "engine/ui/events.h"
 #include "engine/ui/forward.h"
 #include "shop/table/customer.h"
 
@@ -70,10 +71,11 @@ private:
     Ref<Sprite> blasketState;
 };
 
-/// Walks through the shop and out again by itself.
-class CustomerActor : public Actor {
+/// Walks through the shop and out again by itself. A tap on it hurries the next gift box.
+class CustomerActor : public Actor, public ui::PointerClickHandler {
 public:
     void SetData(std::shared_ptr<Customer> record, ActorFactory& maker) override;
+    void OnPointerClick(ui::PointerEventData& event) override;
 };
 
 }  // namespace fendrake

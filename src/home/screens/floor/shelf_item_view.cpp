@@ -36,12 +36,12 @@ void ShelfItemView::UpdateView() {
         for (std::size_t index = 0; index < std::min(items.size(), shelf->shelfSlots.size()); ++index) {
             items[index]->SetData(*shelf->shelfSlots[index]);
         }
-    } else if (!WillUnlock()) {
-        unlockLab->SetTerm(unreachable);
+    } else {
+        UpdateUnlockLv();
     }
 }
 
-bool ShelfItemView::WillUnlock() const {
+void ShelfItemView::UpdateUnlockLv() {
     std::ptrdiff_t slots = 0;
     for (const auto& shelf : GetModel<GameModel>().shelfes) {
         slots += std::ranges::count(shelf->shelfSlots, false, &ShelfSlot::isLock);
@@ -49,7 +49,9 @@ bool ShelfItemView::WillUnlock() const {
     for (const LevelValue& row : GetConfig<LevelValueCfg>()->Rows()) {
         slots += row.id > GetModel<StateModel>().Level ? std::max(row.ShelfField, 0) : 0;
     }
-    return slots > kSlotsPerShelf * Pos();
+    if (slots <= kSlotsPerShelf * Pos()) {
+        unlockLab->SetTerm(unreachable);
+    }
 }
 
 Ref<ShelfSlotItem> ShelItemController::FindEmptyShelfSlot() const {

@@ -16,8 +16,8 @@ private:
     void Start() override { UpdateView(); }
     void UpdateView();
     int Pos() const;
-    /// Whether some later player level brings this shelf.
-    bool WillUnlock() const;
+    /// Marks a shelf that no player level will bring.
+    void UpdateUnlockLv();
 
     Ref<SceneObject> board;
     /// Shown while the shelf is not there.

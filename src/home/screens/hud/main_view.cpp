@@ -103,6 +103,10 @@ void ButtomGroup::Describe(Type<ButtomGroup>& type) {
 void ButtomGroup::OnEnable() {
     GameBehaviour::OnEnable();
     Volleron::TaskSystem::Instance().Check += {this, &ButtomGroup::CheckTask};
+    CheckTips();
+}
+
+void ButtomGroup::CheckTips() {
     Free_tag->SetActive(ShopController::Ins().CanBuyElementByFree());
     UpdateShopTag();
     PropUpdate();

@@ -49,6 +49,8 @@ private:
     void OnDisable() override;
     void Update() override;
 
+    /// Every red tag at once.
+    void CheckTips();
     void UpdateShopTag();
     void PropUpdate();
     void CheckTask();

@@ -20,7 +20,9 @@ void StoreFreeTag::OnEnable() {
 void StoreFreeTag::UpdateState() {
     const bool isFree = ShopController::Ins().CanBuyElementByFree();
     tagImage->SetActive(isFree);
-    newTag->SetActive(!isFree && GetModel<StoreModel>().newElementFlag > 0);
+    if (newTag) {
+        newTag->SetActive(!isFree && GetModel<StoreModel>().newElementFlag > 0);
+    }
 }
 
 void StoreRewardItem::Describe(Type<StoreRewardItem>& type) {

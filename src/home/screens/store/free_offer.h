@@ -17,6 +17,7 @@ private:
     void OnDisable() override { CancelInvoke(); }
 
     Ref<SceneObject> tagImage;
+    /// Optional: once a snack has been merged, a new level is always for sale.
     Ref<SceneObject> newTag;
 };
 

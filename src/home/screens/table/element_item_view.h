@@ -59,6 +59,7 @@ private:
     void OnLifted();
     void OnPutDown();
     void OnElementBeginDrag(const Element& dragged);
+    void OnElementEndDrag() { HideHint(); }
     void HideHint();
     void AutoSoldElement(const Element& sold);
 

@@ -1,0 +1,142 @@
+#include "engine/assets/resources.h"
+#include "home/screens/customers/actor_factory.h"
+#include "home/screens/drag/dragable.h"
+#include "host/home/shop_window_test.h"
+#include "shop/rewards/reward_controller.h"
+#include "shop/table/game_controller.h"
+#include "shop/table/game_model.h"
+
+namespace fendrake {
+namespace {
+
+constexpr std::string_view kCounters = R"(<Object name="Counters" anchor="stretch">
+  <Object name="Money" use="Prefabs/Home/Money">
+    <MoneyView collectCoinsAnimtor="Burst"/>
+    <Object name="Burst" use="Prefabs/Home/Burst" icon="Sprites/Icons/coin" position="0 -800"/>
+  </Object>
+  <Object name="Online">
+    <OnlineView view="Gift" image="Fill" gold="Gift/Label" dueTag="Gift/RedDot"/>
+    <Object name="Gift" use="Prefabs/Kit/IconButton">
+      <Object name="Fill"><Image sprite="Sprites/Fx/ring" fill="Radial"/></Object>
+    </Object>
+  </Object>
+</Object>)";
+
+/// The shop floor and the table of the home screen, over the bare one.
+class FloorTest : public ShopWindowTest {
+protected:
+    void SetUp() override {
+        ShopWindowTest::SetUp();
+        Instantiate(*Resources::Load<SceneObject>("Prefabs/Scene/Shop"));
+        Instantiate(*Resources::Load<SceneObject>("Prefabs/Scene/Table"));
+        RunFrames(2);
+    }
+
+    void ShowCounters() {
+        WriteAsset("Fixtures/Counters.xml", kCounters);
+        Instantiate(*Resources::Load<SceneObject>("Fixtures/Counters"), UIManager::CurrentWindow()->Owner());
+        RunFrames(2);
+    }
+    static GameModel& Game() { return GetModel<GameModel>(); }
+    static const std::vector<Ref<Actor>>& Customers() { return ActorFactory::Instance()->Actors(); }
+    /// A shelf with that snack on it.
+    static Element& Display(int level) {
+        Game().AddShelfSlot();
+        Element& element = Place(level);
+        GameController::Ins().DropElementToShelf(element, *Game().FindEmptyShelfSlot());
+        return element;
+    }
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            if (done()) {
+                return true;
+            }
+            RunFrames();
+        }
+        return done();
+    }
+};
+
+TEST_F(FloorTest, CustomersComeOnlyWhileSnacksAreOnDisplay) {
+    Place(3);
+    RunSeconds(20);
+    EXPECT_TRUE(Customers().empty());
+
+    Display(3);
+    ASSERT_TRUE(RunUntil([] { return !Customers().empty(); }, 12));
+    EXPECT_EQ(Game().customers.size(), 1u);
+}
+
+TEST_F(FloorTest, ACustomerPaysForTheShelvedSnacksAndIsToldWhenItHasLeft) {
+    const Element& shown = Display(3);
+    Display(2);
+    const Ref<Actor> customer = ActorFactory::Instance()->AddActor(nullptr);
+    double paidFor = -1;
+    std::vector<int> goods;
+    int left = 0;
+    customer->onCheckOut += {customer, [&] {
+                                 paidFor = customer->customer->cost;
+                                 goods = customer->customer->goods;
+                             }};
+    customer->onDestroy += [&] { ++left; };
+
+    ASSERT_TRUE(RunUntil([&] { return left > 0; }, 40));
+    EXPECT_EQ(paidFor, shown.Vo()->sanckEarning + GameModel::GetElementByCfg(2).sanckEarning);
+    EXPECT_THAT(goods, testing::ElementsAre(3, 2));
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(std::ranges::count(Customers(), customer));
+    EXPECT_EQ(shown.state(), Element::State::Selling);
+}
+
+TEST_F(FloorTest, ADragCutShortDropsNothingAndLeavesNoDragBehind) {
+    Element& lifted = Place(1);
+    Press(MiddleOf("Slot0"));
+    Slide(MiddleOf("Slot2"));
+    ASSERT_TRUE(DragableComponent::currentEventData());
+    Game().RemoveElementOnTable(lifted);
+    RunFrames();
+    Slide(MiddleOf("Slot4"));
+    EXPECT_FALSE(DragableComponent::currentEventData());
+    Release();
+    RunFrames();
+
+    Place(1);
+    Press(MiddleOf("Slot0"));
+    Slide(MiddleOf("Slot4"));
+    Release();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(DragableComponent::currentEventData());
+    EXPECT_FALSE(Game().tableSlots()[0]->element());
+    EXPECT_TRUE(Game().tableSlots()[4]->element());
+}
+
+TEST_F(FloorTest, GoldShownAtOnceIsPaidUnderAnyWindowAndTheRestOnlyAtHome) {
+    ShowCounters();
+    const double before = Purse().CurrentMoney.Value().get_d();
+    const auto gained = [before] { return Purse().CurrentMoney.Value().get_d() - before; };
+    Open(WindowType::Store);
+    RewardController::Ins().AddReward(RewardData::Make(RewardSource::LevelUp, RewardType::Glod, 20, false));
+    RunSeconds(4);
+    EXPECT_EQ(gained(), 0);
+
+    UIManager::Instance()->CloseView(WindowType::Store);
+    RunSeconds(4);
+    EXPECT_EQ(gained(), 20);
+
+    Open(WindowType::Store);
+    RewardController::Ins().AddReward(RewardData::Make(RewardSource::LevelUp, RewardType::Glod, 100, true));
+    RunSeconds(4);
+    EXPECT_EQ(gained(), 120);
+}
+
+TEST_F(FloorTest, TheOnlineGiftReturnsWithTheNewDay) {
+    Game().RewardCount = 20;
+    Game().DateTime = Clock::Now() - std::chrono::hours(24);
+    Game().RewardTime = Clock::Now() - std::chrono::hours(23);
+    ShowCounters();
+    EXPECT_EQ(Game().RewardCount, 0);
+    EXPECT_TRUE(Find("Gift")->IsActive());
+}
+
+}  // namespace
+}  // namespace fendrake
