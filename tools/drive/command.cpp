@@ -17,7 +17,7 @@ std::vector<Command> AllCommands() {
              MonkeyCommands,
              ServiceCommands,
              BattleCommands,
-             LinkGameCommands,
+             DormantCommands,
          }) {
         std::ranges::copy(family(), std::back_inserter(commands));
     }

@@ -32,7 +32,7 @@ std::vector<Command> StateCommands();
 std::vector<Command> MonkeyCommands();
 std::vector<Command> ServiceCommands();
 std::vector<Command> BattleCommands();
-std::vector<Command> LinkGameCommands();
+std::vector<Command> DormantCommands();
 
 /// Runs the command that the first word names.
 void Execute(Playthrough& play, std::span<const std::string> words);

@@ -77,10 +77,6 @@ void GameController::Update(float deltaTime) {
     UpdateTableSlot(deltaTime);
     UpdatElement(deltaTime);
     UpdateCoin();
-    // The shop floor is out of sight during a battle, and its door would ring over the fight.
-    if (!LinkGameOpen) {
-        UpdateCustomer(deltaTime);
-    }
     sinceOfferCheck += deltaTime;
     if (sinceOfferCheck >= 1 && !LinkGameOpen) {
         UpdateShop();

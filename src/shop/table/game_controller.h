@@ -35,7 +35,7 @@ public:
     void OnDragToFloor(Element& element);
     void TakeOffElement(Element& element);
 
-    // Customers come faster the more snacks are on display, and the shop's charm hurries them.
+    // Customers by the clock, and the invitation to link the pairs. The tick leaves these out at present.
     void UpdateCustomer(float deltaTime);
     void UpdateCustomSpeed();
     void UpdateCustomTimeSpeed();

@@ -57,16 +57,6 @@ protected:
     }
 };
 
-TEST_F(FloorTest, CustomersComeOnlyWhileSnacksAreOnDisplay) {
-    Place(3);
-    RunSeconds(20);
-    EXPECT_TRUE(Customers().empty());
-
-    Display(3);
-    ASSERT_TRUE(RunUntil([] { return !Customers().empty(); }, 12));
-    EXPECT_EQ(Game().customers.size(), 1u);
-}
-
 TEST_F(FloorTest, ACustomerPaysForTheShelvedSnacksAndIsToldWhenItHasLeft) {
     const Element& shown = Display(3);
     Display(2);

@@ -18,6 +18,11 @@ void Invite(Playthrough& play, Parameters /*parameters*/) {
     play.RunFrames();
 }
 
+void Customer(Playthrough& play, Parameters /*parameters*/) {
+    Dispatch(GameEvent::OnAddCustomer);
+    play.RunFrames();
+}
+
 void Link(Playthrough& play, Parameters parameters) {
     for (float left = parameters.Number(0); left > 0; --left) {
         for (const char* identity : {LinkGameController::kPointA, LinkGameController::kPointB}) {
@@ -33,10 +38,11 @@ void Link(Playthrough& play, Parameters parameters) {
 
 }  // namespace
 
-std::vector<Command> LinkGameCommands() {
+std::vector<Command> DormantCommands() {
     return {
         {"invite", "Offer a game of link-the-pairs", Invite},
         {"link COUNT", "Tap that many pairs of tiles that can be linked", Link},
+        {"customer", "Send a customer into the shop", Customer},
     };
 }
 
