@@ -208,6 +208,28 @@ TEST_F(Guide, ALessonThatIsRefusedWaitsForTheNextHomecoming) {
     EXPECT_TRUE(IsFinished(GuideStep::RandowEventGuide));
 }
 
+TEST_F(Guide, ALessonThatWasDueWhenTheGameClosedComesAfterItStartsAgain) {
+    StartGame();
+    GameModel& game = GetModel<GameModel>();
+    for (const Ref<TableSlot>& slot : game.tableSlots() | std::views::take(2)) {
+        game.AddElementOnTable(Element::Make(1, Element::State::Idle), *slot);
+    }
+    game.MaxElementLevel = 6;
+    GameSave::Instance().SaveData();
+    RestartEngine();
+    AddLesson(GuideStep::RankGuide, fmt::format(R"(<MaxElementLvUpGuideTrigger level="5"/>{})", kSay));
+    AddLesson(GuideStep::BoostsGuide, fmt::format(R"(<AutoMergeGuideTrigger unlockLv="3"/>{})", kSay));
+    AddLesson(GuideStep::RandowEventGuide, fmt::format(R"(<UnlockGuideTrigger type="ShopLevelUp"/>{})", kSay));
+    StartGame();
+    for (int lesson = 0; lesson < 3; ++lesson) {
+        ReadOn();
+        ComeHome();
+    }
+    EXPECT_TRUE(IsFinished(GuideStep::RankGuide));
+    EXPECT_TRUE(IsFinished(GuideStep::BoostsGuide));
+    EXPECT_TRUE(IsFinished(GuideStep::RandowEventGuide));
+}
+
 TEST_F(Guide, ASaveFromBeforeTheOpeningStepStillGetsItsMergeLessonAndAPair) {
     StartGame();
     GameSave::Instance().SaveData();
