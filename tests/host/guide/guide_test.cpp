@@ -1,8 +1,10 @@
 #include "app/app_hooks.h"
+#include "app/model/singleton.h"
 #include "app/save/game_save.h"
 #include "app/windows/ui_manager.h"
 #include "battle/core/modes/game_mode_level.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/routine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/guide/guide_trigger.h"
@@ -52,6 +54,7 @@ protected:
         for (const RoutineHandle loading = StartDetached(GameSave::Instance().LoadData()); loading.IsRunning();) {
             RunFrames();
         }
+        Engine::On(Phase::Input, [] { SingletonManager::Instance().Update(Time::Delta()); });
         Show(R"(<UIManager UIRoot="." GuideRoot="Stage" mask="Mask"/>
                 <Object name="Mask"><Image enabled="false"/><Button/></Object>
                 <Object name="Stage" anchor="stretch">
@@ -90,10 +93,12 @@ TEST_F(Guide, ASequenceHoldsTheGameUntilItsLastItem) {
                   <Object name="Second" use="Prefabs/Guide/Say" talk="1"/>)");
     const Task<> ended = GuideView::Instance()->guideTrigger->GetAwaiter().AsTask();
     EXPECT_EQ(ControllerManager::Instance().TimeScale, 0);
+    const Money gold = GetModel<StateModel>().CurrentMoney;
     Tap("Door");
     EXPECT_EQ(Showing(), "First") << "a line that is still being typed cannot be skipped";
     ReadOn();
     EXPECT_EQ(Showing(), "Second");
+    EXPECT_GT(GetModel<StateModel>().CurrentMoney.Value(), gold) << "the snacks earn all the same";
     ReadOn();
     EXPECT_TRUE(ended.IsDone());
     EXPECT_TRUE(IsFinished(GuideStep::StartGuide));
