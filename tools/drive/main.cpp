@@ -17,6 +17,7 @@ void AddOptions(CLI::App& commandLine, DriveOptions& options) {
     commandLine.add_option("--scene", options.scene, "The scene to start in")->type_name("NAME");
     commandLine.add_option("--overlay", options.overlay, "Assets that are found before the game's")->type_name("DIR");
     commandLine.add_flag("--tutorial", options.tutorial, "Play the tutorial, as a new player does");
+    commandLine.add_flag("--story", options.story, "Open a new game with the story of the shop");
     commandLine.add_flag("--verbose", options.verbose, "Print the game's log");
 }
 

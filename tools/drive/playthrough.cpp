@@ -81,6 +81,7 @@ void Playthrough::Start() {
 
     Audio::OnPlayed() += [this](const AudioClip& clip, float /*volume*/) { heard.emplace(clip.AssetName()); };
     Links::OnOpen() += [](const std::string& address) { fmt::print("link: {}\n", address); };
+    GameSetting::Current().openStory = options.story;
     if (!options.tutorial) {
         GameSetting::Current().openGuide = false;
         EventManager::Instance().AddListener("OnGameInitFinshed", *this, &Playthrough::FinishTutorial);

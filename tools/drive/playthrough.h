@@ -19,6 +19,8 @@ struct DriveOptions : GameOptions {
     std::filesystem::path overlay;
     /// Otherwise its steps count as finished.
     bool tutorial = false;
+    /// The opening story, which the game itself leaves to its testers to switch on.
+    bool story = false;
     bool verbose = false;
 };
 

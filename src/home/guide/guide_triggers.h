@@ -101,8 +101,10 @@ public:
 
 protected:
     void OnLevel(int reached) { flag = flag || reached >= level; }
+    virtual int Reached() const = 0;
 
 private:
+    void OnCreate() override;
     bool OnCurrentUIChange(const UIWindow& window);
 
     bool flag = false;
@@ -112,15 +114,21 @@ private:
 class LevelUpGuideTrigger : public LevelReachedTrigger {
 public:
     static void Describe(Type<LevelUpGuideTrigger>& type);
+
+private:
+    int Reached() const override;
 };
 
 /// The highest snack's.
 class MaxElementLvUpGuideTrigger : public LevelReachedTrigger {
 public:
     static void Describe(Type<MaxElementLvUpGuideTrigger>& type);
+
+private:
+    int Reached() const override;
 };
 
-/// When a feature has been announced.
+/// When a feature has been announced, or on coming home if that was missed.
 class UnlockGuideTrigger : public GuideTrigger {
 public:
     static void Describe(Type<UnlockGuideTrigger>& description);
@@ -128,7 +136,12 @@ public:
     UnlockType type = UnlockType::ShopLevelUp;
 
 private:
+    void OnCreate() override;
     void OnNewUIOpen(const UnLockData& data);
+    bool OnCurrentUIChange(const UIWindow& window);
+
+    /// The feature has opened, and the lesson is still due.
+    bool missed = false;
 };
 
 }  // namespace fendrake

@@ -1,7 +1,10 @@
 #include "app/app_hooks.h"
+#include "app/model/singleton.h"
 #include "app/save/game_save.h"
 #include "app/windows/ui_manager.h"
+#include "battle/core/modes/game_mode_level.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/routine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/guide/guide_trigger.h"
@@ -9,6 +12,7 @@
 #include "home/guide/guide_view.h"
 #include "home/guide/items/guide_item.h"
 #include "home/guide/presentation/line_point_move_ctr.h"
+#include "home/screens/customers/actor_factory.h"
 #include "host/types.h"
 #include "shop/purse/state_model.h"
 #include "shop/table/game_controller.h"
@@ -40,7 +44,7 @@ protected:
         lessons += fmt::format(R"(<Item key="{0}" value="Lessons/{0}"/>)", step);
     }
 
-    void StartGame() {
+    void StartGame(std::string_view scenery = {}) {
         WriteAsset(
             "ScriptableConfigs/GuideConfig.xml",
             fmt::format(R"(<GuideConfig guideView="Prefabs/Guide/GuideView"><triggers>{}</triggers></GuideConfig>)",
@@ -50,18 +54,20 @@ protected:
         for (const RoutineHandle loading = StartDetached(GameSave::Instance().LoadData()); loading.IsRunning();) {
             RunFrames();
         }
+        Engine::On(Phase::Input, [] { SingletonManager::Instance().Update(Time::Delta()); });
         Show(R"(<UIManager UIRoot="." GuideRoot="Stage" mask="Mask"/>
                 <Object name="Mask"><Image enabled="false"/><Button/></Object>
                 <Object name="Stage" anchor="stretch">
                   <Canvas overrideSorting="true" sortingOrder="10000"/><GraphicRaycaster/>
-                </Object>)");
+                </Object>)" +
+             std::string(scenery));
         Find<ui::Button>("Clapper")->onClick += [this] { pressed += "bell "; };
         Find<ui::Button>("Door")->onClick += [this] { pressed += "door "; };
     }
 
-    void PlayLesson(std::string_view items) {
+    void PlayLesson(std::string_view items, std::string_view scenery = {}) {
         AddLesson(GuideStep::StartGuide, fmt::format(R"(<StartGuideTrigger eventMessage="A"/>{})", items));
-        StartGame();
+        StartGame(scenery);
     }
 
     void ReadOn() {
@@ -87,10 +93,12 @@ TEST_F(Guide, ASequenceHoldsTheGameUntilItsLastItem) {
                   <Object name="Second" use="Prefabs/Guide/Say" talk="1"/>)");
     const Task<> ended = GuideView::Instance()->guideTrigger->GetAwaiter().AsTask();
     EXPECT_EQ(ControllerManager::Instance().TimeScale, 0);
+    const Money gold = GetModel<StateModel>().CurrentMoney;
     Tap("Door");
     EXPECT_EQ(Showing(), "First") << "a line that is still being typed cannot be skipped";
     ReadOn();
     EXPECT_EQ(Showing(), "Second");
+    EXPECT_GT(GetModel<StateModel>().CurrentMoney.Value(), gold) << "the snacks earn all the same";
     ReadOn();
     EXPECT_TRUE(ended.IsDone());
     EXPECT_TRUE(IsFinished(GuideStep::StartGuide));
@@ -179,6 +187,7 @@ TEST_F(Guide, ArrowsAppearAsTheirObjectsDo) {
 TEST_F(Guide, ALessonThatIsRefusedWaitsForTheNextHomecoming) {
     AddLesson(GuideStep::RankGuide, fmt::format(R"(<MaxElementLvUpGuideTrigger level="3"/>{})", kSay));
     AddLesson(GuideStep::BoostsGuide, fmt::format(R"(<LevelUpGuideTrigger level="2"/>{})", kSay));
+    AddLesson(GuideStep::RandowEventGuide, fmt::format(R"(<AutoMergeGuideTrigger unlockLv="3"/>{})", kSay));
     StartGame();
     Dispatch(GameStateEvent::OnLevelUpdate, 1);
     ComeHome();
@@ -186,14 +195,44 @@ TEST_F(Guide, ALessonThatIsRefusedWaitsForTheNextHomecoming) {
 
     Dispatch(GameStateEvent::OnLevelUpdate, 2);
     ComeHome();
-    GetModel<GameModel>().MaxElementLevel = 3;
+    GameModel& game = GetModel<GameModel>();
+    for (const Ref<TableSlot>& slot : game.tableSlots() | std::views::take(2)) {
+        game.AddElementOnTable(Element::Make(1, Element::State::Idle), *slot);
+    }
+    game.MaxElementLevel = 3;
     GameSetting::Current().IsAutoMerge = true;
     Dispatch(GameEvent::OnElementMaxLevelUpdate, 3);
     ComeHome();
     ReadOn();
     EXPECT_TRUE(IsFinished(GuideStep::BoostsGuide));
-    ComeHome();
-    EXPECT_EQ(GuideController::Ins().CurrentGuide, GuideStep::RankGuide);
+    for (int homecoming = 0; homecoming < 2; ++homecoming) {
+        ComeHome();
+        ReadOn();
+    }
+    EXPECT_TRUE(IsFinished(GuideStep::RankGuide));
+    EXPECT_TRUE(IsFinished(GuideStep::RandowEventGuide));
+}
+
+TEST_F(Guide, ALessonThatWasDueWhenTheGameClosedComesAfterItStartsAgain) {
+    StartGame();
+    GameModel& game = GetModel<GameModel>();
+    for (const Ref<TableSlot>& slot : game.tableSlots() | std::views::take(2)) {
+        game.AddElementOnTable(Element::Make(1, Element::State::Idle), *slot);
+    }
+    game.MaxElementLevel = 6;
+    GameSave::Instance().SaveData();
+    RestartEngine();
+    AddLesson(GuideStep::RankGuide, fmt::format(R"(<MaxElementLvUpGuideTrigger level="5"/>{})", kSay));
+    AddLesson(GuideStep::BoostsGuide, fmt::format(R"(<AutoMergeGuideTrigger unlockLv="3"/>{})", kSay));
+    AddLesson(GuideStep::RandowEventGuide, fmt::format(R"(<UnlockGuideTrigger type="ShopLevelUp"/>{})", kSay));
+    StartGame();
+    for (int lesson = 0; lesson < 3; ++lesson) {
+        ReadOn();
+        ComeHome();
+    }
+    EXPECT_TRUE(IsFinished(GuideStep::RankGuide));
+    EXPECT_TRUE(IsFinished(GuideStep::BoostsGuide));
+    EXPECT_TRUE(IsFinished(GuideStep::RandowEventGuide));
 }
 
 TEST_F(Guide, ASaveFromBeforeTheOpeningStepStillGetsItsMergeLessonAndAPair) {
@@ -214,6 +253,104 @@ TEST_F(Guide, APlayerWhoHasMergedAlreadyIsLetOffTheLesson) {
     ComeHome();
     EXPECT_FALSE(GuideView::IsGuiding());
     EXPECT_TRUE(IsFinished(GuideStep::MergeGuide));
+}
+
+TEST_F(Guide, LessonsOnTheirOwnEventsWaitForTheirMoment) {
+    AddLesson(GuideStep::OnLineGuide, fmt::format(R"(<OnlineGuideTrigger/>{})", kSay));
+    AddLesson(GuideStep::LevelGuide, fmt::format(R"(<LevelGuideTrigger/>{})", kSay));
+    AddLesson(GuideStep::EquipGuide, fmt::format(R"(<EquipGuideTrigger eventMessage="A"/>{})", kSay));
+    AddLesson(GuideStep::LinkGameGuide, fmt::format(R"(<CharmGuideTrigger eventMessage="CreatElement"/>{})", kSay));
+    StartGame();
+    const auto lessonOn = [this](const char* event) {
+        Dispatch(event);
+        const GuideStep playing = GuideController::Ins().CurrentGuide;
+        if (GuideView::IsGuiding()) {
+            ReadOn();
+        }
+        return playing;
+    };
+    EXPECT_EQ(lessonOn("OnlineGuideEvent"), GuideStep::None) << "not before the merge lesson";
+    EXPECT_EQ(lessonOn("EquipGuideEvent"), GuideStep::None) << "not before the equipment can be had";
+    GetModel<GuideModel>().Finish(GuideStep::MergeGuide);
+    GetModel<GameModel>().MaxElementLevel = 5;
+    EXPECT_EQ(lessonOn("LevelGuideEvent"), GuideStep::None) << "never in version A";
+    EXPECT_EQ(lessonOn("OnlineGuideEvent"), GuideStep::OnLineGuide);
+    EXPECT_EQ(lessonOn("OnlineGuideEvent"), GuideStep::None);
+    EXPECT_EQ(lessonOn("EquipGuideEvent"), GuideStep::EquipGuide);
+    EXPECT_EQ(lessonOn("QuickBuyGuideEvent"), GuideStep::LinkGameGuide);
+    const Ref<Element> gift = GetModel<GameModel>().GetTableSlotByPos(1)->element();
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(gift->Level(), 2);
+    EXPECT_EQ(gift->state(), Element::State::Boxing);
+}
+
+TEST_F(Guide, ATapInABattleLeavesItsPhaseAsItWas) {
+    PlayLesson(R"(<Object name="Ring" use="Prefabs/Guide/Tap" target="QuickBuy" wait="1"/>
+                  <Object name="Look" use="Prefabs/Guide/Show" target="GameBtn" talk="1" wait="1"/>)");
+    // Asleep, as the field that it would play on is not there.
+    const Ref<SceneObject> field = SceneObject::Create("Field");
+    field->SetActive(false);
+    const Ref<Volleron::GameModeBase> battle = field->AddComponent<Volleron::GameModeLevel>();
+    PerEngine<Ref<Volleron::GameModeBase>>() = battle;
+    GameController::Ins().LinkGameOpen = true;
+    battle->GamePhase = Volleron::GamePhase::Ready;
+    RunSeconds(1);
+    EXPECT_EQ(battle->GamePhase, Volleron::GamePhase::Pause);
+    Tap("Bell");
+    EXPECT_EQ(battle->GamePhase, Volleron::GamePhase::Ready);
+    battle->GamePhase = Volleron::GamePhase::Complete;
+    RunSeconds(1.1f);
+    EXPECT_EQ(battle->GamePhase, Volleron::GamePhase::Pause);
+    ReadOn();
+    EXPECT_FALSE(GuideView::IsGuiding());
+    EXPECT_EQ(battle->GamePhase, Volleron::GamePhase::Complete);
+    EXPECT_EQ(pressed, "bell ");
+}
+
+TEST_F(Guide, TheFingerJoinsADialogueAboutSomething) {
+    PlayLesson(R"(<Object name="Point"><ClickTapGuideItemView groupID="1">
+                    <targetIdentity isGlobalID="true" localID="GameBtn"/></ClickTapGuideItemView></Object>)");
+    const Ref<SceneObject> finger = Find("GuideView(Clone)")->FindDeep("ClickFinger", Search::IncludeInactive);
+    RunSeconds(1);
+    EXPECT_TRUE(finger->IsActive());
+    EXPECT_NEAR(finger->Position().x, Find("Door")->Position().x, 1e-3f);
+    Tap("Door");
+    EXPECT_EQ(pressed, "") << "the dialogue takes the tap";
+    EXPECT_FALSE(GuideView::IsGuiding());
+}
+
+TEST_F(Guide, TheCustomerLessonEndsAtTheThirdTapOnACustomer) {
+    std::string floor = R"(<Object name="Floor" position="-400 500">
+        <ActorFactory spwnPos="Doorstep" posTrans="Way0, Way1, Way2, Way3, Way4, Way5, Way6, Way7, Way8"/>
+        <Object name="Doorstep"/>)";
+    for (int point = 0; point <= ActorFactory::kExit; ++point) {
+        floor += fmt::format(R"(<Object name="Way{}" position="{} 0"/>)", point, 100 * (point + 1));
+    }
+    PlayLesson(R"(<Object name="Customer">
+                    <GuideCustomer talkText="Guide/Welcome" mask="Spot" mask2="Trail" hand="Hand" size="200 300">
+                      <targetID isGlobalID="true" localID="GameBtn"/>
+                    </GuideCustomer>
+                    <Object name="Spot" active="false"/>
+                    <Object name="Trail" active="false"/>
+                    <Object name="Hand" active="false"/>
+                  </Object>)",
+               floor + "</Object>");
+    RunSeconds(5);
+    ASSERT_TRUE(Find("TalkBox")->IsActive());
+    EXPECT_EQ(Actor::GlobalSpeed(), 0) << "the customer waits to be tapped";
+    Tap(kNowhere);
+    Tap(kNowhere);
+    EXPECT_TRUE(Find("Hand")->IsActive());
+    Dispatch(InputEvent::AddBoxSpeed);
+    Dispatch(InputEvent::AddBoxSpeed);
+    RunSeconds(3);
+    EXPECT_EQ(Showing(), "Customer");
+    Dispatch(InputEvent::AddBoxSpeed);
+    RunFrames();
+    EXPECT_FALSE(Find("Hand")->IsActive());
+    RunSeconds(2.1f);
+    EXPECT_FALSE(GuideView::IsGuiding());
+    EXPECT_EQ(Actor::GlobalSpeed(), 1);
 }
 
 TEST_F(Guide, AnIdlePlayerIsPointedAtWhatTheyCanAfford) {
