@@ -1,0 +1,136 @@
+#include "battle/battle_test.h"
+#include "battle/behaviours/buffs/buff_data_setting.h"
+#include "battle/behaviours/buffs/character_buff.h"
+#include "battle/behaviours/items/pickups.h"
+#include "battle/combatants/enemy/enemy_move.h"
+#include "battle/combatants/weapons/character_attack.h"
+#include "battle/combatants/weapons/weapons.h"
+#include "battle/core/effects/blast_particle.h"
+#include "battle/core/effects/fx_board.h"
+
+// A pooled object comes back as somebody else: nothing of one spawn may reach the next.
+namespace fendrake::Volleron {
+namespace {
+
+void Hit(EnemyBase& ball, int damage) {
+    ball.Health->Hit({Ref<CharacterBase>(GameModeBase::Ins()->Tank), ball, damage});
+}
+
+std::size_t LiveEffects() {
+    std::size_t count = 0;
+    for (const Ref<BlastParticle>& effect :
+         FxBoard::Ins()->Owner().Parent()->GetComponentsInChildren<BlastParticle>()) {
+        count += effect->Owner().IsActive() ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(BattleTest, ABallThatLeftWithoutSplittingTakesNoMoreHitsOrHealing) {
+    StartSandbox();
+    EnemyBase& ball = Drop(BallData(3, 50));
+    ball.Health->DieNoSplit();
+    ASSERT_EQ(ball.Health->Hp, 0);
+    EXPECT_FALSE(ball.Health->IsAlive());
+
+    const int damage = Game().Status->DamageCount;
+    Hit(ball, 80);
+    ball.Health->Restore({Ref<CharacterBase>(), ball, 30, true});
+    RunFrames();
+    EXPECT_EQ(ball.Health->Hp, 0);
+    EXPECT_EQ(Game().Status->DamageCount, damage);
+    EXPECT_TRUE(Enemies().empty());
+}
+
+TEST_F(BattleTest, ALiftEndsWithItsBallAndNeverRaisesTheNext) {
+    StartSandbox();
+    EnemyBase& ball = Drop(BallData(2, 50), {0, 0});
+    ball.Get<EnemyMove>().Repulse(3);
+    RunFrames(2);
+    ball.Health->DieNoSplit();
+    RunFrames();
+
+    EnemyBase& next = Drop(BallData(2, 50), {0, 0});
+    ASSERT_EQ(&next, &ball) << "the pool should hand the same object out again";
+    const float start = next.Owner().Position().y;
+    RunFrames(20);
+    EXPECT_LT(next.Owner().Position().y, start);
+}
+
+TEST_F(BattleTest, ALaserBackFromItsPoolAimsAheadAgain) {
+    StartSandbox();
+    CharacterAttack& attack = *Tank().Attack;
+    const Ref<WeaponLaser> laser =
+        attack.AddWeapon(WeaponMountPointType::Main, WeaponGroup::Attach, WeaponType::Laser).As<WeaponLaser>();
+    ASSERT_TRUE(laser);
+    laser->SetTouchMode(true);
+    attack.RemoveWeapon(laser);
+
+    const Ref<WeaponBase> again = attack.AddWeapon(WeaponMountPointType::Main, WeaponGroup::Attach, WeaponType::Laser);
+    EXPECT_EQ(again, Ref<WeaponBase>(laser));
+    EXPECT_FALSE(laser->IsTouchMode());
+}
+
+TEST_F(BattleTest, ASwitchedWeaponIsReplacedAndPooledOnce) {
+    StartSandbox();
+    CharacterAttack& attack = *Tank().Attack;
+    attack.SetSubWeapon(true);
+    ASSERT_EQ(attack.SubWeapons.size(), 2u);
+    const Ref<WeaponBase> gun = attack.SubWeapons[0];
+
+    const Ref<WeaponBase> spread = attack.SwitchWeapon(gun, WeaponType::Spread);
+    ASSERT_TRUE(spread);
+    EXPECT_EQ(attack.SubWeapons[0], spread);
+    EXPECT_EQ(std::ranges::count(attack.SubWeapons, gun), 0);
+    attack.RemoveWeapon(gun);
+
+    attack.SwitchWeapon(spread, WeaponType::Gun);
+    EXPECT_EQ(attack.GetWeapons(WeaponMountPointType::Sub1).size(), 1u);
+    EXPECT_EQ(attack.SubWeapons.size(), 2u);
+}
+
+TEST_F(BattleTest, TheTankIsArmedWithItsOwnBulletWithoutAnyEquipment) {
+    StartLevel(1);
+    const Ref<WeaponBase> gun = Tank().Attack->MainWeapon;
+    ASSERT_TRUE(gun);
+    ASSERT_TRUE(gun->BulletData);
+    EXPECT_EQ(gun->BulletData->Type(), Tank().Data->GetBulletData()->Type());
+}
+
+TEST_F(BattleTest, APickupClearedUncollectedTakesItsGlowAlong) {
+    StartSandbox();
+    const Ref<BuffDataSetting> buff = Resources::Load<BuffDataSetting>("Buffs/Fire");
+    ASSERT_TRUE(buff && buff->Effect);
+    const std::size_t before = LiveEffects();
+    for (int round = 0; round < 3; ++round) {
+        ItemBase::Drop<ItemBuff>("Item/Item_Collect_Buff", {0, 3, 0}, {}).SetData(buff);
+        RunFrames();
+        EXPECT_EQ(LiveEffects(), before + 1);
+        VolleronScene::Ins()->ClearScene();
+        RunFrames();
+        EXPECT_EQ(LiveEffects(), before);
+    }
+}
+
+TEST_F(BattleTest, TheTankIsShownOnceHoweverOftenABuffIsChosen) {
+    StartLevel(1);
+    int shown = 0;
+    VolleronScene::Ins()->OnTankShow += {this, [&] { ++shown; }};
+    for (int choice = 0; choice < 3; ++choice) {
+        VolleronScene::Ins()->Init(*Game().LevelData, Game().TankData);
+        VolleronScene::Ins()->OnSelectBuff({});
+        VolleronScene::Ins()->OnSelectBuff({});
+        RunSeconds(2);
+    }
+    EXPECT_EQ(shown, 3);
+    VolleronScene::Ins()->OnTankShow.RemoveAll(*this);
+}
+
+TEST_F(BattleTest, TheBarReadsNothingBeforeAnyBallIsPlanned) {
+    StartLevel(1);
+    Game().Status->TotalHp = 0;
+    Game().Status->ScoreDamageCount = 0;
+    EXPECT_EQ(Game().Status->Progress(), 0);
+}
+
+}  // namespace
+}  // namespace fendrake::Volleron
