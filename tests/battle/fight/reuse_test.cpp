@@ -2,11 +2,15 @@
 #include "battle/behaviours/buffs/buff_data_setting.h"
 #include "battle/behaviours/buffs/character_buff.h"
 #include "battle/behaviours/items/pickups.h"
+#include "battle/combatants/bullets/bullet_base.h"
 #include "battle/combatants/enemy/enemy_move.h"
 #include "battle/combatants/weapons/character_attack.h"
 #include "battle/combatants/weapons/weapons.h"
 #include "battle/core/effects/blast_particle.h"
 #include "battle/core/effects/fx_board.h"
+#include "engine/behaviour/behaviour_tree.h"
+#include "engine/platform/input.h"
+#include "framework/core/scene/screen_space.h"
 
 // A pooled object comes back as somebody else: nothing of one spawn may reach the next.
 namespace fendrake::Volleron {
@@ -130,6 +134,58 @@ TEST_F(BattleTest, TheBarReadsNothingBeforeAnyBallIsPlanned) {
     Game().Status->TotalHp = 0;
     Game().Status->ScoreDamageCount = 0;
     EXPECT_EQ(Game().Status->Progress(), 0);
+}
+
+TEST_F(BattleTest, AnEndlessRestartShowsTheTankAtOnce) {
+    Leave();
+    VolleronScene::Ins()->Owner().SetActive(true);
+    const auto level = std::make_shared<LevelData>(1);
+    level->IsEndlessMode = true;
+    GameModeBase::GetGameModeBase(GameMode::Endless)->GameInit(level, TankData::OfElement(5));
+    Game().EndlessReStart();
+    RunSeconds(2);
+    EXPECT_TRUE(Tank().Move->Active);
+    EXPECT_EQ(Tank().Model->Material->Color.a, 1);
+}
+
+TEST_F(BattleTest, AnInstantMoveLandsOnItsPointAtOnce) {
+    WriteAsset("Battle/Trees/Instant.xml", R"(<BehaviourAsset><root><Sequence>
+        <MoveAction Mode="PointToPoint" From="0.5 0.5" To="0.25 0.5" Duration="0" FloatHeight="1" FloatCount="2"/>
+    </Sequence></root></BehaviourAsset>)");
+    StartSandbox();
+    const auto data = BallData(2, 100);
+    data->Behavior = Resources::Load<BehaviourAsset>("Battle/Trees/Instant");
+    ASSERT_TRUE(data->Behavior);
+    EnemyBase& ball = Drop(data);
+    RunFrames();
+    const float width = Zanvo::ScreenSpace::WorldSpaceRightX() * 2;
+    EXPECT_NEAR(ball.Owner().Position().x, -width / 4, 0.01f);
+    EXPECT_TRUE(std::isfinite(ball.Owner().Position().y));
+}
+
+TEST_F(BattleTest, ABulletLeavesNoBurnOnABallThatIsAlreadyDead) {
+    StartSandbox();
+    Tank().Buff->AddBuff(Resources::Load<BuffDataSetting>("Buffs/Fire"));
+    Ref<BulletBase> burning;
+    Tank().Attack->OnCreateBullet += {this, [&](BulletBase& bullet) {
+                                          if (!burning && !bullet.Effect->EffectList.empty()) {
+                                              burning = bullet;
+                                          }
+                                      }};
+    Input::MovePointer({270, 300});
+    Input::PressPointer();
+    for (int frame = 0; frame < 600 && !burning; ++frame) {
+        RunFrames();
+    }
+    Input::ReleasePointer();
+    ASSERT_TRUE(burning);
+
+    EnemyBase& ball = Drop(BallData(2, 50), {-3, 3});
+    ball.Health->DieNoSplit();
+    ASSERT_FALSE(burning->Effect->EffectList.empty());
+    burning->OnHit(ball, ball.Owner().Position());
+    EXPECT_TRUE(ball.Buff->BuffList.empty());
+    EXPECT_TRUE(Drop(BallData(2, 50), {-3, 3}).Buff->BuffList.empty());
 }
 
 }  // namespace
