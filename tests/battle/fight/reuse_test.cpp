@@ -2,6 +2,7 @@
 #include "battle/behaviours/buffs/buff_data_setting.h"
 #include "battle/behaviours/buffs/character_buff.h"
 #include "battle/behaviours/items/pickups.h"
+#include "battle/behaviours/tasks/line_manager.h"
 #include "battle/combatants/bullets/bullet_base.h"
 #include "battle/combatants/enemy/enemy_move.h"
 #include "battle/combatants/weapons/character_attack.h"
@@ -186,6 +187,35 @@ TEST_F(BattleTest, ABulletLeavesNoBurnOnABallThatIsAlreadyDead) {
     burning->OnHit(ball, ball.Owner().Position());
     EXPECT_TRUE(ball.Buff->BuffList.empty());
     EXPECT_TRUE(Drop(BallData(2, 50), {-3, 3}).Buff->BuffList.empty());
+}
+
+TEST_F(BattleTest, ARushCutShortTakesItsLineAndTremblingAlong) {
+    WriteAsset("Battle/Trees/Rush.xml", R"(<BehaviourAsset><root><Sequence>
+        <RushAction Mode="Vertical" To="0.5 0.9" Duration="0.5" IsShowLine="true" TipBeforeRush="true" TipDuration="2">
+          <TipShakeArgs PowerPos="0.3 0 0" ShakeRot="false" Count="18"/>
+        </RushAction>
+    </Sequence></root></BehaviourAsset>)");
+    StartSandbox();
+    const auto lines = [] {
+        return std::ranges::count_if(FxBoard::Ins()->Owner().Parent()->GetComponentsInChildren<LineManager>(),
+                                     [](const Ref<LineManager>& line) { return line->Owner().IsActive(); });
+    };
+    const std::ptrdiff_t before = lines();
+    const auto data = BallData(2, 100);
+    data->Behavior = Resources::Load<BehaviourAsset>("Battle/Trees/Rush");
+    EnemyBase& rusher = Drop(data, {1, 2});
+    RunSeconds(0.5f);
+    ASSERT_EQ(lines(), before + 1);
+
+    rusher.Health->DieNoSplit();
+    RunFrames();
+    EXPECT_EQ(lines(), before);
+    EnemyBase& next = Drop(BallData(2, 100), {-1, 2});
+    ASSERT_EQ(&next, &rusher);
+    next.Move->Active = false;
+    const Vec3 still = next.Owner().Position();
+    RunSeconds(0.5f);
+    EXPECT_EQ(next.Owner().Position(), still);
 }
 
 }  // namespace
