@@ -218,5 +218,27 @@ TEST_F(BattleTest, ARushCutShortTakesItsLineAndTremblingAlong) {
     EXPECT_EQ(next.Owner().Position(), still);
 }
 
+TEST_F(BattleTest, ABallShotWhileGlidingInLetsTheNextEnterAsUsual) {
+    StartSandbox();
+    const auto entering = [] {
+        const auto data = std::make_shared<EnemyData>();
+        data->SetLevel(1);
+        data->TotalHp = data->Hp = 50;
+        return data;
+    };
+    EnemyBase& first = *VolleronScene::Ins()->SpawnEnemy(entering());
+    RunFrames(3);
+    ASSERT_TRUE(first.Model->Colliders.at(0)->isTrigger) << "it should still be gliding in";
+    first.Health->DieNoSplit();
+    RunFrames();
+
+    EnemyBase& next = *VolleronScene::Ins()->SpawnEnemy(entering());
+    ASSERT_EQ(&next, &first);
+    RunSeconds(4);
+    EXPECT_LT(std::abs(next.Owner().Position().x), Zanvo::ScreenSpace::WorldSpaceRightX());
+    EXPECT_TRUE(next.Move->IsMoving);
+    EXPECT_FALSE(next.Model->Colliders.at(0)->isTrigger);
+}
+
 }  // namespace
 }  // namespace fendrake::Volleron
