@@ -89,10 +89,19 @@ void BattleFrame(benchmark::State& state) {
     TuneGun(game, state.range());
 
     const int hitsBefore = GameModeBase::Ins()->Status->DamageCount;
+    // Counted now and then, off the clock.
+    constexpr int kCountEvery = 30;
+    std::int64_t frames = 0;
+    std::int64_t counted = 0;
     for (auto _ : state) {
         game.Tick(kFrame);
+        if (++frames % kCountEvery == 0) {
+            state.PauseTiming();
+            counted += LiveBullets();
+            state.ResumeTiming();
+        }
     }
-    state.counters["bullets"] = static_cast<double>(LiveBullets());
+    state.counters["bullets"] = static_cast<double>(counted) / static_cast<double>(std::max(frames / kCountEvery, 1L));
     state.counters["hits"] =
         benchmark::Counter(GameModeBase::Ins()->Status->DamageCount - hitsBefore, benchmark::Counter::kAvgIterations);
 }

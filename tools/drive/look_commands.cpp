@@ -45,8 +45,22 @@ void PrintStats(Playthrough& /*play*/, Parameters parameters) {
     const Rendering::Statistics stats = Rendering::Stats();
     fmt::print("draw calls: {}\nobjects: {}\ntexture memory: {:.1f} MiB\n", stats.drawCalls, Scene::ObjectCount(),
                static_cast<double>(stats.textureBytes) / (1 << 20));
-    if (parameters.Has(0) && stats.drawCalls > parameters.Number(0)) {
-        Fail("the screen took {} draw calls", stats.drawCalls);
+    if (parameters.Has(0) && static_cast<float>(stats.drawCalls) > parameters.Number(0)) {
+        Fail("{} draw calls, more than {}", stats.drawCalls, parameters[0]);
+    }
+}
+
+void CompareObjects(Playthrough& play, Parameters parameters) {
+    const int count = Scene::ObjectCount();
+    if (!parameters.Has(0)) {
+        play.objectMark = count;
+        return;
+    }
+    if (!play.objectMark) {
+        Fail("no object count has been noted yet");
+    }
+    if (static_cast<float>(count - *play.objectMark) > parameters.Number(0)) {
+        Fail("{} objects, {} more than the {} noted", count, count - *play.objectMark, *play.objectMark);
     }
 }
 
@@ -82,8 +96,10 @@ std::vector<Command> LookCommands() {
     return {
         {"tree [TARGET]", "List what is visible: path, rectangle, text, whether it takes taps", PrintTree},
         {"shot FILE", "Save the screen as a PNG picture", SaveShot},
-        {"stats [MOST_DRAW_CALLS]", "Print draw calls, objects and texture memory; fail on more draw calls",
+        {"stats [MOST_DRAW_CALLS]", "Print draw calls, objects and texture memory; fail on more draw calls than that",
          PrintStats},
+        {"objects [MARGIN]", "Note the number of objects; with a margin, fail if it has grown by more since",
+         CompareObjects},
         {"text TARGET SUBSTRING", "Fail unless a text on or below it contains that", ExpectText},
         {"audit", "Fail on clipped or untranslated text, a missing glyph, or a control too small or off the screen",
          RunAudit},

@@ -51,6 +51,8 @@ public:
 
     /// The names of the clips that have played.
     std::set<std::string, std::less<>> heard;
+    /// The object count that `objects` compares with.
+    std::optional<int> objectMark;
     /// For commands that play by chance. It is not the game's, whose sequence they must leave alone.
     std::mt19937_64 random;
 

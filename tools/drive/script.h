@@ -9,7 +9,7 @@
 
 namespace fendrake::drive {
 
-/// Reads a script a command at a time, so that one can also be typed. Follows `include` lines.
+/// Reads a script a command at a time, so that one can also be typed. Follows `include` and `repeat` lines.
 class Script {
 public:
     /// "-" is the standard input.
@@ -27,9 +27,11 @@ private:
         std::filesystem::path file;
         std::unique_ptr<std::istream> stream;
         int line = 0;
+        /// How many more times it is read after this one.
+        int repeats = 0;
     };
 
-    void Open(const std::filesystem::path& file);
+    void Open(const std::filesystem::path& file, int repeats = 0);
 
     std::vector<Source> sources;
     std::string place;

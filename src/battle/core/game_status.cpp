@@ -26,6 +26,10 @@ constexpr int kUsualExistLimit = 3;
 constexpr int kOpeningBallSize = 2;
 constexpr int kBossSize = 4;
 constexpr std::size_t kFeatureCandidates = 3;
+// How many balls get a feature, and how many more drop a buff: one, and none.
+constexpr std::array kExtraBallCounts{0, 1, 2, 3};
+constexpr std::array kFeatureBallWeights{0.f, 1.f, 0.f, 0.f};
+constexpr std::array kDropBuffBallWeights{1.f, 0.f, 0.f, 0.f};
 
 /// Counters stop at the ends of their range rather than turn over.
 void Add(int& counter, double amount) {
@@ -100,18 +104,17 @@ int GameStatus::CountOfBalls() const {
     return RandUtil::RandInt(usual - 1, usual + 2);
 }
 
-std::vector<int> GameStatus::InitEnmeyLifeAndLevel() {
-    std::vector<int> lives;
+void GameStatus::InitEnmeyLifeAndLevel() {
+    EnemyLifeList.clear();
     if (TestSetting::Ins()->LevelExcelConfig) {
-        std::ranges::transform(EnemyExcelDatas, std::back_inserter(lives), &EnemyExcelData::Hp);
-        return lives;
+        std::ranges::transform(EnemyExcelDatas, std::back_inserter(EnemyLifeList), &EnemyExcelData::Hp);
+        return;
     }
-    lives.resize(std::max(CountOfBalls(), 0));
+    EnemyLifeList.resize(std::max(CountOfBalls(), 0));
     if (Mode() == GameMode::Endless) {
         const float seconds = std::pow(static_cast<float>(EndlessWave - 1), 1.6f) * 5 + 30;
-        InitEnmeyLife(lives, Truncate(seconds * static_cast<float>(TankData->DPS())));
+        InitEnmeyLife(EnemyLifeList, Truncate(seconds * static_cast<float>(TankData->DPS())));
     }
-    return lives;
 }
 
 void GameStatus::InitEnmeyLife(std::span<int> lives, int total) {
@@ -155,15 +158,15 @@ int GameStatus::HpOfBall(int index) const {
 }
 
 void GameStatus::InitEnemyParam() {
-    const std::vector<int> lives = InitEnmeyLifeAndLevel();
-    EnemyCount = static_cast<int>(lives.size());
+    InitEnmeyLifeAndLevel();
+    EnemyCount = static_cast<int>(EnemyLifeList.size());
     EnemyDataList.clear();
     hasQueue = true;
     TotalHp = 0;
     for (int index = 0; index < EnemyCount; ++index) {
         EnemyData& ball = *EnemyDataList.emplace_back(std::make_shared<EnemyData>());
         ball.SetLevel(DrawBallSize());
-        ball.Hp = Mode() == GameMode::Endless ? lives[index] : HpOfBall(index);
+        ball.Hp = Mode() == GameMode::Endless ? EnemyLifeList[index] : HpOfBall(index);
         if (Mode() != GameMode::Endless && (index == 0 || index == EnemyCount - 1)) {
             ball.SetLevel(kOpeningBallSize);
         }
@@ -172,6 +175,7 @@ void GameStatus::InitEnemyParam() {
         Add(TotalHp, ball.TotalHp);
     }
     InitEnemyFeautre();
+    InitEnemyDropBuff();
     if (const TestSetting& test = *TestSetting::Ins(); test.TestFeature) {
         for (const auto& ball : EnemyDataList) {
             ball->AddFeatures(std::array{test.Feature.As<FeatureBase>()});
@@ -179,31 +183,49 @@ void GameStatus::InitEnemyParam() {
     }
 }
 
-/// The earliest of the three toughest balls gets a feature, and a buff to drop.
+/// The toughest balls get a feature, and a buff to drop.
 void GameStatus::InitEnemyFeautre() {
     std::vector<std::size_t> order(EnemyDataList.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, std::greater(), [this](std::size_t index) { return EnemyDataList[index]->Hp; });
     order.resize(std::min(order.size(), kFeatureCandidates));
-    const Ref<FeatureEnemyData> feature = order.empty() ? nullptr : FeatureSetting->GetData(Mode(), true);
-    if (!feature) {
-        return;
+    std::ranges::sort(order);
+    order.resize(std::min<std::size_t>(order.size(), RandUtil::Random(kExtraBallCounts, kFeatureBallWeights)));
+    for (const std::size_t index : order) {
+        const Ref<FeatureEnemyData> feature = FeatureSetting->GetData(Mode(), true);
+        if (!feature) {
+            continue;
+        }
+        EnemyData& ball = *EnemyDataList[index];
+        feature->ApplyTo(ball);
+        if (feature->Level != 0 && feature->Level != ball.Level()) {
+            ball.SetLevel(feature->Level);
+            ball.Hp = ball.TotalHp / feature->Level;
+        }
+        if (const Ref<BuffDataSetting> buff = BuffSetting->GetData(Mode(), true)) {
+            if (Mode() != GameMode::NewEndLess) {
+                ball.DropBuffs.push_back(buff);
+            }
+            ball.Hp = ball.AllowSplit ? ball.Hp : ball.TotalHp;
+        }
     }
-    EnemyData& ball = *EnemyDataList[std::ranges::min(order)];
-    feature->ApplyTo(ball);
-    if (feature->Level != 0 && feature->Level != ball.Level()) {
-        ball.SetLevel(feature->Level);
-        ball.Hp = ball.TotalHp / feature->Level;
-    }
-    if (const Ref<BuffDataSetting> buff = BuffSetting->GetData(Mode(), true)) {
-        if (Mode() != GameMode::NewEndLess) {
+}
+
+/// Spreads further buffs evenly over the queue.
+void GameStatus::InitEnemyDropBuff() {
+    const int carriers = RandUtil::Random(kExtraBallCounts, kDropBuffBallWeights);
+    for (int carrier = 1; carrier <= carriers && !EnemyDataList.empty(); ++carrier) {
+        const float place = static_cast<float>(carrier) / static_cast<float>(carriers + 1);
+        EnemyData& ball = *EnemyDataList[Truncate(place * static_cast<float>(EnemyDataList.size()))];
+        if (const Ref<BuffDataSetting> buff = BuffSetting->GetData(Mode(), true);
+            buff && Mode() != GameMode::NewEndLess) {
             ball.DropBuffs.push_back(buff);
         }
-        ball.Hp = ball.AllowSplit ? ball.Hp : ball.TotalHp;
     }
 }
 
 void GameStatus::InitBossParam() {
+    EnemyLifeList.clear();
     const BossLevelSetting& setting = *LevelData->BossSetting;
     const auto boss = std::make_shared<BossData>();
     boss->SetLevel(kBossSize);

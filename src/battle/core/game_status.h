@@ -63,6 +63,8 @@ public:
     int EnmeyExistNumLimited = 0;
     /// Whether any queue has been built yet.
     bool hasQueue = false;
+    /// The base hit points of each ball planned, from which the queue is built.
+    std::vector<int> EnemyLifeList;
     std::deque<std::shared_ptr<EnemyData>> EnemyDataList;
 
     std::shared_ptr<Volleron::LevelData> LevelData;
@@ -78,9 +80,10 @@ private:
     /// The challenge is as hard as the levels ten further on.
     int DifficultyLevel() const;
     int CountOfBalls() const;
-    std::vector<int> InitEnmeyLifeAndLevel();
+    void InitEnmeyLifeAndLevel();
     int HpOfBall(int index) const;
     void InitEnemyFeautre();
+    void InitEnemyDropBuff();
     void InitExcelLevelData();
 
     std::vector<EnemyExcelData> EnemyExcelDatas;

@@ -23,6 +23,9 @@ void LevelModel::ChapterAdd() {
 void LevelModel::InitChapter(int chapter, std::string name) {
     ResumeGame.ResumeChapter = chapter;
     ResumeGame.Name = std::move(name);
+    // An earlier run's wave must not carry over into this one.
+    ResumeGame.ResumeLevel = 1;
+    ResumeGame.PlayCount = 0;
 }
 
 void LevelModel::SetResume(int gameLevel, int count) {

@@ -34,7 +34,7 @@ Routine ItemGold::FlyToTank() {
     const float height = Zanvo::RandUtil::RandFloat(1.8f, 2.2f);
     const float startX = Owner().Position().x;
     for (float time = 0; time < seconds; time += Time::UnscaledDelta()) {
-        const Vec3 tank = GameModeBase::Ins()->Tank->Owner().Position();
+        const Vec3 tank = TankPos();
         Owner().SetPosition(
             {Lerp(startX, tank.x, time / seconds), tank.y + Curve.Evaluate(time / seconds) * height, 0});
         GetComponent<Rigidbody2D>()->velocity = {};
@@ -42,6 +42,10 @@ Routine ItemGold::FlyToTank() {
     }
     // The physics stands still behind a buff panel, and would never report the arrival.
     Collect();
+}
+
+Vec3 ItemGold::TankPos() {
+    return GameModeBase::Ins()->Tank->Owner().Position();
 }
 
 void ItemGold::OnContact(Collider2D& other) {

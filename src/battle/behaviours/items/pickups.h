@@ -13,6 +13,8 @@ public:
     static void Describe(Type<ItemGold>& type);
 
     void GoldGet(int wave);
+    /// Where the running battle's tank is.
+    static Vec3 TankPos();
 
     int Gold = 1;
     float GoldModulus = 1;

@@ -17,15 +17,11 @@ void RushAction::Describe(Type<RushAction>& type) {
 }
 
 void RushAction::OnStartImpl() {
+    _timer = _tipTimer = _rushTimer = 0;
+    Phase = IsShowLine ? RushPhase::DrawLine : RushPhase::Tip;
     _from = Position();
     _to = Mode == RushMode::Player ? Vec2(Player()->Owner().Position()) : ScreenToWorld(To);
     _to.x = Mode == RushMode::Vertical ? _from.x : _to.x;
-    if (IsShowLine) {
-        DrawLine();
-    }
-    if (WarningTime() > 0) {
-        _shake = Zanvo::Tween::Shake(Owner(), TipShakeArgs, TipDuration);
-    }
 }
 
 void RushAction::DrawLine() {
@@ -36,6 +32,12 @@ void RushAction::DrawLine() {
     }
 }
 
+void RushAction::DoTipShake() {
+    if (std::abs(_tipTimer) < 1e-6f) {
+        _shake = Zanvo::Tween::Shake(Owner(), TipShakeArgs, TipDuration);
+    }
+}
+
 void RushAction::EndWarning() {
     _lineObj.Release();
     if (const Zanvo::TweenHandle<> shake = std::exchange(_shake, {})) {
@@ -43,20 +45,47 @@ void RushAction::EndWarning() {
     }
 }
 
-TaskStatus RushAction::OnUpdateImpl(float /*deltaTime*/) {
-    if (Timer < WarningTime()) {
-        return TaskStatus::Running;
+TaskStatus RushAction::OnUpdateImpl(float deltaTime) {
+    _timer += deltaTime;
+    switch (Phase) {
+        case RushPhase::DrawLine:
+            DrawLine();
+            Phase = RushPhase::Tip;
+            break;
+        case RushPhase::Tip:
+            Tip(deltaTime);
+            break;
+        case RushPhase::Rush:
+            Rush(deltaTime);
+            break;
+        case RushPhase::End:
+            break;
     }
-    EndWarning();
-    MoveTo(Lerp(_from, _to, Curve.Evaluate(Duration > 0 ? (Timer - WarningTime()) / Duration : 1)));
-    if (Timer < CompleteDuration()) {
-        return TaskStatus::Running;
+    return Phase == RushPhase::End && _timer >= CompleteDuration() ? TaskStatus::Success : TaskStatus::Running;
+}
+
+void RushAction::Tip(float deltaTime) {
+    if (TipBeforeRush && _tipTimer < TipDuration) {
+        DoTipShake();
+        _tipTimer += deltaTime;
+    }
+    if (!TipBeforeRush || _tipTimer >= TipDuration) {
+        EndWarning();
+        Phase = RushPhase::Rush;
+    }
+}
+
+void RushAction::Rush(float deltaTime) {
+    _rushTimer += deltaTime;
+    MoveTo(Lerp(_from, _to, Curve.Evaluate(Duration > 0 ? Clamp01(_rushTimer / Duration) : 1)));
+    if (_rushTimer < Duration) {
+        return;
     }
     if (RushShake) {
         VolleronScene::Ins()->CameraShake(RushShakeArgs, RushShakeDuration);
         FxBoard::Ins()->SpawnFx(FxSetting::Ins()->EnemyContactGround, {_to.x, GeneralSetting::Ins()->GroundHeight, 0});
     }
-    return TaskStatus::Success;
+    Phase = RushPhase::End;
 }
 
 void RushAction::OnEnd() {

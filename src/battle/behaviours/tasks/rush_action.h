@@ -11,6 +11,7 @@ namespace fendrake::Volleron {
 class RushAction : public BehaviourAction {
 public:
     NAMED_MEMBER_ENUM(RushMode, Point = 1, Player, Vertical);
+    NAMED_MEMBER_ENUM(RushPhase, DrawLine, Tip, Rush, End);
 
     static void Describe(Type<RushAction>& type);
 
@@ -27,6 +28,7 @@ public:
     bool RushShake = false;
     float RushShakeDuration = 0;
     Zanvo::TweenShakeArgs RushShakeArgs;
+    RushPhase Phase = RushPhase::Tip;
 
 private:
     void OnStartImpl() override;
@@ -35,8 +37,15 @@ private:
 
     float WarningTime() const { return TipBeforeRush ? TipDuration : 0; }
     void DrawLine();
+    /// Trembles for the whole of the tip, from its first step.
+    void DoTipShake();
+    void Tip(float deltaTime);
+    void Rush(float deltaTime);
     void EndWarning();
 
+    float _timer = 0;
+    float _tipTimer = 0;
+    float _rushTimer = 0;
     Vec2 _from{};
     Vec2 _to{};
     HeldFx _lineObj;

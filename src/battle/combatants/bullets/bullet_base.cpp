@@ -5,6 +5,7 @@
 #include "battle/combatants/weapons/weapon_base.h"
 #include "battle/core/battle_pools.h"
 #include "battle/core/settings/battle_settings.h"
+#include "framework/core/scene/scene_object_extension.h"
 
 namespace fendrake::Volleron {
 
@@ -20,6 +21,21 @@ void BulletBase::OnCreate() {
     Move = Owner().GetOrAddComponent<BulletMove>();
     Effect = Owner().GetOrAddComponent<BulletEffect>();
     Effect->Bullet = this;
+}
+
+void BulletBase::AutoSetting() {
+    Avatar = GetComponentInChildren<SpriteRenderer>(Search::IncludeInactive);
+    Collider = GetComponentInChildren<Collider2D>(Search::IncludeInactive);
+    if (Collider) {
+        Collider->isTrigger = true;
+        Collider->Owner().GetOrAddComponent<Zanvo::ColliderListener2D>();
+    }
+    Owner().GetOrAddComponent<BulletMove>();
+    Owner().GetOrAddComponent<BulletEffect>();
+    // A beam is drawn by its own object.
+    const Ref<SceneObject> renderer = Owner().FindDeep("Renderer", Search::IncludeInactive);
+    Renderer = renderer ? renderer : Ref<SceneObject>(Owner());
+    Zanvo::SetLayerRecursion(Owner(), LayerSetting::Ins()->Bullet);
 }
 
 void BulletBase::Init(CharacterBase& producer, std::shared_ptr<BulletData> data, Ref<BulletMoveSetting> setting) {

@@ -25,6 +25,9 @@ public:
     virtual void SetIndex(int /*row*/, int /*column*/, int /*columnNum*/) {}
     virtual void OnHit(CharacterBase& target, Vec3 hitPos);
     virtual void Despawn();
+    /// An authoring command, which links a bullet template as the game expects: its picture and trigger, the trigger's
+    /// relay, its motion and effects, all on the bullet layer. A test holds every template to it.
+    void AutoSetting();
 
     Ref<SceneObject> Renderer;
     Ref<SpriteRenderer> Avatar;

@@ -95,17 +95,22 @@ void BulletRebound::Describe(engine::Type<BulletRebound>& type) {
 
 void BulletRebound::Init(CharacterBase& producer, std::shared_ptr<BulletData> data, Ref<BulletMoveSetting> setting) {
     BulletBase::Init(producer, std::move(data), setting);
-    IsRebound = false;
-    Move->Movement->Type = MovementType::Normal;
+    SetRebound(false);
     HitCountLimit = kReboundHits;
 }
 
-void BulletRebound::TrackTarget(CharacterBase& target) {
-    IsRebound = true;
-    ReboundTarget = target.Base;
-    Move->Movement->Type = MovementType::Track;
-    Move->Movement->Velocity = {0, glm::length(Move->Movement->Velocity)};
-    Move->Movement->Target = target.Owner();
+void BulletRebound::SetRebound(bool enable) {
+    IsRebound = enable;
+    Movement2DBase& movement = *Move->Movement;
+    if (enable) {
+        movement.Type = MovementType::Track;
+        movement.Velocity = {0, glm::length(movement.Velocity)};
+        movement.Target = ReboundTarget->Owner();
+    } else {
+        ReboundTarget = {};
+        movement.Type = MovementType::Normal;
+        movement.Target = {};
+    }
 }
 
 void BulletRebound::UpdateImpl(float deltaTime) {
@@ -126,7 +131,12 @@ void BulletRebound::OnHit(CharacterBase& target, Vec3 hitPos) {
     do {
         next = enemies[Zanvo::RandUtil::RandInt(0, static_cast<int>(enemies.size()))];
     } while (next->Equals(target));
-    Collider->IsTouching(*next->Model->Colliders.at(0)) ? OnHit(*next, hitPos) : TrackTarget(*next);
+    if (Collider->IsTouching(*next->Model->Colliders.at(0))) {
+        OnHit(*next, hitPos);
+    } else {
+        ReboundTarget = next->Base;
+        SetRebound(true);
+    }
 }
 
 }  // namespace fendrake::Volleron

@@ -71,7 +71,8 @@ public:
     BulletType Type() const override { return BulletType::Rebound; }
     void Init(CharacterBase& producer, std::shared_ptr<BulletData> data, Ref<BulletMoveSetting> setting) override;
     void OnHit(CharacterBase& target, Vec3 hitPos) override;
-    void TrackTarget(CharacterBase& target);
+    /// Homes in on ReboundTarget, or flies straight on and forgets it.
+    void SetRebound(bool enable);
 
     /// Degrees a second.
     float RotateSpeed = 0;

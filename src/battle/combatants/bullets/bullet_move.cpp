@@ -29,6 +29,7 @@ void Movement2DBase::SetData(const Movement2DData& data) {
     Velocity = data.Velocity;
     Target = {};
     Timer = RotationZ = 0;
+    EnableTrak = false;
     Active = true;
     Owner().SetRotation(kNoRotation);
 }
@@ -40,10 +41,15 @@ void Movement2DBase::Step(MovementUpdateType phase) {
     const float unscaled =
         phase == MovementUpdateType::PhysicsStep ? Time::Delta() / Time::Scale() : Time::UnscaledDelta();
     if (const float deltaTime = Data->TimeScale ? Time::Delta() : unscaled; deltaTime > 0) {
-        Timer += deltaTime;
+        ProcessTimer(deltaTime);
         ProcessParam(deltaTime);
         ProcessMove(deltaTime);
     }
+}
+
+void Movement2DBase::ProcessTimer(float deltaTime) {
+    Timer += deltaTime;
+    EnableTrak = EnableTrak || (Type == MovementType::Track && Timer > Data->TrackDelayTime);
 }
 
 void Movement2DBase::ProcessParam(float deltaTime) {
@@ -54,7 +60,7 @@ void Movement2DBase::ProcessParam(float deltaTime) {
     if (Data->EnableVelocityTrend && Timer < Data->VelocityTrendDuration) {
         Velocity = Data->VelocityTrend * Data->VelocityTrendCurve.Evaluate(Timer / Data->VelocityTrendDuration);
     }
-    if (Type == MovementType::Track && Timer > Data->TrackDelayTime) {
+    if (Type == MovementType::Track && EnableTrak) {
         RotationZ = Target ? TurnTowardsTarget() : 0;
     }
 }
@@ -81,8 +87,12 @@ void BulletMove::Describe(Type<BulletMove>& type) {
 void BulletMove::Init(Ref<BulletMoveSetting> setting) {
     Target = {};
     Setting = setting ? setting : Setting;
-    Movement->SetData(Setting->MovementData);
-    Movement->Velocity = {0, Setting->MoveSpeed};
+    SetSetting(*Setting);
+}
+
+void BulletMove::SetSetting(const BulletMoveSetting& setting) {
+    Movement->SetData(setting.MovementData);
+    Movement->Velocity = {0, setting.MoveSpeed};
 }
 
 void BulletMove::LateUpdate() {

@@ -60,6 +60,8 @@ public:
     bool Active = false;
     /// The turn of the last homing step, in degrees.
     float RotationZ = 0;
+    /// Homing has begun, after the data's delay. It goes on until the next SetData.
+    bool EnableTrak = false;
 
 private:
     void Update() override { Step(MovementUpdateType::Frame); }
@@ -68,6 +70,7 @@ private:
     void OnDisable() override { Active = false; }
 
     void Step(MovementUpdateType phase);
+    void ProcessTimer(float deltaTime);
     void ProcessParam(float deltaTime);
     void ProcessMove(float deltaTime);
     float TurnTowardsTarget() const;
@@ -83,6 +86,9 @@ public:
 
     /// Without a setting, the last one goes on.
     void Init(Ref<BulletMoveSetting> setting);
+    void SetSetting(const BulletMoveSetting& setting);
+    /// Whether a homing bullet has found its enemy.
+    bool HasTrackTarget() const { return static_cast<bool>(Target); }
 
     Ref<BulletMoveSetting> Setting;
     Ref<Movement2DBase> Movement;

@@ -5,7 +5,10 @@
 #include "battle/combatants/weapons/character_attack.h"
 #include "battle/core/battle_pools.h"
 #include "battle/core/settings/battle_settings.h"
+#include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "framework/core/physical/collider_listener_2d.h"
+#include "framework/core/scene/scene_object_extension.h"
 
 namespace fendrake::Volleron {
 
@@ -26,6 +29,24 @@ void TankBase::Enter(std::shared_ptr<TankData> data, SceneObject& bulletParent, 
     Get<TankControl>().IsMaster = isMaster;
     if (const Ref<SceneObject> star = Get<TankModel>().Star) {
         star->SetActive(Data->ID % 2 == 0);
+    }
+}
+
+void TankBase::AutoCache() {
+    AutoCacheComponent();
+    Get<TankModel>().AutoCacheCacheBody();
+    Attack->AutoCacheWeapon();
+    const LayerSetting& layers = *LayerSetting::Ins();
+    Zanvo::SetLayerRecursion(Owner(), layers.Tank);
+    if (const Ref<SceneObject> shield = Get<TankModel>().Shield) {
+        Zanvo::SetLayerRecursion(*shield, layers.Shield);
+    }
+}
+
+void TankBase::AutoCacheComponent() {
+    if (!Base) {
+        Base = this;
+        RegisterAllCompoments();
     }
 }
 
@@ -51,6 +72,24 @@ void TankModel::SetRender() {
         Vec3 position = Owner().Position();
         position.y = LerpUnclamped(setting.GroundHeight, setting.TankHeight, Scale);
         Owner().SetPosition(position);
+    }
+}
+
+void TankModel::AutoCacheCacheBody() {
+    const auto piece = [this](std::string_view name) { return Owner().FindDeep(name, Search::IncludeInactive); };
+    Renderer = piece("Renderer");
+    Body = piece("Body");
+    Chassis = piece("Chassis");
+    LeftWheel = piece("LeftWheel");
+    RightWheel = piece("RightWheel");
+    Shield = piece("Shield");
+    Star = piece("Star");
+    const std::vector<Ref<Collider2D>> colliders = GetComponentsInChildren<Collider2D>(Search::IncludeInactive);
+    if (colliders.empty()) {
+        Log::Error("{}\t Collider is Null!", Owner().Name());
+    }
+    for (const Ref<Collider2D>& collider : colliders) {
+        collider->Owner().GetOrAddComponent<Zanvo::ColliderListener2D>();
     }
 }
 

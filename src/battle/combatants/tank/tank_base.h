@@ -15,6 +15,12 @@ public:
     /// Makes a tank from the pool into the one that `data` describes. Its bullets go under `bulletParent`.
     void Enter(std::shared_ptr<TankData> data, SceneObject& bulletParent, bool isMaster);
 
+    // Authoring commands: they link a tank template as its pieces' names and the layer settings say. The game finds
+    // its templates linked already, and a test holds every template to what these would make of it.
+    void AutoCache();
+    /// Finds or adds every part, and links them.
+    void AutoCacheComponent();
+
 private:
     void RegisterAllCompoments() override;
 };
@@ -28,6 +34,8 @@ public:
     void SetRender() override;
     /// The shield's look is its buff's effect, so the piece itself stays hidden.
     void SetShield();
+    /// Finds the pieces by name, and gives every collider a relay.
+    void AutoCacheCacheBody();
 
     Ref<SceneObject> Body;
     Ref<SceneObject> Chassis;

@@ -5,21 +5,41 @@
 namespace fendrake::Volleron {
 
 void ThrusterAutoSwitch::Describe(Type<ThrusterAutoSwitch>& type) {
-    type.Extends<Component>().Field("Thrusters", &ThrusterAutoSwitch::Thrusters);
+    type.Extends<Component>().Field("Thrusters", &ThrusterAutoSwitch::Flames);
     type.Field("SwitchAngle", &ThrusterAutoSwitch::SwitchAngle).Field("SwitchSpeed", &ThrusterAutoSwitch::SwitchSpeed);
 }
 
+void ThrusterAutoSwitch::AutoSet() {
+    Thrusters.clear();
+    for (const Ref<SceneObject>& flame : Flames) {
+        Thrusters.push_back(
+            {flame, flame->GetComponent<ParticleSystem>(), Normalized(flame->Position() - Owner().Position())});
+    }
+}
+
 void ThrusterAutoSwitch::LateUpdate() {
-    const Vec3 position = Owner().Position();
-    const Vec3 backwards = std::exchange(_lastPosition, position) - position;
-    for (const Ref<SceneObject>& flame : Thrusters) {
-        const float agreement = glm::dot(Normalized(flame->Position() - position), Normalized(backwards));
-        const bool lit = glm::length(backwards) >= SwitchSpeed && agreement >= std::cos(glm::radians(SwitchAngle));
-        const Ref<ParticleSystem> particles = flame->GetComponent<ParticleSystem>();
-        flame->SetActive(lit || particles);
-        if (particles) {
-            particles->emitting = lit;
+    const Vec3 moved = Owner().Position() - std::exchange(_lastPosition, Owner().Position());
+    const bool fast = glm::length(moved) >= SwitchSpeed;
+    for (const Thruster& thruster : Thrusters) {
+        if (fast && glm::dot(thruster.Direction, Normalized(-moved)) >= std::cos(glm::radians(SwitchAngle))) {
+            thruster.Enable();
+        } else {
+            thruster.Disable();
         }
+    }
+}
+
+void ThrusterAutoSwitch::Thruster::Enable() const {
+    Target->SetActive(true);
+    if (Particle) {
+        Particle->emitting = true;
+    }
+}
+
+void ThrusterAutoSwitch::Thruster::Disable() const {
+    Target->SetActive(static_cast<bool>(Particle));
+    if (Particle) {
+        Particle->emitting = false;
     }
 }
 

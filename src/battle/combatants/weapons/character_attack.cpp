@@ -56,6 +56,16 @@ void CharacterAttack::Init() {
     SetSubWeapon(false);
 }
 
+void CharacterAttack::AutoCacheWeapon() {
+    MainWeaponTrans = Owner().FindDeep("MainWeapon", Search::IncludeInactive);
+    SubWeaponTrans.clear();
+    for (const std::string_view name : {"SubWeapon_1", "SubWeapon_2"}) {
+        if (const Ref<SceneObject> mount = Owner().FindDeep(name, Search::IncludeInactive)) {
+            SubWeaponTrans.push_back(mount);
+        }
+    }
+}
+
 Ref<SceneObject> CharacterAttack::MountPoint(WeaponMountPointType type) const {
     if (type == WeaponMountPointType::Main) {
         return MainWeaponTrans;

@@ -17,6 +17,8 @@ public:
     /// One that is not mounted is ignored.
     void RemoveWeapon(Ref<WeaponBase> weapon);
     void RemoveAllWeapon();
+    /// An authoring command: finds the mount points by their names.
+    void AutoCacheWeapon();
     /// Puts a weapon of that kind in its place, neither active nor armed. When none can be made, it stays.
     Ref<WeaponBase> SwitchWeapon(Ref<WeaponBase> weapon, WeaponType weaponType);
 

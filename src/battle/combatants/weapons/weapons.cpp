@@ -20,10 +20,12 @@ int MostRows() {
 }  // namespace
 
 void WeaponGun::CaculateWeaponParam() {
-    const int widerRows = FiringRate % MostRows();
     FirstBulletNum = FiringRate / MostRows();
-    BulletCreateNumList.assign(FirstBulletNum > 0 ? MostRows() - widerRows : 0, FirstBulletNum);
-    BulletCreateNumList.insert(BulletCreateNumList.end(), widerRows, FirstBulletNum + 1);
+    SecondBulletNum = FirstBulletNum + 1;
+    SecondRowNum = FiringRate % MostRows();
+    FirstRowNum = MostRows() - SecondRowNum;
+    BulletCreateNumList.assign(FirstBulletNum > 0 ? FirstRowNum : 0, FirstBulletNum);
+    BulletCreateNumList.insert(BulletCreateNumList.end(), SecondRowNum, SecondBulletNum);
     BulletCreateRowIndex = 0;
     BulletCreateIntervialTime = 1 / static_cast<float>(BulletCreateNumList.size());
 }
@@ -33,7 +35,7 @@ void WeaponGun::UpdateInmpl(float deltaTime) {
     if (Timer > BulletCreateIntervialTime) {
         Timer = 0;
         CreateBulletRow();
-        recoilTime = 0;
+        ShootRecoilForce();
     }
 }
 

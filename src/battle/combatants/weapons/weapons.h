@@ -13,8 +13,11 @@ public:
     WeaponType Type() const override { return WeaponType::Gun; }
     void Disable() override;
 
-    /// The width of the narrower rows.
+    /// The narrower rows of a second, and the wider ones, which are one bullet wider.
     int FirstBulletNum = 0;
+    int FirstRowNum = 0;
+    int SecondBulletNum = 0;
+    int SecondRowNum = 0;
     /// The rows of one second.
     std::vector<int> BulletCreateNumList;
 
@@ -24,6 +27,8 @@ private:
     void UpdateInmpl(float deltaTime) override;
 
     void CreateBulletRow();
+    /// Pushes the barrel back, to return before the next row.
+    void ShootRecoilForce() { recoilTime = 0; }
     void SetRecoil(float distance);
 
     std::size_t BulletCreateRowIndex = 0;

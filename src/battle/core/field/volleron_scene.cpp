@@ -3,6 +3,7 @@
 #include "app/scene/camera_size_fitter.h"
 #include "battle/behaviours/buffs/character_buff.h"
 #include "battle/combatants/enemy/enemy_base.h"
+#include "battle/combatants/enemy/enemy_data.h"
 #include "battle/combatants/tank/tank_base.h"
 #include "battle/core/battle_pools.h"
 #include "battle/core/effects/fx_board.h"
@@ -10,6 +11,7 @@
 #include "battle/core/modes/game_mode_base.h"
 #include "battle/core/settings/asset_data.h"
 #include "battle/core/settings/battle_settings.h"
+#include "battle/core/settings/chapter_setting.h"
 #include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -53,6 +55,12 @@ void VolleronScene::PreLoad() {
         EnemyData ball;
         ball.SetLevel(level);
         PreLoadTemplate(GamePool, ball.TemplateObject(), 5);
+    }
+    std::set<const SceneObject*> bosses;
+    for (const BossLevelSetting& boss : LevelSetting::Ins()->BossLevelList) {
+        if (bosses.insert(boss.BossTemplate.Get()).second) {
+            PreLoadTemplate(GamePool, boss.BossTemplate, 1);
+        }
     }
     PreLoadTemplate(GamePool, Resources::Load<SceneObject>("Item/Item_Collect_Gold"), 50);
     PreLoadTemplate(BulletPool, TankData().GetBulletData()->TemplateObject(), 100);
@@ -182,8 +190,11 @@ Ref<EnemyBase> VolleronScene::SpawnEnemy() {
     }
     const std::shared_ptr<EnemyData> data = std::move(queue.front());
     queue.pop_front();
+    if (const auto boss = std::dynamic_pointer_cast<BossData>(data)) {
+        return SpawnBoss(boss);
+    }
     const Ref<EnemyBase> enemy = SpawnEnemy(data);
-    if (queue.empty() && !enemy->IsBoss() && GameModeBase::Ins()->Mode == GameMode::Level) {
+    if (queue.empty() && GameModeBase::Ins()->Mode == GameMode::Level) {
         GameModeBase::Events().OnLastEnemySpawn(EnemySpawnCount, *enemy);
     }
     return enemy;
@@ -191,12 +202,23 @@ Ref<EnemyBase> VolleronScene::SpawnEnemy() {
 
 Ref<EnemyBase> VolleronScene::SpawnEnemy(const std::shared_ptr<EnemyData>& data) {
     const Ref<EnemyBase> enemy = GamePool->Spawn<EnemyBase>(data->TemplateObject(), GameTrans);
-    enemy->Owner().SetPosition(
-        (data->EnemyType == EnemyType::Boss ? BossSpwanPos : EnemySpwanPosList.back())->Position());
+    enemy->Owner().SetPosition(EnemySpwanPosList.back()->Position());
     enemy->GameTrans = GameTrans;
     enemy->InitAll(data);
     OnEnemySpawn(*enemy);
+    return Register(enemy);
+}
 
+Ref<EnemyBase> VolleronScene::SpawnBoss(const std::shared_ptr<BossData>& data) {
+    const Ref<EnemyBase> boss = GamePool->Spawn<EnemyBase>(data->TemplateObject(), GameTrans);
+    boss->Owner().SetPosition(BossSpwanPos->Position());
+    boss->GameTrans = GameTrans;
+    boss->InitAll(data);
+    OnEnemySpawn(*boss);
+    return Register(boss);
+}
+
+Ref<EnemyBase> VolleronScene::Register(Ref<EnemyBase> enemy) {
     enemy->Model->SetZIndex(EnemyZIndex);
     EnemyZIndex = EnemyZIndex == kNearestEnemyZ ? -1 : EnemyZIndex - 1;
     enemy->Owner().SetLocalScale(Vec3(1));

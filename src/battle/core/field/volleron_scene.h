@@ -11,6 +11,7 @@ class Camera;
 
 namespace fendrake::Volleron {
 
+class BossData;
 class BuffDataSetting;
 class EnemyBase;
 class EnemyData;
@@ -38,6 +39,7 @@ public:
     /// The head of the queue; empty when there is none.
     Ref<EnemyBase> SpawnEnemy();
     Ref<EnemyBase> SpawnEnemy(const std::shared_ptr<EnemyData>& data);
+    Ref<EnemyBase> SpawnBoss(const std::shared_ptr<BossData>& data);
 
     void CameraShake(const Zanvo::TweenShakeArgs& shake, float duration);
     /// Where the pointer is on the field.
@@ -79,6 +81,8 @@ private:
     void Update() override;
 
     void PlaceEntryPoints();
+    /// Gives it its depth, and puts it on the list of the living.
+    Ref<EnemyBase> Register(Ref<EnemyBase> enemy);
     void UpdateEnemy();
     void StopShaking();
     Routine RevealTank();

@@ -10,6 +10,13 @@ template <class TData>
 struct WeightData {
     bool operator==(const WeightData&) const = default;
 
+    Ref<TData> GetData() const { return data; }
+    int GetWeight() const { return Weight; }
+    /// The uses left.
+    int GetCount() const { return Count; }
+    /// Gives the uses left after the change.
+    int ChangeCount(int delta) { return Count += delta; }
+
     Ref<TData> data;
     int Weight = 0;
     int Count = 0;
@@ -26,11 +33,11 @@ struct WeightedDraw {
         }
         int left = sum > 0 ? Zanvo::RandUtil::RandInt(0, sum) : std::numeric_limits<int>::max();
         for (const Entry entry : pool) {
-            if (entry.Count > 0 && (left -= ShareOf(entry)) <= 0) {
+            if (entry.GetCount() > 0 && (left -= ShareOf(entry)) <= 0) {
                 if (remove) {
                     RemoveData(pool, entry);
                 }
-                return entry.data;
+                return entry.GetData();
             }
         }
         return {};
@@ -49,7 +56,7 @@ struct WeightedDraw {
     template <class Entry>
     static void RemoveData(std::vector<Entry>& pool, const Entry& entry) {
         if (const auto found = std::find(pool.rbegin(), pool.rend(), entry);
-            found != pool.rend() && --found->Count <= 0) {
+            found != pool.rend() && found->ChangeCount(-1) <= 0) {
             pool.erase(std::next(found).base());
         }
     }
@@ -60,7 +67,7 @@ struct WeightedDraw {
 private:
     template <class Entry>
     int ShareOf(const Entry& entry) const {
-        return entry.Count <= 0 ? 0 : entry.Weight * (CalcCount ? entry.Count : 1);
+        return entry.GetCount() <= 0 ? 0 : entry.GetWeight() * (CalcCount ? entry.GetCount() : 1);
     }
 };
 

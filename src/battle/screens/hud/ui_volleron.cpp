@@ -50,8 +50,13 @@ void UIVolleron::OpenLinkGame(const Element& /*rider*/, Volleron::GameMode mode)
     GameMode = mode;
 }
 
+void UIVolleron::CreateGameScene() {
+    SceneInstance = Volleron::VolleronScene::Ins();
+    SceneInstance->Owner().SetActive(true);
+}
+
 void UIVolleron::OpenLinkGameStart() {
-    Volleron::VolleronScene::Ins()->Owner().SetActive(true);
+    CreateGameScene();
     GameModeBase::Events().OnGameReadyStart += {this, &UIVolleron::CountDown};
     if (GameMode == Volleron::GameMode::Level) {
         GameModeBase::Events().OnLastEnemySpawn += {this, &UIVolleron::LastBall};
@@ -111,7 +116,9 @@ void UIVolleron::OnGamePause() {
 void UIVolleron::OnClose() {
     using enum WindowType;
     UIManager& windows = *UIManager::Instance();
-    Volleron::VolleronScene::Ins()->Owner().SetActive(false);
+    if (const Ref<Volleron::VolleronScene> field = std::exchange(SceneInstance, {})) {
+        field->Owner().SetActive(false);
+    }
     for (const WindowType notice : {UIVolleronLastBall, UIVolleronBossArise, UIVolleronWaveStart}) {
         windows.CloseView(notice);
     }

@@ -14,6 +14,7 @@ namespace Volleron {
 class EnemyBase;
 class UIBossBuffSelector;
 class UIBuffSelector;
+class VolleronScene;
 }  // namespace Volleron
 
 /// The window over the battlefield. Opening it starts a battle, and closing it ends that.
@@ -40,6 +41,8 @@ private:
 
     void OpenLinkGame(const Element& rider, Volleron::GameMode mode);
     void OpenLinkGameStart();
+    /// Wakes the battlefield.
+    void CreateGameScene();
     void InitView();
     void CountDown();
     Routine RunCountDown();
@@ -47,6 +50,7 @@ private:
     void OnGamePause();
 
     OrderedMap<Volleron::GameMode, Ref<ProgressDisplay>> displays;
+    Ref<Volleron::VolleronScene> SceneInstance;
     Ref<ui::Text> ScoreText;
     Ref<SceneObject> CountAni;
     /// That of the running battle, once it has been set up.

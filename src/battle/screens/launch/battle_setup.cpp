@@ -18,14 +18,15 @@ using namespace Volleron;
 
 constexpr float kTestBuffDelay = 0.2f;
 
-std::shared_ptr<LevelData> LevelFor(GameMode mode) {
+int NextLevel() {
     const TestSetting& test = *TestSetting::Ins();
-    const int next = test.TestLevel ? test.TestLevelID : GetModel<LevelModel>().GetLevel();
-    const auto level =
-        std::make_shared<LevelData>(mode == GameMode::NewEndLess ? ChallengeChapter().StartLevelID : next);
-    level->IsEndlessMode = mode == GameMode::Endless;
-    level->IsNewEndlessMode = mode == GameMode::NewEndLess;
-    return level;
+    return test.TestLevel ? test.TestLevelID : GetModel<LevelModel>().GetLevel();
+}
+
+void Begin(GameMode mode, std::shared_ptr<LevelData> level, std::shared_ptr<TankData> tank) {
+    const Ref<GameModeBase> game = GameModeBase::GetGameModeBase(mode);
+    game->GameInit(std::move(level), std::move(tank));
+    game->GameStart();
 }
 
 std::shared_ptr<TankData> PlayersTank() {
@@ -62,12 +63,36 @@ void AddTestBuffs() {
 }  // namespace
 
 void Start(GameMode mode) {
-    const Ref<GameModeBase> game = GameModeBase::GetGameModeBase(mode);
-    game->GameInit(LevelFor(mode), PlayersTank());
-    game->GameStart();
-    if (TestSetting::Ins()->TestTank) {
-        game->Delay(AddTestBuffs, kTestBuffDelay, true);
+    switch (mode) {
+        case GameMode::Endless:
+            GameStartEndless(PlayersTank());
+            break;
+        case GameMode::NewEndLess:
+            GameStartNewEndless(PlayersTank());
+            break;
+        case GameMode::Level:
+            GameStartLevel(std::make_shared<LevelData>(NextLevel()), PlayersTank());
+            break;
     }
+    if (TestSetting::Ins()->TestTank) {
+        GameModeBase::Ins()->Delay(AddTestBuffs, kTestBuffDelay, true);
+    }
+}
+
+void GameStartLevel(std::shared_ptr<LevelData> level, std::shared_ptr<TankData> tank) {
+    Begin(GameMode::Level, std::move(level), std::move(tank));
+}
+
+void GameStartEndless(std::shared_ptr<TankData> tank) {
+    const auto level = std::make_shared<LevelData>(NextLevel());
+    level->IsEndlessMode = true;
+    Begin(GameMode::Endless, level, std::move(tank));
+}
+
+void GameStartNewEndless(std::shared_ptr<TankData> tank) {
+    const auto level = std::make_shared<LevelData>(ChallengeChapter().StartLevelID);
+    level->IsNewEndlessMode = true;
+    Begin(GameMode::NewEndLess, level, std::move(tank));
 }
 
 }  // namespace fendrake::BattleSetup

@@ -1,0 +1,39 @@
+#include "battle/battle_test.h"
+#include "battle/combatants/tank/tank_preview_scene.h"
+#include "engine/scene/scene.h"
+
+namespace fendrake::Volleron {
+namespace {
+
+TEST_F(BattleTest, ThePreviewsFollowersKeepTheirPlacesAndEveryWheelTurns) {
+    WriteAsset("Scenes/Preview.xml", R"(<Scene>
+        <Object name="Camera" use="Prefabs/App/Camera"/>
+        <Object name="Battle" use="Prefabs/Battle/Battlefield"/>
+        <Object name="PreviewStage" use="Prefabs/Battle/PreviewStage"/>
+    </Scene>)");
+    Scene::Load("Preview");
+    RunFrames(2);
+    const auto data = TankData::OfElement(5);
+    data->IsPreview = true;
+    TankPreviewScene::Ins()->ShowTank(data);
+    TankBase& tank = *TankPreviewScene::Ins()->Tank;
+    tank.Get<TankControl>().AddFollowTank(2);
+    RunFrames(2);
+    const std::vector<Ref<TankBase>> followers = tank.Get<TankControl>().Followers;
+    ASSERT_EQ(followers.size(), 2u);
+    std::vector<float> places;
+    for (const Ref<TankBase>& follower : followers) {
+        places.push_back(follower->Owner().Position().x);
+    }
+    const Quat wheel = tank.Get<TankModel>().LeftWheel->LocalRotation();
+
+    RunSeconds(2);
+    for (std::size_t index = 0; index < followers.size(); ++index) {
+        EXPECT_NEAR(followers[index]->Owner().Position().x, places[index], 1e-4f) << index;
+        EXPECT_GT(std::abs(followers[index]->Owner().Position().x - tank.Owner().Position().x), 0.5f) << index;
+    }
+    EXPECT_NE(tank.Get<TankModel>().LeftWheel->LocalRotation(), wheel);
+}
+
+}  // namespace
+}  // namespace fendrake::Volleron
