@@ -59,6 +59,7 @@ protected:
                 RunFrames(2);
                 EXPECT_THAT(ui::Audit(), testing::IsEmpty()) << name << " in " << language;
             }
+            UIManager::Instance()->CloseView(window);
             UIManager::Instance()->GoHome();
             RunSeconds(0.5f);
         }
