@@ -1,35 +1,18 @@
-#include "app/app_hooks.h"
 #include "app/windows/ui_manager.h"
 #include "battle/loadout/level_model.h"
 #include "engine/localization/localization.h"
-#include "engine/reflect/type_registry.h"
 #include "engine/ui/audit.h"
-#include "framework/core/runtime/main_thread_dispatcher.h"
-#include "host/types.h"
-#include "services/services.h"
+#include "host/home/home_screen_test.h"
 #include "shop/purse/state_model.h"
 #include "shop/store/store_model.h"
 #include "shop/table/game_model.h"
-#include "support/interface_test.h"
 
 namespace fendrake {
 namespace {
 
 /// Every window of the real game, over the real home screen.
-class EveryWindow : public InterfaceTest {
+class EveryWindow : public HomeScreenTest {
 protected:
-    void SetUp() override {
-        RegisterGameTypes(TypeRegistry::Current());
-        Zanvo::MainThreadDispatcher::Init();
-        ConnectServices();
-        GameSetting::Current().openGuide = false;
-        Scene::Load("Start");
-        for (int frame = 0; frame < 600 && !UIManager::Instance(); ++frame) {
-            RunFrames();
-        }
-        RunSeconds(2);
-    }
-
     /// Far along, with the biggest numbers that the windows are to show.
     static void SkipAhead() {
         GameModel& game = GetModel<GameModel>();
