@@ -13,7 +13,7 @@ namespace fendrake {
 void TankStoreItemView::Describe(Type<TankStoreItemView>& type) {
     type.Extends<View>().Field("snack", &TankStoreItemView::snack).Field("locked", &TankStoreItemView::locked);
     type.Field("levelText", &TankStoreItemView::levelText).Field("powerText", &TankStoreItemView::powerText);
-    type.Field("using_obj", &TankStoreItemView::using_obj);
+    type.Field("using_obj", &TankStoreItemView::using_obj).Field("star", &TankStoreItemView::star);
 }
 
 void TankStoreItemView::SetData(int level) {
@@ -27,6 +27,7 @@ void TankStoreItemView::SetData(int level) {
     // As the power label of the home screen has it, before equipment.
     powerText->SetText(WholeAmount(static_cast<double>(row->Power) * row->FiringRate));
     using_obj->SetActive(level == game.NowTankLevel);
+    star->SetActive(reached && level % 2 == 0);
 }
 
 void TankStoreView::Describe(engine::Type<TankStoreView>& type) {

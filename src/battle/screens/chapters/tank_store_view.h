@@ -19,6 +19,8 @@ private:
     Ref<ui::Text> powerText;
     /// Marks the tank that goes into battle.
     Ref<SceneObject> using_obj;
+    /// On the starred snacks, those of even levels.
+    Ref<SceneObject> star;
 };
 
 /// Every tank that a battle can be fought with, the reached ones in colour. The chooser sends one into battle.
