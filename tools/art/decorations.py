@@ -77,7 +77,10 @@ class Picture:
         """A face with its darker lip below (or to the right), kept inside the shape by two stops almost on top of
         each other."""
         name = f"g{len(self.defs) + 1}"
-        ends = f'x1="{f(start)}" y1="0" x2="{f(end)}" y2="0"' if across else f'x1="0" y1="{f(start)}" x2="0" y2="{f(end)}"'
+        if across:
+            ends = f'x1="{f(start)}" y1="0" x2="{f(end)}" y2="0"'
+        else:
+            ends = f'x1="0" y1="{f(start)}" x2="0" y2="{f(end)}"'
         self.defs.append(f'<linearGradient id="{name}" gradientUnits="userSpaceOnUse" {ends}><stop offset="{at}" '
                          f'stop-color="{face}"/><stop offset="{at + 0.008:.3f}" stop-color="{lip}"/></linearGradient>')
         return f"url(#{name})"
@@ -233,7 +236,8 @@ def hem(kind, x, width, bottom, top=-10, depth=52):
         return f"{side}l{f(-half)} {f(depth * 0.92)}l{f(-half)} {f(-depth * 0.92)}z"
     if kind == "zigzag":
         quarter, tooth = width / 4, depth * 0.7
-        return f"{side}l{f(-quarter)} {f(tooth)}l{f(-quarter)} {f(-tooth)}l{f(-quarter)} {f(tooth)}l{f(-quarter)} {f(-tooth)}z"
+        teeth = f"l{f(-quarter)} {f(tooth)}l{f(-quarter)} {f(-tooth)}"
+        return f"{side}{teeth}{teeth}z"
     return f"{side}v{f(depth * 0.7)}q{f(-half)} {f(depth * 0.35)} {f(-width)} 0z"
 
 
@@ -355,8 +359,8 @@ def rug(theme):
                       f'opacity="0.35"/>')
     else:
         scale = {"heart": 0.72, "leaf": 0.74}.get(kind, 0.8)
-        p.add(f'<path d="{rug_outline("oval" if kind in ("flower", "cloud", "bubble") else kind, 340, 120, 318 * scale, 98 * scale)}" '
-              f'fill="{inner}" stroke="none"/>')
+        middle = "oval" if kind in ("flower", "cloud", "bubble") else kind
+        p.add(f'<path d="{rug_outline(middle, 340, 120, 318 * scale, 98 * scale)}" fill="{inner}" stroke="none"/>')
         if kind == "leaf":
             p.add('<path d="M80 120Q340 100 600 120M240 112l-60 -40M360 108l-50 -50M240 128l-60 40M360 132l-50 50"'
                   ' fill="none" stroke="#fff" stroke-width="7" opacity="0.8"/>')
@@ -420,7 +424,7 @@ def ornament(theme):
         p.add('<path d="M100 60v160" fill="none" stroke="#47a530" stroke-width="4" opacity="0.7"/>')
         p.add('<path d="M80 70v60" fill="none" stroke="#fff" stroke-width="8" opacity="0.6"/>')
         for i in range(5):
-            p.add(f'<path d="M{f(72 + 14 * i % 56)} {70 + 32 * i}l-6 -4" fill="none" stroke="#fffaf0" '
+            p.add(f'<path d="M{f(72 + (14 * i) % 56)} {70 + 32 * i}l-6 -4" fill="none" stroke="#fffaf0" '
                   f'stroke-width="3"/>')
         p.add(f'<path d="{star(100, 38, 20, 10, 6)}" fill="#ff8fb8" stroke-width="5"/>')
         p.add('<circle cx="100" cy="38" r="6" fill="#ffd24a" stroke="none"/>')
@@ -459,8 +463,12 @@ def embedded(picture_text, prefix):
     body = picture_text[picture_text.index(">", picture_text.index("<svg")) + 1:picture_text.rindex("</svg>")]
     defs = re.findall(r"<defs>(.*?)</defs>", body, re.S)
     body = re.sub(r"<defs>.*?</defs>", "", body, flags=re.S)
-    rename = lambda text: re.sub(r'id="(g\d+)"', rf'id="{prefix}\1"', re.sub(r"url\(#(g\d+)\)", rf"url(#{prefix}\1)", text))
-    return [rename(d).strip() for d in defs], rename(body).strip()
+
+    def rename(text):
+        text = re.sub(r'id="(g\d+)"', rf'id="{prefix}\1"', text)
+        return re.sub(r"url\(#(g\d+)\)", rf"url(#{prefix}\1)", text).strip()
+
+    return [rename(d) for d in defs], rename(body)
 
 
 def icon(pieces):
@@ -507,17 +515,12 @@ def table_icon(theme):
     return p
 
 
-def write(path, text):
-    path.write_text(text)
-
-
 def main():
-    kinds = {"Shelf": "Shelf", "Table": "Table", "Floor": "Floor", "Carpet": "Carpet", "Item": "Item"}
     for number, theme in THEMES.items():
         pieces = {"wall": wall(theme), "floor": floor(theme), "awning": awning(theme), "counter": counter(theme),
                   "table": table(theme), "shelf": shelf(theme), "carpet": rug(theme), "item": ornament(theme)}
         for name, picture in pieces.items():
-            write(SPRITES / f"{name}_{number}.svg", picture.text())
+            (SPRITES / f"{name}_{number}.svg").write_text(picture.text())
         snacks = [(SNACKS / f"snack_{n}.svg").read_text() for n in theme["snacks"]]
         shelf_text = pieces["shelf"].text()
         icons = {
@@ -530,10 +533,10 @@ def main():
             "item": icon([(pieces["item"].text(), "translate(37.5 0) scale(0.625)")]),
         }
         for name, picture in icons.items():
-            write(SPRITES / f"icon_{name}_{number}.svg", picture.text())
-        for kind in kinds:
-            write(TEMPLATES / f"{kind}{number}.xml",
-                  f'<Object name="{kind}" use="Prefabs/Scene/Avatar/{kind}1" skin="{number}"/>\n')
+            (SPRITES / f"icon_{name}_{number}.svg").write_text(picture.text())
+        for kind in ("Shelf", "Table", "Floor", "Carpet", "Item"):
+            template = f'<Object name="{kind}" use="Prefabs/Scene/Avatar/{kind}1" skin="{number}"/>\n'
+            (TEMPLATES / f"{kind}{number}.xml").write_text(template)
 
 
 if __name__ == "__main__":
