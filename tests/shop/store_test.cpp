@@ -117,7 +117,12 @@ TEST_F(StoreTest, TheShopRisesWithItsBestSnackAndBringsSkins) {
     EXPECT_EQ(shop.CurrentInfo().MinSnackLv, shop.PreviousInfo()->MaxSnackLv() - 5);
     EXPECT_GT(Game().GetAutoProfitPreSecond(), income);
     EXPECT_EQ(AvatarController::Ins().GetCurrentAvatarID(AvatarType::Floor), 3);
-    EXPECT_THAT(AvatarController::Ins().GetAvatarListByState(AvatarData::State::UnLock), testing::IsEmpty());
+    // The skins that the shop's levels bring are the player's; the others are still for sale.
+    for (const Ref<AvatarData>& skin : AvatarController::Ins().GetAvatarListByState(AvatarData::State::UnLock)) {
+        EXPECT_FALSE(std::ranges::any_of(GetConfig<StoreLevelInfoCfg>()->Rows(), [&](const auto& level) {
+            return level.SkinGroupID == skin->ID();
+        })) << skin->uid;
+    }
 }
 
 TEST_F(StoreTest, TechnologiesAreBoughtInOrder) {

@@ -205,21 +205,29 @@ def unlocks():
 
 def skins():
     for kind, name in enumerate(DECORATIONS):
-        # The first is owned; the second is for sale for gold, the third for diamonds.
-        offers = [(2, 0, 0), (1, 0, whole(0.2 * level_cost(8 + kind))), (1, 1, 60)]
+        # The first is owned; the others are for sale, by turns for gold and for diamonds, each dearer than the last.
+        offers = [(2, 0, 0), (1, 0, whole(0.2 * level_cost(8 + kind))), (1, 1, 60),
+                  (1, 0, whole(0.2 * level_cost(12 + kind))), (1, 1, 90),
+                  (1, 0, whole(0.2 * level_cost(16 + kind))), (1, 1, 120),
+                  (1, 0, whole(0.2 * level_cost(20 + kind))), (1, 1, 200)]
         for number, (state, buy_type, cost) in enumerate(offers, 1):
             yield dict(
                 id=kind * 100 + number, Type=kind, State=state, BuyType=buy_type, Price=cost,
                 Icon=f"icon_{name.lower()}_{number}", Model=f"{name}{number}", name_Keys=f"Skin/{name}{number}",
-                unlock_Keys=f"Skin/Unlock{number}",
+                unlock_Keys=f"Skin/Unlock{min(number, 4)}",
             )
 
 
 def skin_tasks():
-    for kind, name in enumerate(DECORATIONS):
-        for count, diamonds in [(2, 10), (3, 25)]:
-            yield dict(id=2 * kind + count - 1, Type=kind, Count=count, RewardType=1, Num=diamonds,
-                       Des_keys=f"SkinTask/{name}{count}")
+    # Ids stand in saves, so the later collections follow the first ones.
+    collections = [(2, 10), (3, 25)], [(5, 40), (7, 60), (9, 100)]
+    number = 0
+    for tasks in collections:
+        for kind, name in enumerate(DECORATIONS):
+            for count, diamonds in tasks:
+                number += 1
+                yield dict(id=number, Type=kind, Count=count, RewardType=1, Num=diamonds,
+                           Des_keys=f"SkinTask/{name}{count}")
 
 
 def player_levels():

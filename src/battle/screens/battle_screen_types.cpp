@@ -5,6 +5,7 @@
 #include "battle/screens/buffs/slot_machine.h"
 #include "battle/screens/chapters/chapter_view.h"
 #include "battle/screens/chapters/choose_view.h"
+#include "battle/screens/chapters/tank_store_view.h"
 #include "battle/screens/hud/notices.h"
 #include "battle/screens/hud/pause_view.h"
 #include "battle/screens/hud/progress_displays.h"
@@ -31,6 +32,7 @@ void RegisterBattleScreenTypes(TypeRegistry& registry) {
     registry.Add<UISkill, UISkillNew, UISkillItem, SkillSetting, TankSkill, TankSkillItem, TankPool>();
     registry.Add<UIVolleronGiftView, UIVolleronLevelWinView, UIVolleronRestartView>();
     registry.Add<UIVolleronLevelFailView, UIVolleronEndlessFailView>();
+    registry.Add<TankStoreItemView, TankStoreView>();
 }
 
 }  // namespace fendrake

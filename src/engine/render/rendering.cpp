@@ -46,21 +46,24 @@ struct CameraQueue {
     std::vector<const Camera*> cameras;
 };
 
-void DrawAll(GpuTexture* screen) {
-    Gpu& gpu = PerEngine<Gpu>();
-    PerEngine<TexturePages>().Tidy();
-    gpu.drawCalls = 0;
-    gpu.SetTarget(screen, {0, 0}, Screen::WindowSize());
-    gpu.Clear(kBarColor);
-
-    // Those that draw into textures go first, since the others may show their work.
+/// Those that draw into textures go first, since the others may show their work; then by depth.
+const std::vector<const Camera*>& CamerasInTurn() {
     const auto turn = [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); };
     std::vector<const Camera*>& cameras = PerEngine<CameraQueue>().cameras;
     cameras.clear();
     for (const Ref<Camera>& camera : Camera::All()) {
         cameras.insert(std::ranges::upper_bound(cameras, turn(camera.Get()), {}, turn), camera.Get());
     }
-    for (const Camera* camera : cameras) {
+    return cameras;
+}
+
+void DrawAll(GpuTexture* screen) {
+    Gpu& gpu = PerEngine<Gpu>();
+    PerEngine<TexturePages>().Tidy();
+    gpu.drawCalls = 0;
+    gpu.SetTarget(screen, {0, 0}, Screen::WindowSize());
+    gpu.Clear(kBarColor);
+    for (const Camera* camera : CamerasInTurn()) {
         Draw(*camera, screen);
     }
     DrawOverlay(screen);
@@ -82,6 +85,12 @@ Bitmap Screenshot() {
 void Capture(const Camera& camera) {
     if (!camera.targetTexture) {
         throw std::logic_error("a camera needs a target texture to be captured");
+    }
+    // What the other cameras draw into textures may be in the picture, and is not drawn in a frame that is not shown.
+    for (const Camera* other : CamerasInTurn()) {
+        if (other != &camera && other->targetTexture) {
+            Draw(*other, nullptr);
+        }
     }
     Draw(camera, nullptr);
     camera.targetTexture->SetPixels(PerEngine<Gpu>().Read(PerEngine<TexturePages>().MirrorOf(*camera.targetTexture)));

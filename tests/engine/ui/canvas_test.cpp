@@ -1,8 +1,12 @@
+#include "engine/assets/resources.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/camera.h"
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/routine/time.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pop_in.h"
 #include "support/interface_test.h"
 
@@ -98,6 +102,26 @@ TEST_F(CanvasTest, PoppingInMovesOnlyThePicture) {
     EXPECT_EQ(Find("Window")->LocalScale(), Vec3(1));
     RunSeconds(0.25f);
     EXPECT_EQ(ColorAt({390, 0}), "ffffff");
+}
+
+TEST_F(CanvasTest, APictureOfTheScreenShowsWhatOtherCamerasDrawIntoTextures) {
+    Show(R"(<Object name="Window" size="400"><RawImage/></Object>)");
+    WriteAsset("square.svg", R"(<svg width="100" height="100"><rect width="100" height="100" fill="#f00"/></svg>)");
+    const Ref<SceneObject> stage = SceneObject::Create("Stage");
+    stage->SetPosition({100, 0, 0});
+    const Ref<Camera> lens = SceneObject::Create("Lens", stage)->AddComponent<Camera>();
+    lens->orthographicSize = 0.5f;
+    lens->targetTexture = std::make_shared<Texture>(Bitmap(8, 8));
+    SceneObject::Create("Square", stage)->AddComponent<SpriteRenderer>()->sprite = Resources::Load<Sprite>("square");
+    Find<RawImage>("Window")->texture = lens->targetTexture;
+
+    // No frame has been drawn since the stage was made.
+    Camera& main = *Camera::Main();
+    main.targetTexture = std::make_shared<Texture>(Bitmap(Screen::Width(), Screen::Height()));
+    Rendering::Capture(main);
+    const Vec2 middle = ToScreen({0, 0});
+    EXPECT_EQ(Pixel::From(main.targetTexture->GetPixel(Truncate(middle.x), Truncate(middle.y))),
+              (Pixel{255, 0, 0, 255}));
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ void ChooseItemView::Describe(Type<ChooseItemView>& type) {
 void ChooseItemView::OnCreate() {
     View::OnCreate();
     CenterOnScroll& list = *GetComponentInParent<CenterOnScroll>();
-    list.OnMoveBegin += {this, [this] { effect->SetActive(false); }};
-    list.OnMoveEnd += {this, [this](const std::string& name) { effect->SetActive(name == Owner().Name()); }};
+    list.OnMoveBegin += {this, &ChooseItemView::effectClose};
+    list.OnMoveEnd += {this, &ChooseItemView::effectOpen};
 }
 
 void ChooseItemView::SetData(const ElementValueEx& row) {

@@ -20,6 +20,9 @@ public:
 
 private:
     void OnCreate() override;
+    /// The list has come to rest on the item of that name.
+    void effectOpen(const std::string& name) { effect->SetActive(name == Owner().Name()); }
+    void effectClose() { effect->SetActive(false); }
 
     Ref<ui::Image> Unlock;
     Ref<ui::Image> Lock;

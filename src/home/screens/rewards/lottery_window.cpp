@@ -98,7 +98,7 @@ void LotteryWindow::StartDraw(bool isFree) {
     AudioManager::PlayClip(AudioManager::Clip::抽奖);
     const auto finish = [this, prize = prizes[drawn], isFree] {
         SetTurning(false);
-        Grant(prize, isFree);
+        DrawLottery(prize, isFree);
     };
     Animate::Rotate(*spin, angle, duration).SetEase(ease).OnComplete({this, finish});
 }
@@ -108,7 +108,7 @@ void LotteryWindow::SetTurning(bool turning) {
     lightEffect->SetActive(turning);
 }
 
-void LotteryWindow::Grant(const Prize& prize, bool isFree) {
+void LotteryWindow::DrawLottery(const Prize& prize, bool isFree) {
     if (!(isFree ? TakeFreeSpin() : StateController::Ins().SpendDiamonds(BasicCfg().SkipPrice, "Lottery"))) {
         return;
     }

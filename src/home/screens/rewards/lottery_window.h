@@ -37,7 +37,8 @@ private:
     void OnNewDay();
     void StartDraw(bool isFree);
     void SetTurning(bool turning);
-    void Grant(const Prize& prize, bool isFree);
+    /// Pays for the spin and grants its prize.
+    void DrawLottery(const Prize& prize, bool isFree);
 
     Ref<SceneObject> lightEffect;
     Ref<ui::Button> drawBtn;

@@ -30,10 +30,15 @@ void ShareView::Describe(engine::Type<ShareView>& type) {
 }
 
 void ShareView::TextureCombin(Texture& src, const Texture& tex, int x, int y) {
-    for (int row = 0; row < tex.Height(); ++row) {
-        for (int column = 0; column < tex.Width(); ++column) {
-            const Color over = tex.GetPixel(column, row);
-            src.SetPixel(x + column, y + row, Lerp(src.GetPixel(x + column, y + row), over, over.a).WithAlpha(1));
+    // Only where the two overlap, so that a stamp larger than the photo, or beside it, is cut to fit.
+    const int left = std::max(x, 0);
+    const int right = std::min(x + tex.Width(), src.Width());
+    const int bottom = std::max(y, 0);
+    const int top = std::min(y + tex.Height(), src.Height());
+    for (int row = bottom; row < top; ++row) {
+        for (int column = left; column < right; ++column) {
+            const Color over = tex.GetPixel(column - x, row - y);
+            src.SetPixel(column, row, Lerp(src.GetPixel(column, row), over, over.a).WithAlpha(1));
         }
     }
 }
