@@ -193,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, BossTest,
 // A survey to tune the levels by, too long for every run: battle-tests --gtest_also_run_disabled_tests
 // --gtest_filter=*Survey*
 TEST_F(BattleTest, DISABLED_SurveyOfEveryLevel) {
+    int weakerLosses = 0;
     for (int level = 1; level <= 100; ++level) {
         std::string line = fmt::format("level {:3}", level);
         for (const int levelsShort : {0, 4}) {
@@ -201,9 +202,15 @@ TEST_F(BattleTest, DISABLED_SurveyOfEveryLevel) {
             const float seconds = Play(240);
             line += fmt::format("   {} {:3.0f} s", Game().IsGameFail() ? "lost" : "won ", seconds);
             EXPECT_EQ(Game().GamePhase, GamePhase::Complete) << line;
+            if (levelsShort == 0) {
+                EXPECT_TRUE(Game().IsGameWin() && seconds >= 20 && seconds <= 60) << line;
+            } else {
+                weakerLosses += Game().IsGameFail();
+            }
         }
         fmt::print("{}\n", line);
     }
+    fmt::print("A tank four levels short lost {} of the 100.\n", weakerLosses);
 }
 
 }  // namespace
