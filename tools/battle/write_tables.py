@@ -12,9 +12,11 @@ LEVELS = 100
 CHAPTER_LEVELS = 20
 # The chapter challenge plays each wave with the row of ten levels on.
 LEVEL_ROWS = LEVELS + 10
-# Seconds of unbroken hits that a level, and a boss, cost the recommended tank.
-LEVEL_SECONDS = 17
-BOSS_SECONDS = 20
+# Seconds of unbroken hits that a level, and a boss, cost the recommended tank. A new ball comes every
+# SpwanEnemyIntervalTime (GeneralSetting.xml) while fewer than balls_at_once are on the field: the recommended tank
+# clears each before the next arrives, and a weaker one is slowly crowded.
+LEVEL_SECONDS = 13
+BOSS_SECONDS = 12
 # Size, weight.
 BALL_SIZES = [(1, 200), (2, 400), (3, 300), (4, 100)]
 MEAN_SIZE = sum(size * weight for size, weight in BALL_SIZES) / sum(weight for _, weight in BALL_SIZES)
@@ -58,7 +60,7 @@ def peak_hp(level):
 
 
 def balls_at_once(level):
-    return 2 + (level > 3) + (level > 30) + (level > 70)
+    return 6
 
 
 def weapon_row(snack, share, rate):

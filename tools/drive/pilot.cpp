@@ -20,7 +20,7 @@ namespace {
 
 using namespace Volleron;
 
-constexpr float kFingerSpeed = 11;
+constexpr float kFingerSpeed = 22;
 constexpr float kHalfField = 5.4f;
 constexpr float kReach = 4.4f;
 constexpr float kPlaceSpacing = 0.4f;
@@ -29,6 +29,8 @@ constexpr float kGlance = 0.06f;
 constexpr Vec2 kTankExtent{0.85f, 1.95f};
 constexpr float kBulletSpeed = 22;
 constexpr float kFallSpeed = 7;
+/// How much wider than its body an angry boss may sweep.
+constexpr float kRushMargin = 1;
 
 /// Something to keep clear of, as it would fly on.
 struct Threat {
@@ -50,13 +52,20 @@ struct Threat {
     float bounce = -kFallSpeed;
 };
 
+/// An angry boss is about to rush.
+bool IsAngry(const EnemyBase& enemy) {
+    const AnimationClip* pose = enemy.States->Animator->CurrentClip();
+    return pose && pose->name == "Angry";
+}
+
 Threat ThreatOf(const EnemyBase& enemy) {
     Threat threat{enemy.Owner().Position(), enemy.Model->Colliders.at(0)->Bounds().Width() / 2};
     const EnemyMove& move = enemy.Get<EnemyMove>();
     if (move.Param) {
         threat = {threat.position, threat.radius, move.Velocity, move.Param->Gravity, move.Param->Velocity.y};
-    } else if (const AnimationClip* pose = enemy.States->Animator->CurrentClip(); pose && pose->name == "Angry") {
+    } else if (IsAngry(enemy)) {
         threat.velocity.y *= 2;
+        threat.radius += kRushMargin;
     }
     return threat;
 }

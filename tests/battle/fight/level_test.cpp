@@ -4,6 +4,7 @@
 #include "battle/behaviours/items/pickups.h"
 #include "battle/combatants/enemy/enemy_move.h"
 #include "battle/core/effects/blast_particle.h"
+#include "engine/animation/animator.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
 
@@ -142,20 +143,57 @@ TEST_F(BattleTest, AChainSharesItsHitPointsAndFindsANewHead) {
     EXPECT_FALSE(Enemies()[1]->Move->Active);
 }
 
-class BossTest : public BattleTest, public testing::WithParamInterface<int> {};
+/// What a boss's tree chose to do on its way down: whether it grew furious, and the balls it threw, by their feature.
+struct BossBranches {
+    int level;
+    bool enrages;
+    std::set<std::string> throws;
+};
 
-TEST_P(BossTest, FallsToTheRecommendedTankAndTakesItsBallsAlong) {
-    TestSetting::Ins()->Invincible = true;
-    StartLevel(GetParam());
-    ASSERT_TRUE(Game().LevelData->IsBossLevel());
-    Play(120);
-    EXPECT_TRUE(Game().IsGameWin());
+void PrintTo(const BossBranches& boss, std::ostream* out) {
+    *out << "level " << boss.level;
 }
-INSTANTIATE_TEST_SUITE_P(Levels, BossTest, testing::Values(10, 30, 50, 70, 100));
+
+class BossTest : public BattleTest, public testing::WithParamInterface<BossBranches> {};
+
+// Between them the bosses ask every condition: the Jelly its health, the Robot how many are on the field, the Yeti how
+// many carry ice (the calm one's ice ball never lasts until it asks again), and the Dragon how many hurry.
+TEST_P(BossTest, FallsToTheRecommendedTankAfterTheBranchesItsConditionsChose) {
+    TestSetting::Ins()->Invincible = true;
+    StartLevel(GetParam().level);
+    ASSERT_TRUE(Game().LevelData->IsBossLevel());
+    const Ref<AnimationSet> furious = Resources::Load<AnimationSet>("Boss/Enraged");
+    BossBranches seen{GetParam().level, false, {}};
+    VolleronScene::Ins()->OnEnemySpawn +=
+        {this, [&](EnemyBase& ball) {
+             const auto& features = ball.GetEnemyData()->Features;
+             if (!ball.IsBoss()) {
+                 seen.throws.emplace(features.empty() ? "" : features[0]->AssetName());
+             }
+         }};
+    for (float played = 0; played < 150 && Game().GamePhase == GamePhase::Gaming; played += 1) {
+        Play(1);
+        for (const Ref<EnemyBase>& enemy : Enemies()) {
+            seen.enrages |= enemy->IsBoss() && enemy->States->Animator->Controller() == furious;
+        }
+    }
+    EXPECT_TRUE(Game().IsGameWin());
+    EXPECT_TRUE(Enemies().empty());
+    EXPECT_EQ(seen.enrages, GetParam().enrages);
+    EXPECT_EQ(seen.throws, GetParam().throws);
+}
+INSTANTIATE_TEST_SUITE_P(Levels, BossTest,
+                         testing::Values(BossBranches{10, true, {""}}, BossBranches{20, true, {""}},
+                                         BossBranches{30, false, {""}}, BossBranches{40, false, {""}},
+                                         BossBranches{50, false, {""}}, BossBranches{60, false, {""}},
+                                         BossBranches{70, true, {"Ice"}}, BossBranches{80, true, {"", "Ice"}},
+                                         BossBranches{90, true, {"", "Haste"}},
+                                         BossBranches{100, true, {"", "Haste"}}));
 
 // A survey to tune the levels by, too long for every run: battle-tests --gtest_also_run_disabled_tests
 // --gtest_filter=*Survey*
 TEST_F(BattleTest, DISABLED_SurveyOfEveryLevel) {
+    int weakerLosses = 0;
     for (int level = 1; level <= 100; ++level) {
         std::string line = fmt::format("level {:3}", level);
         for (const int levelsShort : {0, 4}) {
@@ -164,9 +202,15 @@ TEST_F(BattleTest, DISABLED_SurveyOfEveryLevel) {
             const float seconds = Play(240);
             line += fmt::format("   {} {:3.0f} s", Game().IsGameFail() ? "lost" : "won ", seconds);
             EXPECT_EQ(Game().GamePhase, GamePhase::Complete) << line;
+            if (levelsShort == 0) {
+                EXPECT_TRUE(Game().IsGameWin() && seconds >= 20 && seconds <= 60) << line;
+            } else {
+                weakerLosses += Game().IsGameFail();
+            }
         }
         fmt::print("{}\n", line);
     }
+    fmt::print("A tank four levels short lost {} of the 100.\n", weakerLosses);
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ void BuffBulletBase::OnCreateBullet(BulletBase& bullet) {
     for (const Ref<Object>& asset : Setting->Assets) {
         BulletEffectBase* effect = bullet.Effect->AddEffect(asset.As<BulletEffectSetting>());
         if (effect && picksItsHits) {
-            *effect = {effect->Setting, BulletEffectNum, BulletEffectRate};
+            effect->BulletEffectNum = BulletEffectNum;
+            effect->BulletEffectRate = BulletEffectRate;
+            effect->BulletEffectCounter = 0;
         }
     }
 }

@@ -34,7 +34,7 @@ void PlayOverField(Ref<SceneObject> effect) {
 
 void BuffFullScreenDamage::EnableImpl() {
     ForEachEnemy([this](EnemyBase& enemy) {
-        const float share = enemy.IsBoss() ? Param1 : Value;
+        const float share = enemy.IsBoss() ? BossDamage() : NormalDamage();
         enemy.Health->Hit({Promoter, enemy, std::max(Truncate(share * static_cast<float>(enemy.Health->Hp)), 1)});
     });
     Dispatch(GameEvent::RefreshProgressBar, false);
@@ -50,17 +50,17 @@ void FieldFreezingBuff::DisableSelfImpl() {
     if (const Ref<VolleronScene> field = VolleronScene::Ins()) {
         field->OnEnemySpawn.RemoveAll(*this);
     }
-    if (const Ref<BuffDataSetting> debuff = Setting->AssetAt<BuffDataSetting>(0)) {
+    if (const Ref<BuffDataSetting> debuff = FrozenBuff()) {
         ForEachEnemy([debuff](EnemyBase& enemy) { enemy.Buff->RemoveBuff(debuff->Key); });
     }
 }
 
 void FieldFreezingBuff::AllBallFrozen(EnemyBase& enemy) const {
-    enemy.Buff->AddBuff(Setting->AssetAt<BuffDataSetting>(0));
+    enemy.Buff->AddBuff(FrozenBuff());
 }
 
 void BuffFullScreenFrozen::EnableImpl() {
-    frost.Hold(FxBoard::Ins()->SpawnLoopFx(Setting->AssetAt<SceneObject>(1), FxBoard::Ins()->Owner()));
+    frost.Hold(FxBoard::Ins()->SpawnLoopFx(FrozenFx(), FxBoard::Ins()->Owner()));
     FieldFreezingBuff::EnableImpl();
 }
 
@@ -80,12 +80,12 @@ void BuffNormalBulletSkill::EnableImpl() {
 
 void BuffNormalBulletSkill::UpdateImpl() {
     untilStrike -= Time::Delta();
-    if (untilStrike > 0 || strikes >= Truncate(Param2)) {
+    if (untilStrike > 0 || _nowCount >= DamageCount()) {
         return;
     }
-    untilStrike += Param3;
-    ++strikes;
-    const int damage = CeilToInt(Param1 * static_cast<float>(Target->Attack->Power()));
+    untilStrike += DamageTime();
+    ++_nowCount;
+    const int damage = CeilToInt(Damage() * static_cast<float>(Target->Attack->Power()));
     const Ref<SceneObject> spark = FxSetting::Ins()->BulletHit;
     ForEachEnemy([&](EnemyBase& enemy) {
         enemy.Health->Hit({Promoter, enemy, damage, spark, enemy.Owner().Position()});

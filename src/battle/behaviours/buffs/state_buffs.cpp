@@ -70,7 +70,8 @@ void BuffRestoreHp::Apply() {
 
 void BuffRestoreHp::EffectImpl() {
     if (TargetEnemy()) {
-        const int amount = std::max(Truncate(Value * static_cast<float>(Target->Health->HpMax) + Param1), 1);
+        const int amount =
+            std::max(Truncate(RestoreRate() * static_cast<float>(Target->Health->HpMax) + RestoreValue()), 1);
         Target->Health->Restore({Promoter, *Target, amount, false});
         Dispatch(GameEvent::RefreshProgressBar, false);
     }
@@ -86,14 +87,14 @@ void BuffElectricShock::EffectImpl() {
         return;
     }
     const std::vector<Ref<EnemyBase>> neighbours = Neighbours();
-    for (const Ref<EnemyBase>& enemy : neighbours | std::views::take(std::max(Truncate(Param1), 0))) {
+    for (const Ref<EnemyBase>& enemy : neighbours | std::views::take(Count())) {
         Hit(*enemy, ShareOfTankDamage(Value));
     }
 }
 
 std::vector<Ref<EnemyBase>> BuffElectricShock::Neighbours() const {
     const Vec2 center = Target->Owner().Position();
-    std::vector<Ref<Collider2D>> near = Physics2D::OverlapCircle(center, Param3, LayerSetting::Ins()->Enemy);
+    std::vector<Ref<Collider2D>> near = Physics2D::OverlapCircle(center, Radius(), LayerSetting::Ins()->Enemy);
     std::ranges::stable_sort(near, {}, [center](const Ref<Collider2D>& collider) {
         return glm::distance(center, Vec2(collider->Owner().Position()));
     });
@@ -108,13 +109,14 @@ std::vector<Ref<EnemyBase>> BuffElectricShock::Neighbours() const {
 }
 
 void BuffElectricShock::Hit(EnemyBase& enemy, int damage) const {
-    FxBoard::Ins()->SpawnFollowFx(Setting->AssetAt<SceneObject>(0), Target->Owner().Position(), enemy.Owner(), Param2);
+    FxBoard::Ins()->SpawnFollowFx(Setting->AssetAt<SceneObject>(0), Target->Owner().Position(), enemy.Owner(),
+                                  FlyTime());
     const auto land = [victim = Spawned<EnemyBase>(enemy), producer = Promoter, damage] {
         if (victim) {
             victim->Health->Hit({producer, *victim, damage});
         }
     };
-    enemy.Invoke(land, Param2);
+    enemy.Invoke(land, FlyTime());
 }
 
 void BuffInvincible::EnableImpl() {
@@ -123,13 +125,13 @@ void BuffInvincible::EnableImpl() {
 }
 
 void BuffInvincible::UpdateImpl() {
-    if (TargetTank() && Param1 > 0) {
-        blinkTime = blinkTime + Time::Delta() > Param1 ? 0 : blinkTime + Time::Delta();
-        Target->Model->Material->SetAlpha(Setting->Curve.Evaluate(blinkTime / Param1));
+    if (TargetTank() && TwinkleTime() > 0) {
+        blinkTime = blinkTime + Time::Delta() > TwinkleTime() ? 0 : blinkTime + Time::Delta();
+        Target->Model->Material->SetAlpha(TwinkleCurve().Evaluate(blinkTime / TwinkleTime()));
     }
 }
 
-void BuffInvincible::DisableSelfImpl() {
+void BuffInvincible::DisableInvincible() {
     aura.Release();
     const auto protects = [](const auto& buff) { return buff->Active; };
     if (std::ranges::any_of(Target->Buff->GetBuffs(BuffType::Invincible), protects)) {
@@ -151,7 +153,7 @@ void BuffShield::EnableImpl() {
     }
 }
 
-void BuffShield::DisableSelfImpl() {
+void BuffShield::DisableShield() {
     if (!TargetTank()) {
         return;
     }

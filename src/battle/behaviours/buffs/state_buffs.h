@@ -59,6 +59,8 @@ class BuffCatchFire : public EnemyStateBuff {
 
 /// Heals an enemy by the share `Value` of its full health plus `Param1`, at once and at each interval.
 class BuffRestoreHp : public EnemyStateBuff {
+    float RestoreRate() const { return Value; }
+    float RestoreValue() const { return Param1; }
     void Apply() override;
     void EffectImpl() override;
 
@@ -68,6 +70,9 @@ class BuffRestoreHp : public EnemyStateBuff {
 /// Sends its first asset to the `Param1` nearest enemies within `Param3`, which after `Param2` seconds each lose the
 /// share `Value` of the tank's damage a second. The buff itself is over at once.
 class BuffElectricShock : public BuffBase {
+    int Count() const { return std::max(Truncate(Param1), 0); }
+    float FlyTime() const { return Param2; }
+    float Radius() const { return Param3; }
     void EnableImpl() override;
     void EffectImpl() override;
 
@@ -79,9 +84,12 @@ class BuffElectricShock : public BuffBase {
 /// the buff ends.
 class BuffInvincible : public BuffBase {
     BuffType Type() const override { return BuffType::Invincible; }
+    float TwinkleTime() const { return Param1; }
+    const engine::Curve& TwinkleCurve() const { return Setting->Curve; }
     void EnableImpl() override;
     void UpdateImpl() override;
-    void DisableSelfImpl() override;
+    void DisableSelfImpl() override { DisableInvincible(); }
+    void DisableInvincible();
 
     HeldFx aura;
     float blinkTime = 0;
@@ -95,7 +103,8 @@ public:
 
 private:
     void EnableImpl() override;
-    void DisableSelfImpl() override;
+    void DisableSelfImpl() override { DisableShield(); }
+    void DisableShield();
     void SetTankShield(int hp);
 
     HeldFx bubble;

@@ -61,36 +61,52 @@ Ref<WeaponBase> BuffWeaponBase::AttachWeapon(WeaponMountPointType mountPoint) co
     return Attach(*Target->Attack, mountPoint, CreateBulletData());
 }
 
-void BuffWeaponBase::EquipWeapon(Ref<WeaponBase> old) const {
+Ref<WeaponBase> BuffWeaponBase::EquipMainWeapon() const {
+    return Equip(Target->Attack->MainWeapon);
+}
+
+Ref<WeaponBase> BuffWeaponBase::EquipSubWeapon(int index) const {
+    const std::vector<Ref<WeaponBase>>& sides = Target->Attack->SubWeapons;
+    return index == 1 || index == 2 ? Equip(index <= std::ssize(sides) ? sides[index - 1] : nullptr) : nullptr;
+}
+
+Ref<WeaponBase> BuffWeaponBase::Equip(Ref<WeaponBase> old) const {
     const std::shared_ptr<BulletData> bullets = CreateBulletData();
-    if (const std::optional<WeaponType> type = WeaponBase::WeaponTypeFor(bullets->BulletType); type && old) {
-        Load(*Target->Attack->SwitchWeapon(old, *type), bullets);
+    const std::optional<WeaponType> type = WeaponBase::WeaponTypeFor(bullets->BulletType);
+    if (!type || !old) {
+        return nullptr;
     }
+    const Ref<WeaponBase> weapon = Target->Attack->SwitchWeapon(old, *type);
+    Load(*weapon, bullets);
+    return weapon;
 }
 
 void BuffEquipMainBullet::Arm() {
     const BulletType bullet = CreateBulletData()->BulletType;
     Log::Info("Value:{}   EquipMainBullet   BulletType:{}  weaponType:{}", Value, bullet,
               WeaponBase::WeaponTypeFor(bullet).value_or(WeaponType{}));
-    EquipWeapon(Target->Attack->MainWeapon);
+    EquipMainWeapon();
 }
 
 void BuffEquipSubBullet::Arm() {
-    for (int side = 0; side < Level() && side < std::ssize(Target->Attack->SubWeapons); ++side) {
-        EquipWeapon(Target->Attack->SubWeapons[side]);
+    if (Level() > 0) {
+        Weapon1 = EquipSubWeapon(1);
+    }
+    if (Level() > 1) {
+        Weapon2 = EquipSubWeapon(2);
     }
 }
 
 void BuffAttachMainBullet::Arm() {
-    AttachWeapon(WeaponMountPointType::Main);
+    Weapon = AttachWeapon(WeaponMountPointType::Main);
 }
 
 void BuffAttachSubBullet::Arm() {
     if (Level() > 0) {
-        AttachWeapon(WeaponMountPointType::Sub1);
+        Weapon1 = AttachWeapon(WeaponMountPointType::Sub1);
     }
     if (Level() > 1) {
-        AttachWeapon(WeaponMountPointType::Sub2);
+        Weapon2 = AttachWeapon(WeaponMountPointType::Sub2);
     }
 }
 

@@ -20,9 +20,16 @@ protected:
 
     int Level() const { return RoundToEven(Param3); }
     std::shared_ptr<BulletData> CreateBulletData() const;
-    // Each leaves the weapons as they are when there is no such weapon or mount point.
+    // Each gives a weapon for the buff's bullets, or none and leaves the weapons as they are when there is no such
+    // weapon or mount point.
     Ref<WeaponBase> AttachWeapon(WeaponMountPointType mountPoint) const;
-    void EquipWeapon(Ref<WeaponBase> old) const;
+    /// Replaces the main weapon when its type differs.
+    Ref<WeaponBase> EquipMainWeapon() const;
+    /// The side weapon 1 or 2, replaced when its type differs.
+    Ref<WeaponBase> EquipSubWeapon(int index) const;
+
+private:
+    Ref<WeaponBase> Equip(Ref<WeaponBase> old) const;
 };
 
 class BuffEquipMainBullet : public BuffWeaponBase {
@@ -32,15 +39,23 @@ class BuffEquipMainBullet : public BuffWeaponBase {
 /// The level is also how many of the two side mounts get the weapon.
 class BuffEquipSubBullet : public BuffWeaponBase {
     void Arm() override;
+
+    Ref<WeaponBase> Weapon1;
+    Ref<WeaponBase> Weapon2;
 };
 
 class BuffAttachMainBullet : public BuffWeaponBase {
     void Arm() override;
+
+    Ref<WeaponBase> Weapon;
 };
 
 /// The level is also how many of the two side mounts get a weapon.
 class BuffAttachSubBullet : public BuffWeaponBase {
     void Arm() override;
+
+    Ref<WeaponBase> Weapon1;
+    Ref<WeaponBase> Weapon2;
 };
 
 /// Holds the tank still and rests its weapons, while a laser points at the finger.

@@ -74,7 +74,7 @@ void BulletBase::OnHit(CharacterBase& target, Vec3 hitPos) {
         Power = target.Health->Hp;
     }
     Effect->OnHitTarget(target);
-    const Ref<SceneObject> hitFx = Effect->EffectList.empty() ? FxHit : Effect->EffectList.back().Setting->Effect;
+    const Ref<SceneObject> hitFx = Effect->EffectList.empty() ? FxHit : Effect->EffectList.back()->Setting->Effect;
     target.Health->Hit({Producer, target, Power, hitFx, hitPos});
     target.Sound->PlayOneShot(SeHitTarget);
     if (const Ref<EnemyModel> model = target.Model.As<EnemyModel>()) {

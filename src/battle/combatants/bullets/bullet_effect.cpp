@@ -22,32 +22,65 @@ void BulletEffectBase::HitTarget(CharacterBase& target, BulletEffectWorkType wor
             return;
         }
     }
-    if (Setting->Type != BulletEffectType::Repulse) {
-        target.Buff->AddBuff(Setting->Assets.empty() ? nullptr : Setting->Assets.front().As<BuffDataSetting>());
-    } else if (const Ref<EnemyMove> move = target.Move.As<EnemyMove>()) {
+    HitTargetImpl(target);
+}
+
+void DebuffingEffect::HitTargetImpl(CharacterBase& target) {
+    target.Buff->AddBuff(Setting->Assets.empty() ? nullptr : Setting->Assets.front().As<BuffDataSetting>());
+}
+
+void BulletEffectRepulse::HitTargetImpl(CharacterBase& target) {
+    if (const Ref<EnemyMove> move = target.Move.As<EnemyMove>()) {
         move->Repulse(Setting->Value);
     }
 }
 
+namespace {
+
+std::unique_ptr<BulletEffectBase> MakeEffect(Ref<BulletEffectSetting> setting) {
+    switch (setting->Type) {
+        case BulletEffectType::Repulse:
+            return std::make_unique<BulletEffectRepulse>(std::move(setting));
+        case BulletEffectType::Fire:
+            return std::make_unique<BulletEffectFire>(std::move(setting));
+        case BulletEffectType::Electric:
+            return std::make_unique<BulletEffectElectric>(std::move(setting));
+        case BulletEffectType::Ice:
+            return std::make_unique<BulletEffectIce>(std::move(setting));
+        case BulletEffectType::None:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 BulletEffectBase* BulletEffect::AddEffect(Ref<BulletEffectSetting> setting) {
-    if (!setting || setting->Type == BulletEffectType::None) {
+    if (!setting) {
         return nullptr;
     }
-    const auto found = std::ranges::find(EffectList, setting->Type, [](const auto& one) { return one.Setting->Type; });
-    BulletEffectBase& effect = found != EffectList.end() ? *found : EffectList.emplace_back(BulletEffectBase{setting});
-    if (effect.Setting->Avatar && Bullet->Avatar) {
-        Bullet->Avatar->sprite = effect.Setting->Avatar;
+    BulletEffectBase* effect = nullptr;
+    if (const auto found = std::ranges::find(EffectList, setting->Type, &BulletEffectBase::Type);
+        found != EffectList.end()) {
+        effect = found->get();
+    } else if (std::unique_ptr<BulletEffectBase> made = MakeEffect(setting)) {
+        effect = EffectList.emplace_back(std::move(made)).get();
+    } else {
+        return nullptr;
     }
-    return &effect;
+    if (effect->Setting->Avatar && Bullet->Avatar) {
+        Bullet->Avatar->sprite = effect->Setting->Avatar;
+    }
+    return effect;
 }
 
 void BulletEffect::RemoveEffect(BulletEffectType type) {
-    std::erase_if(EffectList, [type](const BulletEffectBase& effect) { return effect.Setting->Type == type; });
+    std::erase_if(EffectList, [type](const auto& effect) { return effect->Type() == type; });
 }
 
 void BulletEffect::OnHitTarget(CharacterBase& target) {
     for (std::size_t index = 0; index < EffectList.size() && target.Health->IsAlive(); ++index) {
-        EffectList[index].HitTarget(target, Bullet->EffectWorkType());
+        EffectList[index]->HitTarget(target, Bullet->EffectWorkType());
     }
 }
 

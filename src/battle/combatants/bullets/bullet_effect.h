@@ -29,7 +29,12 @@ public:
 };
 
 /// One effect on one bullet: a knock back, or a debuff for whatever it hits.
-struct BulletEffectBase {
+class BulletEffectBase {
+public:
+    explicit BulletEffectBase(Ref<BulletEffectSetting> setting) : Setting(std::move(setting)) {}
+    virtual ~BulletEffectBase() = default;
+
+    BulletEffectType Type() const { return Setting->Type; }
     void HitTarget(CharacterBase& target, BulletEffectWorkType workType);
 
     Ref<BulletEffectSetting> Setting;
@@ -37,17 +42,54 @@ struct BulletEffectBase {
     int BulletEffectNum = 0;
     int BulletEffectRate = 0;
     int BulletEffectCounter = 0;
+
+protected:
+    virtual void HitTargetImpl(CharacterBase& target) = 0;
+};
+
+/// Gives whatever it hits the first of its setting's assets, a debuff.
+class DebuffingEffect : public BulletEffectBase {
+public:
+    using BulletEffectBase::BulletEffectBase;
+
+protected:
+    void HitTargetImpl(CharacterBase& target) override;
+};
+
+class BulletEffectFire final : public DebuffingEffect {
+public:
+    using DebuffingEffect::DebuffingEffect;
+};
+
+class BulletEffectIce final : public DebuffingEffect {
+public:
+    using DebuffingEffect::DebuffingEffect;
+};
+
+class BulletEffectElectric final : public DebuffingEffect {
+public:
+    using DebuffingEffect::DebuffingEffect;
+};
+
+/// Knocks a ball back by its setting's value.
+class BulletEffectRepulse final : public BulletEffectBase {
+public:
+    using BulletEffectBase::BulletEffectBase;
+
+private:
+    void HitTargetImpl(CharacterBase& target) override;
 };
 
 /// The effects that a bullet carries for one shot, at most one of each type.
 class BulletEffect : public Component {
 public:
-    /// The effect of that type, new or not; null for the type None. Good until the next change to the list.
+    /// The effect of that type, new or not; null for the type None.
     BulletEffectBase* AddEffect(Ref<BulletEffectSetting> setting);
     void RemoveEffect(BulletEffectType type);
     void OnHitTarget(CharacterBase& target);
 
-    std::vector<BulletEffectBase> EffectList;
+    /// In the order they were added.
+    std::vector<std::unique_ptr<BulletEffectBase>> EffectList;
     Ref<BulletBase> Bullet;
 
 private:

@@ -91,7 +91,7 @@ void BulletLaser::UpdateReflectPath() {
         Normalized(Vec2(IsTouchMode ? VolleronScene::Ins()->PointerPosition() - muzzle
                                     : FromEuler({0, 0, -ShootAngle}) * (muzzle - Weapon->Owner().Position())));
     Vec2 origin = Vec2(muzzle) + direction * kRayGap;
-    std::vector<Vec3>& path = LineRenderer->points;
+    std::vector<Vec3>& path = LinePath;
     path.assign(1, muzzle);
     for (int bounces = 0; bounces <= beam.MaxReflectCount && direction != Vec2{}; ++bounces) {
         const std::optional<RaycastHit2D> hit = Physics2D::Raycast(origin, direction, kRayLength, LayerMask);
@@ -111,31 +111,35 @@ void BulletLaser::UpdateReflectPath() {
 
 void BulletLaser::UpdateTouchPath() {
     const Vec3 muzzle = Weapon->Muzzle->Position();
-    LineRenderer->points = {muzzle, Vec3(Vec2(VolleronScene::Ins()->PointerPosition()), muzzle.z)};
+    LinePath = {muzzle, Vec3(Vec2(VolleronScene::Ins()->PointerPosition()), muzzle.z)};
     UpdateCollider();
 }
 
 void BulletLaser::ClearPath() {
-    LineRenderer->points.clear();
+    LinePath.clear();
     UpdateCollider();
 }
 
-/// The outline runs up one side of the line and back down the other.
 void BulletLaser::UpdateCollider() {
-    const std::vector<Vec3>& path = LineRenderer->points;
-    std::vector<Vec2>& outline = Collider.As<PolygonCollider2D>()->points;
-    outline.resize(path.size() < 2 ? 0 : 2 * path.size());
+    Collider.As<PolygonCollider2D>()->points = GetColliderPath(LinePath);
+    LineRenderer->points = LinePath;
+}
+
+const std::vector<Vec2>& BulletLaser::GetColliderPath(const std::vector<Vec3>& points) {
+    std::vector<Vec2>& outline = PointListCache;
+    outline.resize(points.size() < 2 ? 0 : 2 * points.size());
     for (std::size_t index = 0; index < outline.size() / 2; ++index) {
-        const std::size_t from = std::min(index, path.size() - 2);
-        const Vec3 way = path[from + 1] - path[from];
+        const std::size_t from = std::min(index, points.size() - 2);
+        const Vec3 way = points[from + 1] - points[from];
         const Vec3 side = Normalized(Vec3(way.y, -way.x, 0)) * beam.LineWidth / 2.0f;
-        outline[index] = Collider->Owner().InverseTransformPoint(path[index] + side);
-        outline[outline.size() - 1 - index] = Collider->Owner().InverseTransformPoint(path[index] - side);
+        outline[index] = Collider->Owner().InverseTransformPoint(points[index] + side);
+        outline[outline.size() - 1 - index] = Collider->Owner().InverseTransformPoint(points[index] - side);
     }
+    return outline;
 }
 
 void BulletLaser::UpdateScarsEffect() {
-    const std::size_t count = beam.ScarsEffect ? LineRenderer->points.size() - 1 : 0;
+    const std::size_t count = beam.ScarsEffect ? LinePath.size() - 1 : 0;
     for (; Scars.size() > count; Scars.pop_back()) {
         Scars.back().Release();
     }
@@ -145,13 +149,18 @@ void BulletLaser::UpdateScarsEffect() {
             Scars[index].Hold(FxBoard::Ins()->SpawnLoopFx(beam.ScarsEffect, Owner()));
         }
         if (const Ref<SceneObject> scar = Scars[index].Get()) {
-            scar->SetPosition(LineRenderer->points[index + 1]);
+            scar->SetPosition(LinePath[index + 1]);
         }
     }
 }
 
+/// Follows the weapon's firing rate, which buffs may change while the beam is on.
+float BulletLaser::AttackIntervial() const {
+    return 1 / static_cast<float>(Weapon->FiringRate);
+}
+
 void BulletLaser::UpdateDamage() {
-    const float interval = 1 / static_cast<float>(Weapon->FiringRate);
+    const float interval = AttackIntervial();
     AttackTimer += Producer->DeltaTime();
     if (AttackTimer < interval) {
         return;

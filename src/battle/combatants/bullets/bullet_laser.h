@@ -66,12 +66,17 @@ private:
     void Sweep();
     void UpdateReflectPath();
     void UpdateCollider();
+    /// The outline of the beam, up one side of the line and back down the other, in the collider's space.
+    const std::vector<Vec2>& GetColliderPath(const std::vector<Vec3>& points);
+    float AttackIntervial() const;
     void UpdateScarsEffect();
     void UpdateDamage();
     void HandleTriggerEnterImpl(Ref<Collider2D> other);
     void HandleTriggerExitImpl(Ref<Collider2D> other);
 
     LaserData beam;
+    std::vector<Vec3> LinePath;
+    std::vector<Vec2> PointListCache;
     float ShootAngle = 0;
     std::vector<Spawned<>> TargetList;
     float AttackTimer = 0;

@@ -44,7 +44,7 @@ void GameModeNewEndless::EndTransition() {
 void GameModeNewEndless::GameStart() {
     LevelModel& progress = GetModel<LevelModel>();
     if (progress.ResumeGame.IsResume) {
-        Status->EndlessWave = std::clamp(progress.ResumeGame.ResumeLevel, 1, WaveCount()) - 1;
+        Status->EndlessWave = std::clamp(progress.ResumeGame.ResumeLevel, 1, Wave() + 1) - 1;
         LevelData->PlayCount.SetValue(progress.ResumeGame.PlayCount);
         VolleronScene::Ins()->ShowTank();
         GameReady();
@@ -64,7 +64,7 @@ void GameModeNewEndless::BuffSelectorComplete(Ref<BuffDataSetting> /*buff*/) {
     GamePhase = GamePhase::Gaming;
     Tank->Move->MoveStart();
     Tank->Attack->AttackStart();
-    StartRoutine(AnnounceWave());
+    AnnounceWave();
 }
 
 void GameModeNewEndless::OnReadyComplete() {
@@ -75,17 +75,21 @@ void GameModeNewEndless::OnReadyComplete() {
 void GameModeNewEndless::UIInit() {
     Status->StartWave();
     LevelModel& progress = GetModel<LevelModel>();
-    if (ChallengeChapter().ChapterID == progress.Chapter && progress.ChapterLevel < Status->EndlessWave) {
+    if (ChapterNum() == progress.Chapter && progress.ChapterLevel < Status->EndlessWave) {
         ++progress.ChapterLevel;
     }
-    LevelData->BossSetting = LevelSetting::Ins()->BossOf(WaveLevel());
     Dispatch(GameEvent::RefreshProgressBar, false);
+}
+
+void GameModeNewEndless::CheckBossLevel(const Action& IsBoss, const Action& IsNoBoss) {
+    LevelData->BossSetting = LevelSetting::Ins()->BossOf(WaveLevel());
+    LevelData->IsBossLevel() ? IsBoss() : IsNoBoss();
 }
 
 void GameModeNewEndless::NextWave() {
     GetModel<LevelModel>().SetResume(Status->EndlessWave, LevelData->PlayCount);
     Status->InitFeatureAndBuff();
-    LevelData->IsBossLevel() ? Status->InitBossParam() : Status->InitEnemyParam();
+    CheckBossLevel({this, [this] { Status->InitBossParam(); }}, {this, [this] { Status->InitEnemyParam(); }});
     Waves().OnEndlessWaveStart(Status->EndlessWave);
     Report("Start", 0);
     Dispatch(TaskEvent::NormalModeLevel, WaveLevel() - 1);
@@ -95,12 +99,12 @@ void GameModeNewEndless::OnFieldCleared() {
     if (_isWaveStart) {
         return;
     }
-    if (Status->EndlessWave < WaveCount()) {
+    if (Status->EndlessWave < Wave() + 1) {
         StartRoutine(LeaveWave());
         return;
     }
     FinishWithWin();
-    if (LevelModel& progress = GetModel<LevelModel>(); ChallengeChapter().ChapterID == progress.Chapter) {
+    if (LevelModel& progress = GetModel<LevelModel>(); ChapterNum() == progress.Chapter) {
         progress.ChapterAdd();
     }
 }
@@ -113,7 +117,7 @@ Routine GameModeNewEndless::Breathe() {
 Routine GameModeNewEndless::LeaveWave() {
     const BattleHooks& hooks = BattleHooks::Current();
     _isWaveStart = true;
-    if (const Ref<SceneObject> slider = hooks.challengeSlider()) {
+    if (const Ref<SceneObject> slider = GetPos()) {
         _sliderFx.Hold(FxBoard::Ins()->SpawnLoopFx(FxSetting::Ins()->SliderFx, *slider));
     }
     Report("Finish", 1);
@@ -129,23 +133,38 @@ Routine GameModeNewEndless::LeaveWave() {
         GamePhase = GamePhase::BuffSelect;
         bossIsNext ? hooks.openBossBuffSelector(0) : hooks.openBuffSelector(&BuffSetting::Ins()->LevelBuffPool, 1);
     } else {
-        StartRoutine(AnnounceWave());
+        AnnounceWave();
     }
     GetModel<LevelModel>().SetResume(Status->EndlessWave, LevelData->PlayCount);
     GameSave::Instance().SaveData();
 }
 
-Routine GameModeNewEndless::AnnounceWave() {
+void GameModeNewEndless::AnnounceWave() {
     _isWaveStart = true;
     UIInit();
-    banner = LevelData->IsBossLevel() ? WindowType::UIVolleronBossArise : WindowType::UIVolleronWaveStart;
-    UIManager::Instance()->ShowView(*banner);
-    if (!LevelData->IsBossLevel()) {
+    const auto announce = [this] {
+        ShowUI(WindowType::UIVolleronWaveStart);
         Dispatch("WaveStart", Status->EndlessWave);
+    };
+    CheckBossLevel({this, [this] { ShowUI(WindowType::UIVolleronBossArise); }}, {this, announce});
+}
+
+void GameModeNewEndless::ShowUI(WindowType type) {
+    banner = type;
+    if (UIManager::Instance()) {
+        UIManager::Instance()->ShowView(type);
     }
+    StartRoutine(CloseUI());
+}
+
+Routine GameModeNewEndless::CloseUI() {
     co_await Breathe();
     EndTransition();
     NextWave();
+}
+
+Ref<SceneObject> GameModeNewEndless::GetPos() {
+    return BattleHooks::Current().challengeSlider();
 }
 
 void GameModeNewEndless::GameWin() {

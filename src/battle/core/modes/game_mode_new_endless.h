@@ -11,7 +11,11 @@ class GameModeNewEndless : public GameModeBase {
 public:
     static WaveEvents& Waves() { return PerEngine<Signals>(); }
 
-    static int WaveCount() { return ChallengeChapter().EndLevelID - ChallengeChapter().StartLevelID + 1; }
+    /// The chapter of the saved challenge.
+    static int ChapterNum() { return NowChapter().ChapterID; }
+    static const ChapterData& NowChapter() { return ChallengeChapter(); }
+    /// One less than the chapter's waves.
+    static int Wave() { return NowChapter().EndLevelID - NowChapter().StartLevelID; }
 
     void GameInit(std::shared_ptr<Volleron::LevelData> level, std::shared_ptr<Volleron::TankData> tank,
                   const Action& onDone) override;
@@ -28,15 +32,22 @@ private:
     void GameWin() override;
     void GameFail() override;
 
-    int WaveLevel() const { return ChallengeChapter().StartLevelID + Status->EndlessWave - 1; }
-    /// Counts the next wave in, and looks up its boss.
+    int WaveLevel() const { return NowChapter().StartLevelID + Status->EndlessWave - 1; }
+    /// Counts the next wave in.
     void UIInit();
+    /// Looks up the boss of the current wave, and runs one of the two.
+    void CheckBossLevel(const Action& IsBoss, const Action& IsNoBoss);
     void NextWave();
     /// Waits out a pause between waves, and beyond it for as long as the tank lies dead.
     Routine Breathe();
     Routine LeaveWave();
-    Routine AnnounceWave();
+    void AnnounceWave();
+    /// Shows the wave's banner for a while, and then starts the wave.
+    void ShowUI(WindowType type);
+    Routine CloseUI();
     void EndTransition();
+    /// Where the effect of a wave's end goes.
+    static Ref<SceneObject> GetPos();
     void Report(std::string_view state, int slider) const;
 
     /// From a wave's end until the next one's banner has gone.

@@ -17,19 +17,29 @@ constexpr int kPicksPerReel = 5;
 constexpr int kMostRedraws = 100;
 constexpr float kReelStagger = 0.25f;
 
+using Picks = std::vector<Ref<BuffDataSetting>>;
+
+/// Draws a reel's picks again while it would stop on a buff that another reel stops on, as often as is reasonable:
+/// a pool of few buffs may have to repeat one.
+void CheckBuff(Picks& buffs, const Picks& OwnedBuff, const WeightedDraw& draw, std::vector<BuffPoolData>& pool) {
+    const auto owned = [&] { return !buffs.empty() && std::ranges::find(OwnedBuff, buffs.front()) != OwnedBuff.end(); };
+    for (int redraws = 0; redraws < kMostRedraws && owned(); ++redraws) {
+        buffs = draw.GetDatas(pool, kPicksPerReel, false);
+    }
+}
+
 }  // namespace
 
-std::vector<std::vector<Ref<BuffDataSetting>>> DrawReels(const WeightedDraw& draw, std::vector<BuffPoolData>& pool,
-                                                         std::size_t reelCount) {
-    std::vector<std::vector<Ref<BuffDataSetting>>> reels;
-    const auto stopsLikeAnother = [&](const auto& picks) {
-        return !picks.empty() &&
-               std::ranges::any_of(reels, [&](const auto& reel) { return reel.front() == picks.front(); });
-    };
+std::vector<Picks> DrawReels(const WeightedDraw& draw, std::vector<BuffPoolData>& pool, std::size_t reelCount) {
+    std::vector<Picks> reels;
+    Picks OwnedBuff;
     while (reels.size() < reelCount) {
-        auto picks = draw.GetDatas(pool, kPicksPerReel, false);
-        for (int redraws = 0; pool.size() > 2 && redraws < kMostRedraws && stopsLikeAnother(picks); ++redraws) {
-            picks = draw.GetDatas(pool, kPicksPerReel, false);
+        Picks picks = draw.GetDatas(pool, kPicksPerReel, false);
+        if (pool.size() > 2) {
+            CheckBuff(picks, OwnedBuff, draw, pool);
+        }
+        if (!picks.empty()) {
+            OwnedBuff.push_back(picks.front());
         }
         reels.push_back(std::move(picks));
     }

@@ -32,12 +32,20 @@ void UISkillItem::Describe(Type<UISkillItem>& type) {
 void UISkillItem::SetProp(Ref<PropInfo> prop) {
     Prop = prop;
     firedAt = usedUpAt = _skillTime = 0;
-    ActionUi->sprite = prop ? prop->UIIcon() : Translate;
+    Prop ? SetInfo() : NullInfo();
     // One that cannot fire must not keep a finger from the battlefield beneath it.
     if (const Ref<ui::Button> button = GetComponent<ui::Button>()) {
-        button->SetEnabled(prop && prop->setting->IsAction());
+        button->SetEnabled(Prop && Prop->setting->IsAction());
     }
     Refresh();
+}
+
+void UISkillItem::SetInfo() {
+    ActionUi->sprite = Prop->UIIcon();
+}
+
+void UISkillItem::NullInfo() {
+    ActionUi->sprite = Translate;
 }
 
 void UISkillItem::ShowCoolDown(PropInfo& prop) {

@@ -33,6 +33,9 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
+    /// The prop's picture, or an empty slot's.
+    void SetInfo();
+    void NullInfo();
     void Refresh();
 
     Ref<ui::Image> ActionUi;
