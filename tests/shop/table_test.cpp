@@ -1,6 +1,7 @@
 #include "app/app_hooks.h"
 #include "app/reflection/type_extend.h"
 #include "app/save/serialize_manager.h"
+#include "battle/loadout/develop_model.h"
 #include "engine/platform/preferences.h"
 #include "framework/core/util/byte_extension.h"
 #include "shop/boosts/buff_controller.h"
@@ -211,6 +212,30 @@ TEST_F(TableTest, BoostsOfAKindAddUpToALimitAndStandStillWhileAway) {
     EXPECT_EQ(boosts.GetValueByType(BuffType::SpeedMultiplied), speed.Vaule + 0.5f);
     boosts.Update(static_cast<float>(speed.BuffMaxTime));
     EXPECT_FALSE(boosts.HasBuff(BuffType::SpeedMultiplied));
+}
+
+TEST_F(TableTest, ThePropHintAsksOnlyForAPropThatCanBeTakenFurther) {
+    using enum Prop::PropState;
+    std::optional<bool> hint;
+    GameController::Ins().OnPropHint += {this, [&hint](bool shown) { hint = shown; }};
+    const auto props = GetModel<DevelopModel>().GetAllPorps();
+    for (const auto& prop : props) {
+        prop->state = Using;
+    }
+    Prop& prop = *props.front();
+    const auto hintFor = [&](Prop::PropState state, bool used, std::chrono::seconds untilDone) {
+        prop.state = state;
+        prop.IsUsed = used;
+        prop.Time = Clock::Now() + untilDone;
+        GameController::Ins().UpdateProps();
+        return hint.value();
+    };
+    EXPECT_FALSE(hintFor(Using, true, {}));
+    EXPECT_TRUE(hintFor(UnDevelop, false, {}));
+    EXPECT_FALSE(hintFor(Developing, false, std::chrono::minutes(1)));
+    EXPECT_TRUE(hintFor(Developing, false, -std::chrono::seconds(1)));
+    EXPECT_TRUE(hintFor(UnLock, false, {}));
+    EXPECT_FALSE(hintFor(UnLock, true, {}));
 }
 
 }  // namespace
