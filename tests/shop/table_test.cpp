@@ -1,6 +1,7 @@
 #include "app/app_hooks.h"
 #include "app/reflection/type_extend.h"
 #include "app/save/serialize_manager.h"
+#include "battle/loadout/develop_model.h"
 #include "engine/platform/preferences.h"
 #include "framework/core/util/byte_extension.h"
 #include "shop/boosts/buff_controller.h"
@@ -211,6 +212,109 @@ TEST_F(TableTest, BoostsOfAKindAddUpToALimitAndStandStillWhileAway) {
     EXPECT_EQ(boosts.GetValueByType(BuffType::SpeedMultiplied), speed.Vaule + 0.5f);
     boosts.Update(static_cast<float>(speed.BuffMaxTime));
     EXPECT_FALSE(boosts.HasBuff(BuffType::SpeedMultiplied));
+}
+
+TEST_F(TableTest, ThePropHintAsksOnlyForAPropThatCanBeTakenFurther) {
+    using enum Prop::PropState;
+    std::optional<bool> hint;
+    GameController::Ins().OnPropHint += {this, [&hint](bool shown) { hint = shown; }};
+    const auto props = GetModel<DevelopModel>().GetAllPorps();
+    for (const auto& prop : props) {
+        prop->state = Using;
+    }
+    Prop& prop = *props.front();
+    const auto hintFor = [&](Prop::PropState state, bool used, std::chrono::seconds untilDone) {
+        prop.state = state;
+        prop.IsUsed = used;
+        prop.Time = Clock::Now() + untilDone;
+        GameController::Ins().UpdateProps();
+        return hint.value();
+    };
+    EXPECT_FALSE(hintFor(Using, true, {}));
+    EXPECT_TRUE(hintFor(UnDevelop, false, {}));
+    EXPECT_FALSE(hintFor(Developing, false, std::chrono::minutes(1)));
+    EXPECT_TRUE(hintFor(Developing, false, -std::chrono::seconds(1)));
+    EXPECT_TRUE(hintFor(UnLock, false, {}));
+    EXPECT_FALSE(hintFor(UnLock, true, {}));
+}
+
+TEST_F(TableTest, TheLesserLookupsOfTheTable) {
+    Place(3, Boxing);
+    Element& firstHighest = Place(2);
+    Place(2);
+    Place(1);
+    EXPECT_EQ(Game().GetElementCountByLevel(2), 2);
+    EXPECT_EQ(Game().GetMaxLevelElement().get(), &firstHighest) << "the boxed 3 is not idle";
+
+    const std::shared_ptr<Element> standIn = GameModel().GetMaxLevelElement();
+    EXPECT_EQ(standIn->Level(), 1);
+    EXPECT_EQ(standIn->state(), Boxing);
+    EXPECT_FALSE(Game().IsOnTable(*standIn));
+
+    EXPECT_EQ(Game().GetEnmptyShelfPos(), 0);
+    for (int added = 0; added < 2 * GameModel::kShelfPlaces; ++added) {
+        Game().AddShelfSlot();
+    }
+    EXPECT_EQ(Game().GetEnmptyShelfPos(), -1);
+
+    EXPECT_FALSE(Game().FindEquipPlatform());
+    for (const bool locked : {true, false, false}) {
+        Game().EquipPlatforms.emplace_back(std::make_shared<EquipPlatform>())->isLock = locked;
+    }
+    EXPECT_EQ(Game().FindEquipPlatform(), Game().EquipPlatforms[1].get());
+}
+
+struct FloorWatcher : Object {
+    void OnCustomer() { ++customers; }
+    void OnLinkGame(int level) { levels.push_back(level); }
+
+    int customers = 0;
+    std::vector<int> levels;
+};
+
+TEST_F(TableTest, TheUndrivenCustomerClockGoesFasterForEveryShelvedSnack) {
+    FloorWatcher watcher;
+    EventManager::Instance().AddListener(GameEvent::OnAddCustomer, watcher, &FloorWatcher::OnCustomer);
+    GameController& controller = GameController::Ins();
+    controller.UpdateCustomer(1000);
+    EXPECT_EQ(watcher.customers, 0) << "an empty shelf brings nobody";
+
+    Game().AddShelfSlot();
+    Element& shown = Place(4);
+    Dispatch(InputEvent::OnDragToFloor, shown);
+    const float charm = ShopController::Ins().CurrentInfo().CharmRate();
+    const float rate = (shown.Vo()->GuestReflash + 0.5f + 1) * (charm + 1);
+    const float interval = BasicCfg().DefaultCustomerSpeed / rate;
+    controller.UpdateCustomer(0.4f / rate);
+    EXPECT_EQ(watcher.customers, 0);
+    controller.UpdateCustomer(0.2f / rate);
+    EXPECT_EQ(watcher.customers, 1) << "the first comes half a second early";
+    controller.UpdateCustomer(0.9f * interval);
+    EXPECT_EQ(watcher.customers, 1);
+    controller.UpdateCustomer(0.2f * interval);
+    EXPECT_EQ(watcher.customers, 2);
+}
+
+TEST_F(TableTest, TheLinkInvitationWaitsForLevelSixAndAsksForOneAhead) {
+    FloorWatcher watcher;
+    EventManager::Instance().AddListener(GameEvent::OnLinkGameStart, watcher, &FloorWatcher::OnLinkGame);
+    GameController& controller = GameController::Ins();
+    Game().MaxElementLevel = 5;
+    EXPECT_FALSE(controller.CheckLinkGameOpen());
+    Game().MaxElementLevel = 6;
+    EXPECT_TRUE(controller.CheckLinkGameOpen());
+    BuffController::Ins().AddBuff(BuffId::kLinkWin);
+    EXPECT_FALSE(controller.CheckLinkGameOpen()) << "not while the last win's boost runs";
+
+    controller.StartLinkGame();
+    EXPECT_THAT(watcher.levels, IsEmpty()) << "nothing has offered it";
+    Game().MaxElementLevel = 2;
+    controller.linkGameState = GameController::LinkGameState::Offered;
+    controller.StartLinkGame();
+    controller.StartLinkGame();
+    EXPECT_THAT(watcher.levels, ElementsAre(AllOf(Ge(7), Le(9))));
+    Dispatch(GameEvent::OnLinkGameClose);
+    EXPECT_EQ(controller.linkGameState, GameController::LinkGameState::Idle);
 }
 
 }  // namespace

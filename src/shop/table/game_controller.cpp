@@ -3,6 +3,7 @@
 #include "app/app_hooks.h"
 #include "app/events/events.h"
 #include "app/windows/ui_manager.h"
+#include "battle/loadout/develop_model.h"
 #include "battle/missions/task_system.h"
 #include "engine/routine/time.h"
 #include "shop/guide/guide_controller.h"
@@ -42,6 +43,7 @@ void GameController::Describe(Type<GameController>& type) {
 
 void GameController::Init() {
     game = GetModel<GameModel>();
+    maxLevel = LastElementLevel();
     GetModel<VersionModel>().CheckVersion();
     if (!game->isLoadData) {
         InitTableSlots();
@@ -49,6 +51,7 @@ void GameController::Init() {
     Volleron::TaskSystem::Instance().Init();
     timer = BasicCfg().DefaultCustomerSpeed - 0.5f;
     game->AddLaunchPlatform();
+    props = GetModel<DevelopModel>().GetAllPorps();
     AppHooks::Current().isBattleOpen = {this, [this] { return LinkGameOpen; }};
 }
 
@@ -77,10 +80,10 @@ void GameController::Update(float deltaTime) {
     UpdateTableSlot(deltaTime);
     UpdatElement(deltaTime);
     UpdateCoin();
-    sinceOfferCheck += deltaTime;
-    if (sinceOfferCheck >= 1 && !LinkGameOpen) {
+    _time += deltaTime;
+    if (_time >= 1 && !LinkGameOpen) {
         UpdateShop();
-        sinceOfferCheck = 0;
+        _time = 0;
     }
 }
 

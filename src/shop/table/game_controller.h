@@ -85,7 +85,12 @@ private:
     float autotime = 0;
     /// Until the next payment.
     float leftTime = 1;
-    float sinceOfferCheck = 0;
+    /// Towards the next look at the free offer.
+    float _time = 0;
+    /// The level of the last snack.
+    int maxLevel = 0;
+    /// The workshop's props, for UpdateProps.
+    std::vector<Ref<Prop>> props;
 
     float timer = 0;
     float speedFactor = 0;

@@ -54,7 +54,7 @@ void GameController::StartLinkGame() {
         linkGameState = LinkGameState::Started;
         const int level =
             std::max(game->MaxElementLevel, kFirstLinkGameLevel) + Zanvo::RandUtil::RandInt(1, kMostLevelsAhead + 1);
-        Dispatch(GameEvent::OnLinkGameStart, std::min(level, LastElementLevel()));
+        Dispatch(GameEvent::OnLinkGameStart, std::min(level, maxLevel));
     }
 }
 

@@ -35,7 +35,7 @@ void GameController::MergeElement(Element& removed, Element& kept) {
     if (&removed == &kept || removed.Level() != level || !game->IsOnTable(removed) || !game->IsOnTable(kept)) {
         return;
     }
-    if (level >= LastElementLevel()) {
+    if (level >= maxLevel) {
         return TellPlayer(GameMessageType::ElementMaxLevelLimit);
     }
     if (level >= ShopController::Ins().CurrentInfo().MaxSnackLv()) {

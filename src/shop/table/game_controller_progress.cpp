@@ -64,10 +64,10 @@ void GameController::SetRewards() {
 }
 
 void GameController::UpdateProps() {
-    const auto wantsAttention = [](const auto& entry) {
-        return WantsAttention(*entry.second, StateController::Ins().Level());
+    const auto wantsAttention = [](const Ref<Prop>& prop) {
+        return prop && WantsAttention(*prop, StateController::Ins().Level());
     };
-    OnPropHint(std::ranges::any_of(GetModel<DevelopModel>().EquiProps, wantsAttention));
+    OnPropHint(std::ranges::any_of(props, wantsAttention));
 }
 
 void GameController::VersionInit() {
