@@ -18,6 +18,7 @@
 #include "home/screens/floor/shelf_slot_item.h"
 #include "home/screens/hud/balance_views.h"
 #include "home/screens/hud/box_time_slider.h"
+#include "home/screens/hud/daily_diamond_button.h"
 #include "home/screens/hud/level_views.h"
 #include "home/screens/hud/main_view.h"
 #include "home/screens/hud/message_event_view.h"
@@ -42,7 +43,7 @@ void RegisterHomeScreenTypes(TypeRegistry& registry) {
     registry.Add<MoneyView, DiamondView, EarningView, EarningsRateView, LevelView, StatsView>();
     registry.Add<SpecialEventController, OnlineView, MarkView, NewTagTriggerView, MenuView, UIMenuView>();
     registry.Add<BoostsView, BoostsItemView, BuffAnimView, BuffIconView, BuffToggle, IncomeBtn, EnergyIcon>();
-    registry.Add<AutoMergeBtn, AutoMergeView, HeartBuffView, EarningEventView>();
+    registry.Add<AutoMergeBtn, AutoMergeView, HeartBuffView, EarningEventView, DailyDiamondButton>();
 }
 
 }  // namespace fendrake
