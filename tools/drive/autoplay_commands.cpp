@@ -21,16 +21,12 @@ constexpr float kThinkingSeconds = 0.6f;
 /// The ways on that cost nothing, the most rewarding first.
 constexpr std::string_view kPlainButtons[] = {"Receive", "Ok", "Refuse", "Skip", "Home", "Close"};
 
-Vec2 PointOn(const SceneObject& object) {
-    return MiddleOf(object) + Vec2(Screen::Margin(), 0);
-}
-
 Vec2 MiddleOfWindow() {
     return Vec2(Screen::WindowSize()) / 2.0f;
 }
 
 Vec2 PointOn(const Identity& identity) {
-    return PointOn(*IdentityManager::Instance().GetObj(identity));
+    return PointOf(*IdentityManager::Instance().GetObj(identity));
 }
 
 Vec2 PointOn(const Element& element) {
@@ -49,9 +45,9 @@ bool IsFighting() {
 void FollowTheFinger(Playthrough& play) {
     const GuideView& view = *GuideView::Instance();
     if (const Ref<DragGuideItemView> drag = view.currentGuide.As<DragGuideItemView>(); drag && drag->end) {
-        Drag(play, PointOn(*drag->start), PointOn(*drag->end));
+        Drag(play, PointOf(*drag->start), PointOf(*drag->end));
     } else {
-        Tap(play, view.clickFinger->IsActive() ? PointOn(*view.clickFinger) : MiddleOfWindow());
+        Tap(play, view.clickFinger->IsActive() ? PointOf(*view.clickFinger) : MiddleOfWindow());
     }
 }
 

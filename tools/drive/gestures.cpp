@@ -18,7 +18,7 @@ void Press(Playthrough& play, Vec2 point) {
 }
 
 void Slide(Playthrough& play, Vec2 point) {
-    const Vec2 start = Input::PointerPosition() + Vec2(Screen::Margin(), 0);
+    const Vec2 start = Screen::ToWindow(Input::PointerPosition());
     for (int frame = 1; frame <= kSlideFrames; ++frame) {
         Input::MovePointer(Lerp(start, point, static_cast<float>(frame) / kSlideFrames));
         play.RunFrames();

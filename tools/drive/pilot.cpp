@@ -140,7 +140,7 @@ void SteerTank() {
         finger = field.PointerPosition().x + Clamp(lead, -most, most);
     }
     const Vec2 point = field.GameCamera->WorldToScreen({Clamp(finger, -kHalfField + 0.1f, kHalfField - 0.1f), -2, 0});
-    Input::MovePointer(point + Vec2(Screen::Margin(), 0));
+    Input::MovePointer(Screen::ToWindow(point));
     if (!Input::IsPointerHeld()) {
         Input::PressPointer();
     }

@@ -11,10 +11,6 @@ float PixelsPerCanvasPixel() {
     return Screen::Size().x / Screen::kCanvasWidth;
 }
 
-Vec2 ToWindow(Vec2 screenPoint) {
-    return screenPoint + Vec2(Screen::Margin(), 0);
-}
-
 std::optional<Vec2> ParsePoint(std::string_view target) {
     const std::vector<std::string_view> parts = Split(target, ',');
     const std::optional<float> x = ParseNumber<float>(parts.front());
@@ -22,7 +18,7 @@ std::optional<Vec2> ParsePoint(std::string_view target) {
     if (parts.size() != 2 || !x || !y) {
         return std::nullopt;
     }
-    return ToWindow({*x * PixelsPerCanvasPixel(), Screen::Size().y - *y * PixelsPerCanvasPixel()});
+    return Screen::ToWindow({*x * PixelsPerCanvasPixel(), Screen::Size().y - *y * PixelsPerCanvasPixel()});
 }
 
 bool IsNamed(const SceneObject& object, std::string_view name) {
@@ -79,7 +75,7 @@ Vec2 PointOf(std::string_view target) {
 }
 
 Vec2 PointOf(const SceneObject& object) {
-    return ToWindow(MiddleOf(object));
+    return Screen::ToWindow(MiddleOf(object));
 }
 
 bool IsReachable(std::string_view target) {
@@ -97,7 +93,7 @@ std::vector<Vec2> ReachableControls() {
     std::vector<Vec2> points;
     for (const Ref<SceneObject>& object : VisibleObjects()) {
         if (IsControl(*object) && !CoverOf(*object)) {
-            points.push_back(ToWindow(MiddleOf(*object)));
+            points.push_back(PointOf(*object));
         }
     }
     return points;

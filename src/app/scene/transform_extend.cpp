@@ -30,7 +30,7 @@ void HideChildrenFrom(SceneObject& grid, int first) {
 }
 
 void DestoryAllChild(SceneObject& parent) {
-    ForeachChild(parent, [](SceneObject& child) { Destroy(child); });
+    Zanvo::ClearChild(parent);
 }
 
 }  // namespace fendrake::TransformExtend

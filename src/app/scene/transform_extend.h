@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "engine/scene/scene_object.h"
+#include "framework/core/scene/transform_extension.h"
 
 namespace fendrake {
 
@@ -10,17 +11,7 @@ using GridSetter = Delegate<void(int index, SceneObject& item)>;
 
 namespace TransformExtend {
 
-/// The T of each direct child that has one.
-template <class T>
-std::vector<Ref<T>> GetChilds(const SceneObject& parent) {
-    std::vector<Ref<T>> found;
-    for (const auto& child : parent.ChildList()) {
-        if (const Ref<T> component = child->GetComponent<T>()) {
-            found.push_back(component);
-        }
-    }
-    return found;
-}
+using Zanvo::TransformExtension::GetChilds;
 
 /// From the last child to the first.
 void ForeachChild(Ref<SceneObject> parent, const Delegate<void(SceneObject&)>& action);

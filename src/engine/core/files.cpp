@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 #include <unistd.h>
 
@@ -31,6 +32,14 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
         content.append(block, count);
     }
     return std::ferror(file.get()) ? std::nullopt : std::optional(std::move(content));
+}
+
+std::string ReadFileOrThrow(const std::filesystem::path& path) {
+    std::optional<std::string> content = ReadFile(path);
+    if (!content) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    return std::move(*content);
 }
 
 void WriteFile(const std::filesystem::path& file, std::string_view content) {

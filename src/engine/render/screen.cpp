@@ -24,4 +24,8 @@ Vec2 FromWindow(Vec2 point) {
     return {point.x - static_cast<float>(Margin()), point.y};
 }
 
+Vec2 ToWindow(Vec2 point) {
+    return {point.x + static_cast<float>(Margin()), point.y};
+}
+
 }  // namespace engine::Screen

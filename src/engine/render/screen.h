@@ -20,5 +20,7 @@ glm::ivec2 WindowSize();
 int Margin();
 /// From window pixels, counted from its bottom left corner.
 Vec2 FromWindow(Vec2 point);
+/// Back to window pixels.
+Vec2 ToWindow(Vec2 point);
 
 }  // namespace engine::Screen

@@ -1,13 +1,10 @@
 #include "framework/core/maths/mathf_util.h"
 
 #include "engine/core/log.h"
+#include "engine/physics/shape.h"
 
 namespace Zanvo::MathfUtil {
 namespace {
-
-float Cross(Vec2 first, Vec2 second) {
-    return first.x * second.y - first.y * second.x;
-}
 
 bool IsZero(float value) {
     return std::abs(value) < kEpsilon;

@@ -18,6 +18,28 @@ Ref<T> FindOrCreateService() {
     return object->AddComponent<T>();
 }
 
+/// Which T answers a singleton's `Ins()`: the first to come alive, until any T is destroyed, after which none does
+/// until another comes alive.
+template <class T>
+struct SingleInstance {
+    Ref<T> instance;
+    bool isAppQuiting = false;
+
+    static SingleInstance& Get() { return PerEngine<SingleInstance>(); }
+
+    /// For OnCreate.
+    static void Claim(T& created) {
+        SingleInstance& single = Get();
+        single.isAppQuiting = false;
+        if (!single.instance) {
+            single.instance = &created;
+        }
+    }
+
+    /// For OnDestroy.
+    static void Forget() { Get() = {.isAppQuiting = true}; }
+};
+
 /// The base of a component of which one is reachable from anywhere: `class Board : public SceneSingleton<Board>`.
 /// A subclass that overrides OnCreate or OnDestroy calls the one here.
 template <class T>
@@ -26,29 +48,19 @@ public:
     /// Found or made on first use. Once any T has been destroyed this is empty until another is created, so that code
     /// that runs during shutdown cannot bring it back.
     static Ref<T> Ins() {
-        Registration& registration = PerEngine<Registration>();
-        if (!registration.instance && !registration.isAppQuiting) {
-            registration.instance = FindOrCreateService<T>();
+        SingleInstance<T>& single = SingleInstance<T>::Get();
+        if (!single.instance && !single.isAppQuiting) {
+            single.instance = FindOrCreateService<T>();
         }
-        return registration.instance;
+        return single.instance;
     }
 
     void OnCreate() override {
         Owner().KeepAcrossScenes();
-        Registration& registration = PerEngine<Registration>();
-        registration.isAppQuiting = false;
-        if (!registration.instance) {
-            registration.instance = static_cast<T*>(this);
-        }
+        SingleInstance<T>::Claim(static_cast<T&>(*this));
     }
 
-    void OnDestroy() override { PerEngine<Registration>() = {.isAppQuiting = true}; }
-
-private:
-    struct Registration {
-        Ref<T> instance;
-        bool isAppQuiting = false;
-    };
+    void OnDestroy() override { SingleInstance<T>::Forget(); }
 };
 
 /// Keeps its object across scene loads.

@@ -41,14 +41,6 @@ std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp
     }
 }
 
-std::string Read(const fs::path& file) {
-    std::optional<std::string> content = ReadFile(file);
-    if (!content) {
-        throw std::runtime_error(fmt::format("cannot read {}", file.string()));
-    }
-    return std::move(*content);
-}
-
 /// Listed ahead of the work, which adds files to the folder.
 std::vector<fs::path> FilesOf(const fs::path& fileOrFolder) {
     if (!fs::is_directory(fileOrFolder)) {
@@ -80,7 +72,7 @@ std::string Decompress(std::string_view inputBytes) {
 void Compress(const fs::directory_entry& fileOrFolder) {
     for (const fs::path& file : FilesOf(fileOrFolder)) {
         if (!file.filename().string().starts_with('.') && file.extension() != kExtension) {
-            WriteFile(file.string() + kExtension, Compress(Read(file)));
+            WriteFile(file.string() + kExtension, Compress(ReadFileOrThrow(file)));
         }
     }
 }
@@ -88,7 +80,7 @@ void Compress(const fs::directory_entry& fileOrFolder) {
 void Decompress(const fs::directory_entry& fileOrFolder) {
     for (const fs::path& file : FilesOf(fileOrFolder)) {
         if (file.extension() == kExtension) {
-            WriteFile(fs::path(file).replace_extension(), Decompress(Read(file)));
+            WriteFile(fs::path(file).replace_extension(), Decompress(ReadFileOrThrow(file)));
         }
     }
 }

@@ -13,8 +13,7 @@ std::string GetMD5(std::string_view bytes) {
 }
 
 std::string GetMD5FormFile(const std::filesystem::path& filePath) {
-    const std::optional<std::string> bytes = engine::ReadFile(filePath);
-    return bytes ? GetMD5(*bytes) : throw std::runtime_error("cannot read " + filePath.string());
+    return GetMD5(engine::ReadFileOrThrow(filePath));
 }
 
 std::string GetShortMd5(std::string_view text) {

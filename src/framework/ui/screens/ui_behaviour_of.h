@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/resources.h"
+#include "framework/core/runtime/scene_singleton.h"
 #include "framework/ui/screens/ui_controller.h"
 
 namespace Zanvo {
@@ -12,36 +13,26 @@ public:
     /// The first that came alive, else one in the scene, else one preloaded from the template named after T. Once any
     /// T has been destroyed this is empty until another comes alive.
     static Ref<T> Ins() {
-        Registration& registration = PerEngine<Registration>();
-        if (registration.isAppQuiting || registration.instance) {
-            return registration.instance;
+        SingleInstance<T>& single = SingleInstance<T>::Get();
+        if (single.isAppQuiting || single.instance) {
+            return single.instance;
         }
-        if ((registration.instance = Scene::FindComponent<T>())) {
-            return registration.instance;
+        if ((single.instance = Scene::FindComponent<T>())) {
+            return single.instance;
         }
         if (const Ref<SceneObject> prefab = Resources::Load<SceneObject>(ClassOf<T>().name)) {
             UIController::Ins()->Preload(prefab);
         }
-        return registration.instance;
+        return single.instance;
     }
 
 protected:
     void OnCreate() override {
         UIBehaviour::OnCreate();
-        Registration& registration = PerEngine<Registration>();
-        registration.isAppQuiting = false;
-        if (!registration.instance) {
-            registration.instance = static_cast<T*>(this);
-        }
+        SingleInstance<T>::Claim(static_cast<T&>(*this));
     }
 
-    void OnDestroy() override { PerEngine<Registration>() = {.isAppQuiting = true}; }
-
-private:
-    struct Registration {
-        Ref<T> instance;
-        bool isAppQuiting = false;
-    };
+    void OnDestroy() override { SingleInstance<T>::Forget(); }
 };
 
 }  // namespace Zanvo

@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "framework/ui/render/ui_grey.h"
 
 namespace fendrake {
 
@@ -82,7 +83,7 @@ void GreySpriteToggle::SetValue(bool value) {
     if (!std::exchange(_value, value)) {
         material = image->material;
     }
-    image->material = value ? Material::Grey : material;
+    Zanvo::UIGrey::SetGreyMaterail(*image, value, material);
 }
 
 void StarGroups::Describe(Type<StarGroups>& type) {
