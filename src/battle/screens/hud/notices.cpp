@@ -11,8 +11,17 @@ void UIVolleronWaveStartView::Describe(engine::Type<UIVolleronWaveStartView>& ty
     type.Listen("WaveStart", &UIVolleronWaveStartView::OnWaveStart);
 }
 
+SceneObject& UIVolleronWaveStartView::Ribbon() const {
+    return *WaveStartText->Owner().Parent();
+}
+
 void UIVolleronWaveStartView::OnWaveStart(int wave) {
     WaveStartText->SetTerm("LEVEL", {{"level", wave}});
+    Ribbon().SetActive(true);
+}
+
+void UIVolleronWaveStartView::OnClose() {
+    Ribbon().SetActive(false);
 }
 
 void UIVolleronBossAriseView::Describe(engine::Type<UIVolleronBossAriseView>& type) {

@@ -10,12 +10,16 @@ class Animator;
 // The banners that cross a battle. They let the pointer through.
 namespace fendrake {
 
+/// Shows nothing until the battle names the wave that begins.
 class UIVolleronWaveStartView : public UIWindow {
 public:
     static void Describe(engine::Type<UIVolleronWaveStartView>& type);
 
+    void OnClose() override;
+
 private:
     void OnWaveStart(int wave);
+    SceneObject& Ribbon() const;
 
     Ref<ui::Text> WaveStartText;
 };
