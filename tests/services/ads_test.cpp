@@ -6,9 +6,11 @@
 #include "app/events/task_event.h"
 #include "engine/routine/time.h"
 #include "engine/scene/scene.h"
+#include "services/ads/ad_admob.h"
 #include "services/ads/ad_editor.h"
 #include "services/ads/ad_interface.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/ad_setting.h"
 #include "services/ads/admob_client.h"
 #include "services/ads/advert_film.h"
 #include "services/services_test.h"
@@ -237,6 +239,16 @@ TEST_F(ScriptedAdsTest, ABannerRetriesAndStaysOnlyDuringTheBattle) {
     EXPECT_FALSE(client->requests[2].hidden);
     AppHooks::Current().onLeavingBattle();
     EXPECT_TRUE(client->requests[2].hidden);
+}
+
+TEST_F(ScriptedAdsTest, KeysAndUnitIdsFindTheFirstLocationAndTheLastSource) {
+    ADSetting setting;
+    setting.RewardedVideos = {{"Twin", {"same"}}, {"Twin", {"other"}}, {"Third", {"same"}}};
+    ADAdMob channel;
+    channel.Init(setting);
+    EXPECT_EQ(channel.RewardedVideosDic.at("Twin"), channel.RewardedVideos[0].get());
+    EXPECT_EQ(channel.GetSource("same").Get(), channel.RewardedVideos[2]->Sources[0].get());
+    EXPECT_FALSE(channel.GetSource("unknown"));
 }
 
 TEST_F(AdsTest, WithoutSettingsThereIsNeverAVideo) {

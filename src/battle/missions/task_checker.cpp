@@ -54,8 +54,12 @@ void TaskChecker::Disable() {
     }
 }
 
+Volleron::TaskType TaskChecker::TaskType() const {
+    return info.Data.TaskType;
+}
+
 TaskModel::Counters& TaskChecker::State() const {
-    return GetModel<TaskModel>().TaskState[info.Data.TaskType];
+    return GetModel<TaskModel>().TaskState[TaskType()];
 }
 
 Method TaskChecker::Handler() const {
@@ -66,6 +70,10 @@ Method TaskChecker::Handler() const {
 void TaskChecker::OnEvent() {
     SetValue(Truncate(Value() + 1.0));
     info.Check();
+    Event();
+}
+
+void TaskChecker::Event() const {
     if (info.Phase() == TaskPhase::Completed) {
         const TaskChecker& first = *info.Checkers().front();
         Zanvo::AnalysisManager::Instance().Event(

@@ -17,6 +17,11 @@ public:
 
     TaskChecker(TaskInfo& info, TaskEvent event, std::vector<std::string> parameters, int target);
 
+    /// The one event that it counts.
+    std::vector<TaskEvent> Events() const { return {event}; }
+    TaskInfo& Info() const { return info; }
+    Volleron::TaskType TaskType() const;
+
     std::string Key() const { return EnumName(event); }
     int Value() const;
     void SetValue(int value) { State()[Key()] = std::to_string(value); }
@@ -41,6 +46,8 @@ private:
     Method Handler() const;
     void OnEvent();
     void OnLevelReached(int level);
+    /// Reports the task to analytics once it is completed.
+    void Event() const;
 
     TaskInfo& info;
     TaskEvent event;

@@ -102,13 +102,13 @@ void TaskSystem::CreateTasks(TaskType type) {
     }
 }
 
-void TaskSystem::CreateTask(const TaskData& data) {
+Ref<TaskInfo> TaskSystem::CreateTask(const TaskData& data) {
     for (const int required : data.RequiredTasks) {
         if (!GetData(required)) {
             Log::Error("The task {} requires {}, which is not in the table.", data.ID, required);
         }
     }
-    infos.push_back(std::make_unique<TaskInfo>(data));
+    return infos.emplace_back(std::make_unique<TaskInfo>(data)).get();
 }
 
 void TaskSystem::RefreshDailyTask() {

@@ -33,7 +33,7 @@ public:
 private:
     void InitData();
     void CreateTasks(TaskType type);
-    void CreateTask(const TaskData& data);
+    Ref<TaskInfo> CreateTask(const TaskData& data);
     void RefreshDailyTask();
 
     std::vector<TaskData> datas;

@@ -15,10 +15,18 @@ void ShowIfReady(Ref<ADLocationBase> location, const ADCallback& onDone) {
     }
 }
 
-void ShowByKey(const ADChannelBase::Locations& locations, std::string_view key, const ADCallback& onDone) {
-    if (const auto found = std::ranges::find(locations, key, &ADLocationBase::Key); found != locations.end()) {
-        (*found)->Show(onDone);
+void ShowByKey(const ADChannelBase::LocationsByKey& locations, std::string_view key, const ADCallback& onDone) {
+    if (const auto found = locations.find(key); found != locations.end()) {
+        found->second->Show(onDone);
     }
+}
+
+ADChannelBase::LocationsByKey ByKey(const ADChannelBase::Locations& locations) {
+    ADChannelBase::LocationsByKey byKey;
+    for (const auto& location : locations) {
+        byKey.emplace(location->Key, location.get());
+    }
+    return byKey;
 }
 
 }  // namespace
@@ -43,6 +51,9 @@ void ADChannelBase::OnInit(const ADSetting& setting) {
         Relay(location.OnResult, OnRewardedVedioResult);
         location.Init(param);
     }
+    BannerDic = ByKey(Banners);
+    InterstitialDic = ByKey(Interstitials);
+    RewardedVideosDic = ByKey(RewardedVideos);
     IsInit = true;
     OnInited(true);
 }
@@ -64,7 +75,7 @@ void ADChannelBase::ShowBanner() {
 }
 
 void ADChannelBase::ShowBanner(std::string_view key) {
-    ShowByKey(Banners, key, {});
+    ShowByKey(BannerDic, key, {});
 }
 
 void ADChannelBase::CloseBanner() {
@@ -78,7 +89,7 @@ void ADChannelBase::ShowInterstitial(const ADCallback& onDone) {
 }
 
 void ADChannelBase::ShowInterstitial(std::string_view key, const ADCallback& onDone) {
-    ShowByKey(Interstitials, key, onDone);
+    ShowByKey(InterstitialDic, key, onDone);
 }
 
 bool ADChannelBase::IsInterstitialReady() const {
@@ -90,7 +101,7 @@ void ADChannelBase::ShowRewardedVideo(const ADCallback& onDone) {
 }
 
 void ADChannelBase::ShowRewardedVideo(std::string_view key, const ADCallback& onDone) {
-    ShowByKey(RewardedVideos, key, onDone);
+    ShowByKey(RewardedVideosDic, key, onDone);
 }
 
 bool ADChannelBase::IsRewardedVideoReady() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "services/ads/ad_location.h"
 
 namespace Zanvo {
@@ -11,6 +13,8 @@ class ADSetting;
 class ADChannelBase : public Object {
 public:
     using Locations = std::vector<std::unique_ptr<ADLocationBase>>;
+    /// Keys are unique within one kind; of two alike, the first is found.
+    using LocationsByKey = std::map<std::string, Ref<ADLocationBase>, std::less<>>;
 
     /// Starts the network's client, then calls OnInit.
     virtual void Init(const ADSetting& setting) = 0;
@@ -37,6 +41,9 @@ public:
     Locations Banners;
     Locations Interstitials;
     Locations RewardedVideos;
+    LocationsByKey BannerDic;
+    LocationsByKey InterstitialDic;
+    LocationsByKey RewardedVideosDic;
 
     Multicast<bool> OnInited;
     Multicast<> OnBannerShowed;

@@ -60,18 +60,15 @@ void ADChannelAutoLoadAble::Watch(const Locations& locations) {
         for (const auto& source : location->Sources) {
             if (auto* tracked = dynamic_cast<ADSource*>(source.get())) {
                 autoLoadSources.emplace_back(*tracked);
+                allSource.insert_or_assign(tracked->UnitID, tracked);
             }
         }
     }
 }
 
 Ref<ADSource> ADChannelAutoLoadAble::GetSource(std::string_view id) const {
-    for (const AutoLoaderSource& entry : autoLoadSources | std::views::reverse) {
-        if (entry.Source.UnitID == id) {
-            return entry.Source;
-        }
-    }
-    return {};
+    const auto found = allSource.find(id);
+    return found == allSource.end() ? nullptr : found->second;
 }
 
 void ADChannelAutoLoadAble::QueueNeedySources() {

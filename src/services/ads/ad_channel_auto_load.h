@@ -43,6 +43,8 @@ private:
 
     /// A deque, so that entries stay where they are.
     std::deque<AutoLoaderSource> autoLoadSources;
+    /// By unit id; of several with one id, the last.
+    std::map<std::string, Ref<ADSource>, std::less<>> allSource;
     std::deque<AutoLoaderSource*> waiting;
     AutoLoaderSource* current_sources = nullptr;
 };
