@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The programs as a user meets them: each failure is one clear line and a status, and an installed game runs.
+# The programs as a user meets them: each failure is one clear line and a status.
 set -u
 build=$1
 assets=$(dirname "$0")/../assets
@@ -39,19 +39,5 @@ expect 1 "scene 'Stated'" "${drive[@]}" --seed 3 <<<'options --scene Stated --se
 gallery=("${drive[@]}" --overlay "$assets/../tests/assets" --scene Gallery)
 expect 1 "-:2: a press on 'ListsTab' lands on Canvas/Modal/" "${gallery[@]}" <<<$'tap Open\ntap ListsTab'
 expect 1 "-:1: 'Money' reads \"128K\"" "${gallery[@]}" <<<'text Money 129K'
-
-# Without a sound device the installed game plays on, until a signal makes it quit in good order.
-cmake --install "$build" --prefix "$scratch/installed" >/dev/null
-SDL_VIDEODRIVER=offscreen "$scratch/installed/bin/fendrake" 2>"$scratch/log" &
-installed=$!
-until grep -qs 'without sound' "$scratch/log" || ! kill -0 $installed; do
-    sleep 0.05
-done
-kill -TERM $installed
-if ! wait $installed || [[ ! -f $scratch/fendrake/preferences.db ]]; then
-    echo "FAILED: the installed game"
-    cat "$scratch/log"
-    failures=1
-fi
 
 exit $failures

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The game as installed by `cmake --install` and by its Debian package: its desktop files are valid, and it starts from
+# any folder without a display or a sound device, and quits in good order on a signal.
+set -u
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+unset DISPLAY WAYLAND_DISPLAY
+export XDG_DATA_HOME=$scratch/data SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none
+failures=0
+
+fail() {
+    echo "FAILED: $*"
+    failures=1
+}
+
+# Runs the game until its services have started, then asks it to quit. It must have stored its first values by then.
+start_and_quit() {
+    rm -rf "$XDG_DATA_HOME"
+    (cd / && exec "$1") 2>"$scratch/log" &
+    local game=$! preferences=$XDG_DATA_HOME/fendrake/preferences.db
+    until grep -qs 'Analysis Init' "$scratch/log" || ! kill -0 $game 2>/dev/null; do
+        sleep 0.05
+    done
+    sleep 0.5
+    kill -TERM $game 2>/dev/null
+    if ! wait $game ||
+        [[ $(sqlite3 "$preferences" "select count(*) from preferences where key = 'InstallationID'") != 1 ]]; then
+        fail "$1"
+        cat "$scratch/log"
+    fi
+}
+
+# check_tree PREFIX: the desktop entry, the metadata and the icons, then a run from the root folder.
+check_tree() {
+    local prefix=$1 id=org.fendrake.Fendrake size
+    desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "the desktop entry under $prefix"
+    appstreamcli validate --no-net --no-color "$prefix/share/metainfo/$id.metainfo.xml" >"$scratch/appstream" ||
+        fail "the metadata under $prefix: $(cat "$scratch/appstream")"
+    for size in 48x48 64x64 128x128 256x256; do
+        [[ $(file --brief "$prefix/share/icons/hicolor/$size/apps/$id.png") == *"${size/x/ x }"* ]] ||
+            fail "the $size icon under $prefix"
+    done
+    [[ -f $prefix/share/icons/hicolor/scalable/apps/$id.svg ]] || fail "the scalable icon under $prefix"
+    start_and_quit "$prefix/bin/fendrake"
+}
+
+cmake --install "$build" --prefix "$scratch/installed" >/dev/null || fail "cmake --install"
+check_tree "$scratch/installed"
+
+(cd "$build" && cpack -B "$scratch/package" >"$scratch/cpack" 2>&1) || fail "cpack: $(cat "$scratch/cpack")"
+package=("$scratch"/package/fendrake_*.deb)
+dpkg-deb --extract "${package[0]}" "$scratch/unpacked" || fail "unpacking ${package[0]}"
+check_tree "$scratch/unpacked/usr"
+
+exit $failures
