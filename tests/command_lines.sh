@@ -40,4 +40,15 @@ gallery=("${drive[@]}" --overlay "$assets/../tests/assets" --scene Gallery)
 expect 1 "-:2: a press on 'ListsTab' lands on Canvas/Modal/" "${gallery[@]}" <<<$'tap Open\ntap ListsTab'
 expect 1 "-:1: 'Money' reads \"128K\"" "${gallery[@]}" <<<'text Money 129K'
 
+# The same seed, clock and script give the same game.
+play_twice=("${drive[@]}" --seed 5 --clock 2026-02-01T08:00)
+script=$'until MainView\nprogress 12 6\nmonkey 150\nstate'
+first=$("${play_twice[@]}" <<<"$script" 2>&1)
+second=$("${play_twice[@]}" <<<"$script" 2>&1)
+if [[ $first != '{"'*'GameModel'* || $first != "$second" ]]; then
+    echo "FAILED: the same script played twice gave two games, or none"
+    diff <(tr , "\n" <<<"$first") <(tr , "\n" <<<"$second")
+    failures=1
+fi
+
 exit $failures
