@@ -82,10 +82,11 @@ void BattleFrame(benchmark::State& state) {
     DropBalls();
     TuneGun(*game, state.range());
     // Until the pools have grown to what the fight needs at its busiest.
+    constexpr int kFramesASample = 30;
     double meanBullets = 0;
-    for (int frame = 0; frame < kSteadyFrames; ++frame) {
-        game->Tick(kFrame);
-        meanBullets += static_cast<double>(LiveBullets()) / kSteadyFrames;
+    for (int frame = 0; frame < kSteadyFrames; frame += kFramesASample) {
+        RunFrames(*game, kFramesASample);
+        meanBullets += static_cast<double>(LiveBullets()) * kFramesASample / kSteadyFrames;
     }
 
     const int hitsBefore = GameModeBase::Ins()->Status->DamageCount;

@@ -14,15 +14,15 @@ fail() {
     failures=1
 }
 
-# Runs the game until its services have started, then asks it to quit. It must have stored its first values by then.
+# Runs the game until it has reported its launch, then asks it to quit. It must have stored its first values by then.
 start_and_quit() {
     rm -rf "$XDG_DATA_HOME"
     (cd / && exec "$1") 2>"$scratch/log" &
-    local game=$! preferences=$XDG_DATA_HOME/fendrake/preferences.db
-    until grep -qs 'Analysis Init' "$scratch/log" || ! kill -0 $game 2>/dev/null; do
+    local game=$! tries preferences=$XDG_DATA_HOME/fendrake/preferences.db
+    for ((tries = 0; tries < 2400; ++tries)); do
+        grep -qs 'GameLaunch' "$XDG_DATA_HOME/fendrake/analytics.jsonl" || ! kill -0 $game 2>/dev/null && break
         sleep 0.05
     done
-    sleep 0.5
     kill -TERM $game 2>/dev/null
     if ! wait $game ||
         [[ $(sqlite3 "$preferences" "select count(*) from preferences where key = 'InstallationID'") != 1 ]]; then
