@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game as installed by `cmake --install` and by its Debian package: its desktop files are valid, and it starts from
 # any folder without a display or a sound device, and quits in good order on a signal.
+# Usage: installed.sh BUILD_FOLDER [install|package]   (package, the default, checks both)
 set -u
-build=$1
+build=$1 how=${2:-package}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 unset DISPLAY WAYLAND_DISPLAY
@@ -48,6 +49,7 @@ check_tree() {
 cmake --install "$build" --prefix "$scratch/installed" >/dev/null || fail "cmake --install"
 check_tree "$scratch/installed"
 
+[[ $how == package ]] || exit $failures
 (cd "$build" && cpack -B "$scratch/package" >"$scratch/cpack" 2>&1) || fail "cpack: $(cat "$scratch/cpack")"
 package=("$scratch"/package/fendrake_*.deb)
 dpkg-deb --extract "${package[0]}" "$scratch/unpacked" || fail "unpacking ${package[0]}"
