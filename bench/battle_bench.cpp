@@ -1,4 +1,5 @@
-// A whole frame of the real battle, without drawing. Compare it with BareBox2D/1000 of the same run.
+// A whole frame of the real battle, without drawing, and what it allocates. Compare it with BareBox2D/1000 of the same
+// run.
 #include <benchmark/benchmark.h>
 
 #include "app/app_hooks.h"
@@ -10,33 +11,28 @@
 #include "battle/core/field/touch_board.h"
 #include "battle/core/field/volleron_scene.h"
 #include "battle/core/modes/game_mode_base.h"
-#include "engine/core/temporary_folder.h"
-#include "host/game.h"
+#include "bench/game_bench.h"
+#include "shop/table/game_controller.h"
+#include "support/allocations.h"
 
 namespace fendrake::Volleron {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using bench::kFrame;
+using bench::kWarmUpFrames;
+using bench::RunFrames;
+
 constexpr int kBalls = 40;
 constexpr int kBallHp = 1'000'000'000;
-constexpr int kWarmUpFrames = 240;
-
-/// The program stands in build/<preset>/.
-std::filesystem::path AssetFolder() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path() / "../../assets";
-}
-
-void RunFrames(Game& game, int count) {
-    for (int frame = 0; frame < count; ++frame) {
-        game.Tick(kFrame);
-    }
-}
+constexpr int kSteadyFrames = 3000;
 
 /// A level that is never won or lost, with the finger down.
 void StartFight(Game& game) {
     game.Start();
     RunFrames(game, kWarmUpFrames);
     UIManager::Instance()->CloseView(WindowType::Main);
+    // As the battle's button does: the shop stops saving while the battle is open.
+    GameController::Ins().LinkGameOpen = true;
     VolleronScene::Ins()->Owner().SetActive(true);
     const Ref<GameModeBase> mode = GameModeBase::GetGameModeBase(GameMode::Level);
     mode->GameInit(std::make_shared<LevelData>(1), TankData::OfElement(1));
@@ -81,31 +77,30 @@ void TuneGun(Game& game, std::int64_t wanted) {
 }
 
 void BattleFrame(benchmark::State& state) {
-    const TemporaryFolder data;
-    Game game({.assetFolders = {AssetFolder()}, .dataFolder = data.Path(), .seed = 1, .repeatable = true});
-    GameSetting::Current().openGuide = false;
-    StartFight(game);
+    bench::GameInFolder game;
+    StartFight(*game);
     DropBalls();
-    TuneGun(game, state.range());
+    TuneGun(*game, state.range());
+    // Until the pools have grown to what the fight needs at its busiest.
+    constexpr int kFramesASample = 30;
+    double meanBullets = 0;
+    for (int frame = 0; frame < kSteadyFrames; frame += kFramesASample) {
+        RunFrames(*game, kFramesASample);
+        meanBullets += static_cast<double>(LiveBullets()) * kFramesASample / kSteadyFrames;
+    }
 
     const int hitsBefore = GameModeBase::Ins()->Status->DamageCount;
-    // Counted now and then, off the clock.
-    constexpr int kCountEvery = 30;
-    std::int64_t frames = 0;
-    std::int64_t counted = 0;
+    const std::size_t allocationsBefore = engine::AllocationCount();
     for (auto _ : state) {
-        game.Tick(kFrame);
-        if (++frames % kCountEvery == 0) {
-            state.PauseTiming();
-            counted += LiveBullets();
-            state.ResumeTiming();
-        }
+        game->Tick(kFrame);
     }
-    state.counters["bullets"] = static_cast<double>(counted) / static_cast<double>(std::max(frames / kCountEvery, 1L));
+    state.counters["allocations"] = benchmark::Counter(
+        static_cast<double>(engine::AllocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["bullets"] = meanBullets;
     state.counters["hits"] =
         benchmark::Counter(GameModeBase::Ins()->Status->DamageCount - hitsBefore, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BattleFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattleFrame)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fendrake::Volleron

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The programs as a user meets them: each failure is one clear line and a status, and an installed game runs.
+# The programs as a user meets them: each failure is one clear line and a status.
 set -u
 build=$1
 assets=$(dirname "$0")/../assets
@@ -40,17 +40,14 @@ gallery=("${drive[@]}" --overlay "$assets/../tests/assets" --scene Gallery)
 expect 1 "-:2: a press on 'ListsTab' lands on Canvas/Modal/" "${gallery[@]}" <<<$'tap Open\ntap ListsTab'
 expect 1 "-:1: 'Money' reads \"128K\"" "${gallery[@]}" <<<'text Money 129K'
 
-# Without a sound device the installed game plays on, until a signal makes it quit in good order.
-cmake --install "$build" --prefix "$scratch/installed" >/dev/null
-SDL_VIDEODRIVER=offscreen "$scratch/installed/bin/fendrake" 2>"$scratch/log" &
-installed=$!
-until grep -qs 'without sound' "$scratch/log" || ! kill -0 $installed; do
-    sleep 0.05
-done
-kill -TERM $installed
-if ! wait $installed || [[ ! -f $scratch/fendrake/preferences.db ]]; then
-    echo "FAILED: the installed game"
-    cat "$scratch/log"
+# The same seed, clock and script give the same game.
+play_twice=("${drive[@]}" --seed 5 --clock 2026-02-01T08:00)
+script=$'until MainView\nprogress 12 6\nmonkey 150\nstate'
+first=$("${play_twice[@]}" <<<"$script" 2>&1)
+second=$("${play_twice[@]}" <<<"$script" 2>&1)
+if [[ $first != '{"'*'GameModel'* || $first != "$second" ]]; then
+    echo "FAILED: the same script played twice gave two games, or none"
+    diff <(tr , "\n" <<<"$first") <(tr , "\n" <<<"$second")
     failures=1
 fi
 

@@ -9,6 +9,14 @@ Ref<T> FindIn(const std::vector<std::shared_ptr<T>>& list, auto fits) {
     return found == list.end() ? nullptr : found->get();
 }
 
+void ForEachTableSlot(const GameModel& game, auto visit) {
+    for (const auto* list : {&game.normaltableSlots, &game.extraTableSlots}) {
+        for (const auto& slot : *list) {
+            visit(*slot);
+        }
+    }
+}
+
 Ref<TableSlot> FindTableSlot(const GameModel& game, auto fits) {
     const Ref<TableSlot> normal = FindIn(game.normaltableSlots, fits);
     return normal ? normal : FindIn(game.extraTableSlots, fits);
@@ -118,24 +126,26 @@ const ElementValueEx& GameModel::GetElementByCfg(int level) {
     return row ? *row : none;
 }
 
+// The two lowest placed of the lowest level that has two. The shop asks every frame, so this compares each pair on the
+// small table rather than sorting a copy of it.
 std::optional<std::array<Ref<Element>, 2>> GameModel::FindCanMergeElement() const {
-    struct Placed {
-        int level;
-        int pos;
-        Ref<Element> element;
-    };
-    std::vector<Placed> placed;
-    for (const Ref<TableSlot>& slot : tableSlots()) {
-        if (const Ref<Element> element = slot->element(); element && IsLevelValid(element->Level())) {
-            placed.push_back({element->Level(), slot->pos, element});
+    std::optional<std::array<Ref<Element>, 2>> best;
+    std::tuple<int, int, int> bestPlaces;
+    ForEachTableSlot(*this, [&](const TableSlot& first) {
+        const Ref<Element> one = first.element();
+        if (!one || !IsLevelValid(one->Level())) {
+            return;
         }
-    }
-    std::ranges::stable_sort(placed, {}, [](const Placed& one) { return std::pair(one.level, one.pos); });
-    const auto pair = std::ranges::adjacent_find(placed, {}, &Placed::level);
-    if (pair == placed.end()) {
-        return std::nullopt;
-    }
-    return std::array{pair[0].element, pair[1].element};
+        ForEachTableSlot(*this, [&](const TableSlot& second) {
+            const Ref<Element> other = second.element();
+            const std::tuple places(one->Level(), first.pos, second.pos);
+            if (other && other->Level() == one->Level() && first.pos < second.pos && (!best || places < bestPlaces)) {
+                best = {one, other};
+                bestPlaces = places;
+            }
+        });
+    });
+    return best;
 }
 
 }  // namespace fendrake
