@@ -118,7 +118,7 @@ TEST_F(RewardWindowsTest, ConfirmedRewardsComeOneAtATimeAndEachCanBeDoubled) {
 TEST_F(RewardWindowsTest, ThePlayersLevelIsShownWithinItsStretch) {
     Purse().Level = 9;
     Open(WindowType::LevelUp);
-    EXPECT_EQ(TextOf("From") + " " + TextOf("To"), "8 10");
+    EXPECT_EQ(TextOf("Progress"), "8 9 10");
     EXPECT_FLOAT_EQ(Visible("Progress")->GetComponent<ui::Slider>()->Value(), 0.5f);
     ExpectPresentable();
 }
