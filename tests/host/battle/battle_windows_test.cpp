@@ -22,6 +22,7 @@ using Volleron::GameModeBase;
 
 constexpr float kSettleSeconds = 1.5f;
 constexpr float kLongestFight = 180;
+constexpr int kStrongSnack = 8;
 constexpr int kBossLevel = 10;
 
 /// The real battle windows over the real home screen, worked through the pointer.
@@ -74,8 +75,8 @@ protected:
         RunFrames();
     }
     /// Taps the launch button, which opens the slot machine or, before a boss, the chest, as a video is ready.
-    void Launch(int level) {
-        SkipTo(level);
+    void Launch(int level, int snack = 0) {
+        SkipTo(level, snack);
         for (int frame = 0; frame < 600 && !ADInterface::IsRewardedVideoReady(); ++frame) {
             RunFrames();
         }
@@ -97,8 +98,9 @@ protected:
     }
 };
 
+// With a tank well above the levels', so that both battles are won whatever the balls do.
 TEST_F(BattleWindows, TheGiftIsWrappedAgainForTheNextWin) {
-    Launch(1);
+    Launch(1, kStrongSnack);
     Click(WindowType::UIVolleron, "SlotMachine/Skip");
     FightToTheGift();
     EXPECT_EQ(PictureOf(WindowType::UIVolleronGift, "Box"), Illustration("gift_closed"));
@@ -109,7 +111,7 @@ TEST_F(BattleWindows, TheGiftIsWrappedAgainForTheNextWin) {
     Click(WindowType::UIVolleronLevelWin, "Collect");
     ASSERT_EQ(UIManager::CurrentWindowType(), WindowType::Main);
 
-    Launch(2);
+    Launch(2, kStrongSnack);
     Click(WindowType::UIVolleron, "SlotMachine/Skip");
     FightToTheGift();
     EXPECT_EQ(PictureOf(WindowType::UIVolleronGift, "Box"), Illustration("gift_closed"));
