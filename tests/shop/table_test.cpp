@@ -121,6 +121,16 @@ TEST_F(TableTest, AtHomeBoxesOpenAndTheLowestPairMergesFirst) {
     EXPECT_EQ(Table(), "4 . 2");
 }
 
+TEST_F(TableTest, APairAtTheShopsLimitWaitsWithoutAWord) {
+    const int limit = ShopController::Ins().CurrentInfo().MaxSnackLv();
+    Place(limit);
+    Place(limit);
+    ShowHome();
+    RunSeconds(3);
+    EXPECT_EQ(Table(), fmt::format("{0} {0}", limit));
+    EXPECT_THAT(messages, testing::IsEmpty());
+}
+
 TEST_F(TableTest, FreeBoxesBeginAfterTheTutorialAndWaitForRoom) {
     const auto spacing = static_cast<float>(BasicCfg().GetBoxSpacng);
     Element& spare = Place(2);

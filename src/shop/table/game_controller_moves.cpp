@@ -58,10 +58,12 @@ void GameController::MergeElement(Element& removed, Element& kept) {
     Analytics().Event("Merge", {"Level", fmt::format("{:02}", kept.Level())});
 }
 
+// The lowest pair merges by itself, but one at the shop's limit waits quietly for the player to expand.
 void GameController::AutoMerge() {
     if (const auto pair = game->FindCanMergeElement()) {
         const auto [kept, removed] = *pair;
-        if (kept->state() != State::Boxing && removed->state() != State::Boxing) {
+        if (kept->state() != State::Boxing && removed->state() != State::Boxing &&
+            kept->Level() < ShopController::Ins().CurrentInfo().MaxSnackLv()) {
             MergeElement(*removed, *kept);
         }
     } else if (GameSetting::Current().IsAutoMerge) {

@@ -148,6 +148,8 @@ struct BossBranches {
     int level;
     bool enrages;
     std::set<std::string> throws;
+    /// Its first ice ball cannot be hurt until it throws a plain one, so that it finds ice on the field when it asks.
+    bool keepsFirstIce = false;
 };
 
 void PrintTo(const BossBranches& boss, std::ostream* out) {
@@ -157,19 +159,29 @@ void PrintTo(const BossBranches& boss, std::ostream* out) {
 class BossTest : public BattleTest, public testing::WithParamInterface<BossBranches> {};
 
 // Between them the bosses ask every condition: the Jelly its health, the Robot how many are on the field, the Yeti how
-// many carry ice (the calm one's ice ball never lasts until it asks again), and the Dragon how many hurry.
+// many carry ice (the calm one's ice ball never lasts until it asks again; the furious one's first is kept until it
+// does), and the Dragon how many hurry.
 TEST_P(BossTest, FallsToTheRecommendedTankAfterTheBranchesItsConditionsChose) {
     TestSetting::Ins()->Invincible = true;
     StartLevel(GetParam().level);
     ASSERT_TRUE(Game().LevelData->IsBossLevel());
     const Ref<AnimationSet> furious = Resources::Load<AnimationSet>("Boss/Enraged");
     BossBranches seen{GetParam().level, false, {}};
+    Ref<EnemyBase> keptIce;
     VolleronScene::Ins()->OnEnemySpawn +=
         {this, [&](EnemyBase& ball) {
              const auto& features = ball.GetEnemyData()->Features;
-             if (!ball.IsBoss()) {
-                 seen.throws.emplace(features.empty() ? "" : features[0]->AssetName());
+             if (ball.IsBoss()) {
+                 return;
              }
+             const std::string feature{features.empty() ? "" : features[0]->AssetName()};
+             if (GetParam().keepsFirstIce && feature == "Ice" && !seen.throws.contains(feature)) {
+                 keptIce = ball;
+                 keptIce->Health->IsInvincible = true;
+             } else if (keptIce && feature.empty()) {
+                 std::exchange(keptIce, nullptr)->Health->IsInvincible = false;
+             }
+             seen.throws.emplace(feature);
          }};
     for (float played = 0; played < 150 && Game().GamePhase == GamePhase::Gaming; played += 1) {
         Play(1);
@@ -186,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, BossTest,
                          testing::Values(BossBranches{10, true, {""}}, BossBranches{20, true, {""}},
                                          BossBranches{30, false, {""}}, BossBranches{40, false, {""}},
                                          BossBranches{50, false, {""}}, BossBranches{60, false, {""}},
-                                         BossBranches{70, true, {"Ice"}}, BossBranches{80, true, {"", "Ice"}},
+                                         BossBranches{70, true, {"Ice"}}, BossBranches{80, true, {"", "Ice"}, true},
                                          BossBranches{90, true, {"", "Haste"}},
                                          BossBranches{100, true, {"", "Haste"}}));
 

@@ -1,6 +1,7 @@
 #include "battle/core/modes/game_mode_base.h"
 
 #include "app/config/test_setting.h"
+#include "app/events/events.h"
 #include "app/events/task_event.h"
 #include "app/windows/ui_manager.h"
 #include "battle/behaviours/buffs/character_buff.h"
@@ -242,6 +243,7 @@ void GameModeBase::EndlessReStart() {
     Status->EndlessWave = wave - 1;
     VolleronScene::Ins()->ShowTank();
     GameReady();
+    Dispatch(GameEvent::RefreshProgressBar, false);
 }
 
 void GameModeBase::GameRestart() {

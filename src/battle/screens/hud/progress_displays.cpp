@@ -48,13 +48,15 @@ void EndlessProgress::InitView() {
     WaveStart();
 }
 
+// During a countdown the caption already names the wave about to start: the first, or the one a retry plays again.
 void EndlessProgress::UpdateView(bool /*isWin*/) {
-    const int wave = std::max(Status().EndlessWave, 1);
+    const bool isCountingDown = RunningBattle::Game().GamePhase == Volleron::GamePhase::Ready;
+    const int wave = isCountingDown ? Status().EndlessWave + 1 : std::max(Status().EndlessWave, 1);
     const auto cycle = static_cast<int>(Diamonds.size());
     const int cleared = (wave - 1) % cycle;
     Slider->SetValue((static_cast<float>(cleared) + Status().Progress()) / static_cast<float>(cycle));
     CurrentPhase->SetParameter({"wave", wave});
-    if (Status().Progress() != 0 || wave == 1) {
+    if (isCountingDown || Status().Progress() != 0 || wave == 1) {
         return;
     }
     const int won = (wave - 2) % cycle;
