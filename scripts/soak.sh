@@ -87,7 +87,8 @@ soak_monkey() {
     build release fendrake-drive >/dev/null
     late_save "$scratch/late-monkey"
     local seeds=${MONKEY_SEEDS:-8} inputs=${MONKEY_INPUTS:-2000} run=0 start
-    local script="until MainView"$'\n'"monkey $inputs"$'\n'"autoplay 120 MainView"
+    # A chapter's challenge, which autoplay fights to its end, can take ten minutes.
+    local script="until MainView"$'\n'"monkey $inputs"$'\n'"autoplay 900 MainView"
     for ((start = seed; start < seed + seeds; ++start)); do
         for from in fresh late; do
             (
