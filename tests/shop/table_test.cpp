@@ -121,6 +121,27 @@ TEST_F(TableTest, AtHomeBoxesOpenAndTheLowestPairMergesFirst) {
     EXPECT_EQ(Table(), "4 . 2");
 }
 
+// The extra slots take the places after the ordinary ones of their day, which the ordinary slots reach as they grow.
+TEST_F(TableTest, AnExtraSlotPairsWithTheOrdinarySlotAtItsPlace) {
+    const std::shared_ptr<TableSlot> extra = Game().extraTableSlots.front();
+    while (std::ssize(Game().normaltableSlots) <= extra->pos) {
+        Game().AddTableSlot();
+    }
+    const auto ordinary = std::ranges::find(Game().normaltableSlots, extra->pos, &TableSlot::pos);
+    ASSERT_NE(ordinary, Game().normaltableSlots.end());
+    Element& first = Place(2);
+    Element& second = Place(2);
+    Dispatch(InputEvent::DropElementToTableSlot, first, **ordinary);
+    Dispatch(InputEvent::DropElementToTableSlot, second, *extra);
+    ASSERT_EQ((*ordinary)->element(), &first);
+    ASSERT_EQ(extra->element(), &second);
+
+    const auto pair = Game().FindCanMergeElement();
+    ASSERT_TRUE(pair);
+    EXPECT_EQ((*pair)[0], &first);
+    EXPECT_EQ((*pair)[1], &second);
+}
+
 TEST_F(TableTest, APairAtTheShopsLimitWaitsWithoutAWord) {
     const int limit = ShopController::Ins().CurrentInfo().MaxSnackLv();
     Place(limit);

@@ -126,22 +126,28 @@ const ElementValueEx& GameModel::GetElementByCfg(int level) {
     return row ? *row : none;
 }
 
-// The two lowest placed of the lowest level that has two. The shop asks every frame, so this compares each pair on the
-// small table rather than sorting a copy of it.
+// The two lowest placed of the lowest level that has two; the extra slots number their places from 0 as well, and come
+// after the ordinary ones of the same place. The shop asks every frame, so this compares each pair on the small table
+// rather than sorting a copy of it.
 std::optional<std::array<Ref<Element>, 2>> GameModel::FindCanMergeElement() const {
+    using Rank = std::tuple<int, int, int>;  // level, place, order of visit
     std::optional<std::array<Ref<Element>, 2>> best;
-    std::tuple<int, int, int> bestPlaces;
+    std::pair<Rank, Rank> bestRanks;
+    int firstOrder = 0;
     ForEachTableSlot(*this, [&](const TableSlot& first) {
         const Ref<Element> one = first.element();
+        const int order = firstOrder++;
         if (!one || !IsLevelValid(one->Level())) {
             return;
         }
+        const Rank oneRank(one->Level(), first.pos, order);
+        int secondOrder = 0;
         ForEachTableSlot(*this, [&](const TableSlot& second) {
             const Ref<Element> other = second.element();
-            const std::tuple places(one->Level(), first.pos, second.pos);
-            if (other && other->Level() == one->Level() && first.pos < second.pos && (!best || places < bestPlaces)) {
+            const std::pair ranks(oneRank, Rank(one->Level(), second.pos, secondOrder++));
+            if (other && other->Level() == one->Level() && ranks.first < ranks.second && (!best || ranks < bestRanks)) {
                 best = {one, other};
-                bestPlaces = places;
+                bestRanks = ranks;
             }
         });
     });
