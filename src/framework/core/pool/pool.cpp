@@ -40,10 +40,10 @@ Ref<SceneObject> Pool::Spawn(Ref<SceneObject> prefab, Ref<SceneObject> newParent
 }
 
 void Pool::Despawn(Ref<SceneObject> ins, bool destroy) {
-    const auto owner =
-        std::ranges::find_if(poolLists, [&](const Entry& entry) { return entry.list->IsHandedOut(ins); });
-    if (owner != poolLists.end()) {
-        owner->list->Despawn(ins, destroy);
+    for (const Entry& entry : poolLists) {
+        if (entry.list->GiveBack(ins, destroy)) {
+            return;
+        }
     }
 }
 

@@ -47,9 +47,18 @@ void PoolList::Despawn(Ref<SceneObject> ins, bool destory) {
     if (!ins) {
         throw std::runtime_error("Instance target is null");
     }
-    const auto position = std::ranges::find(spawnList, ins);
-    if (position == spawnList.end()) {
+    if (!GiveBack(ins, destory)) {
         throw std::runtime_error("Instance not in this pool.");
+    }
+}
+
+bool PoolList::GiveBack(Ref<SceneObject> ins, bool destory) {
+    const auto position = FindHandedOut(ins);
+    if (position == spawnList.end()) {
+        return false;
+    }
+    if (!ins) {
+        throw std::runtime_error("Instance target is null");
     }
     spawnList.erase(position);
     if (destory) {
@@ -58,6 +67,7 @@ void PoolList::Despawn(Ref<SceneObject> ins, bool destory) {
         despawnList.push_back(ins);
         ins->SetActive(false);
     }
+    return true;
 }
 
 void PoolList::DespawnAll(bool destory) {
@@ -84,8 +94,17 @@ void PoolList::Clear(bool destory) {
     }
 }
 
+std::vector<Ref<SceneObject>>::const_iterator PoolList::FindHandedOut(Ref<SceneObject> ins) const {
+    // A live instance is the one entry with its handle, which is cheaper to compare than a Ref that checks both
+    // sides' lives. A dead one equals every dead entry.
+    if (!ins) {
+        return std::ranges::find(spawnList, ins);
+    }
+    return std::ranges::find(spawnList, ins.GetHandle(), &Ref<SceneObject>::GetHandle);
+}
+
 bool PoolList::IsHandedOut(Ref<SceneObject> ins) const {
-    return std::ranges::find(spawnList, ins) != spawnList.end();
+    return FindHandedOut(ins) != spawnList.end();
 }
 
 bool PoolList::Contains(Ref<SceneObject> ins) const {

@@ -17,6 +17,8 @@ public:
     Ref<SceneObject> Spawn(Ref<SceneObject> prefab, Ref<SceneObject> newParent = {}, const SpawnCallback& onSpawn = {});
     /// Throws unless the instance is alive and was handed out by this list.
     void Despawn(Ref<SceneObject> ins, bool destory = false);
+    /// The same, except that an instance this list did not hand out is left alone: false, and nothing changes.
+    bool GiveBack(Ref<SceneObject> ins, bool destory = false);
     /// Newest first.
     void DespawnAll(bool destory = false);
     /// Destroys the oldest waiting instance, or else the oldest one in use.
@@ -39,6 +41,7 @@ public:
 private:
     Ref<SceneObject> Reuse(Ref<SceneObject> newParent);
     Ref<SceneObject> Copy(const SceneObject& prefab, Ref<SceneObject> newParent);
+    std::vector<Ref<SceneObject>>::const_iterator FindHandedOut(Ref<SceneObject> ins) const;
 
     std::vector<Ref<SceneObject>> spawnList;
     std::vector<Ref<SceneObject>> despawnList;

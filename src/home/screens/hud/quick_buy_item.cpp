@@ -50,14 +50,22 @@ void QuickBuyItem::DoAnim() {
 
 void QuickBuyItem::UpdateView() {
     const Goods& goods = *ShopController::Ins().GetGoodsByLevel(ShopController::Ins().QuickBuyLevel());
-    price->SetTerm("multi_Coin_Country", {{"coins", Extend::NumberToString(goods.currentPrice())}});
-    TextConfig::SetLevelText(level, goods.level);
-    SpriteConfig::Instance().SetSprite(goods, sncakImage);
-
+    ShowGoods(goods);
     const bool isShort = ToMoney(goods.currentPrice()) > GetModel<StateModel>().CurrentMoney.Value();
     GreySpriteToggle::SetValue(Owner(), isShort);
     GreySpriteToggle::SetValue(sncakImage->Owner(), isShort);
     price->color = isShort ? shortColor : Color();
+}
+
+void QuickBuyItem::ShowGoods(const Goods& goods) {
+    if (goods.level == shownLevel && goods.currentPrice() == shownPrice) {
+        return;
+    }
+    shownLevel = goods.level;
+    shownPrice = goods.currentPrice();
+    price->SetTerm("multi_Coin_Country", {{"coins", Extend::NumberToString(shownPrice)}});
+    TextConfig::SetLevelText(level, goods.level);
+    SpriteConfig::Instance().SetSprite(goods, sncakImage);
 }
 
 void QuickBuyItem::OnClickBuy() {

@@ -5,6 +5,8 @@
 
 namespace fendrake {
 
+class Goods;
+
 /// The button that buys whichever snack is the best value. It is grey, though it still answers, while gold is short.
 class QuickBuyItem : public View {
 public:
@@ -13,6 +15,8 @@ public:
 private:
     void Start() override;
     void UpdateView();
+    /// The price, level and picture, which coins arriving leave as they are.
+    void ShowGoods(const Goods& goods);
     void DoAnim();
     void OnClickBuy();
     void ReturnMain();
@@ -24,6 +28,9 @@ private:
     Ref<ui::Image> sncakImage;
     Ref<TweenAnimation> tweenAnimation;
     Color shortColor;
+    /// What ShowGoods last drew, so that a changing purse only recolours the button.
+    int shownLevel = -1;
+    double shownPrice = -1;
 };
 
 }  // namespace fendrake
