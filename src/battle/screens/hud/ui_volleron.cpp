@@ -5,10 +5,12 @@
 #include "battle/core/field/volleron_scene.h"
 #include "battle/screens/buffs/boss_chest.h"
 #include "battle/screens/buffs/slot_machine.h"
+#include "battle/screens/hud/pause_view.h"
 #include "battle/screens/hud/progress_displays.h"
 #include "battle/screens/launch/battle_setup.h"
 #include "battle/screens/running_battle.h"
 #include "battle/screens/whole_amount.h"
+#include "engine/platform/input.h"
 #include "engine/routine/time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -22,6 +24,13 @@ using Volleron::GameModeBase;
 using Volleron::GamePhase;
 
 constexpr float kLastBallSeconds = 1;
+
+/// The battle itself, or one of the notices that pass over it without stopping it.
+bool IsFightShown(WindowType current) {
+    using enum WindowType;
+    return current == UIVolleron || current == UIVolleronLastBall || current == UIVolleronBossArise ||
+           current == UIVolleronWaveStart;
+}
 
 }  // namespace
 
@@ -110,6 +119,18 @@ void UIVolleron::OnGamePause() {
         UIManager::Instance()->ShowView(WindowType::UIVolleronPause);
     } else if (Game().GamePhase == GamePhase::Pause) {
         Game().GameResume();
+    }
+}
+
+void UIVolleron::Update() {
+    if (!Input::WasBackPressed()) {
+        return;
+    }
+    const WindowType above = UIManager::CurrentWindowType();
+    if (above == WindowType::UIVolleronPause) {
+        UIManager::Instance()->GetView(above).As<UIVolleronPauseView>()->Resume();
+    } else if (Game().GamePhase == GamePhase::Gaming && IsFightShown(above)) {
+        OnGamePause();
     }
 }
 
