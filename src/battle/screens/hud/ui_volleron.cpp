@@ -1,5 +1,6 @@
 #include "battle/screens/hud/ui_volleron.h"
 
+#include "app/app_hooks.h"
 #include "app/windows/ui_manager.h"
 #include "battle/combatants/tank/tank_preview_scene.h"
 #include "battle/core/field/volleron_scene.h"
@@ -122,8 +123,9 @@ void UIVolleron::OnGamePause() {
     }
 }
 
+// While the tutorial points at something, the key is left alone, as the taps beside its target are.
 void UIVolleron::Update() {
-    if (!Input::WasBackPressed()) {
+    if (!Input::WasBackPressed() || AppHooks::Current().isGuiding()) {
         return;
     }
     const WindowType above = UIManager::CurrentWindowType();
