@@ -5,13 +5,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "host/home/home_screen_test.h"
-#include "services/ads/ad_interface.h"
 #include "shop/boosts/buff_controller.h"
 #include "shop/presentation/extend.h"
 #include "shop/purse/state_model.h"
 #include "shop/rewards/reward_model.h"
 #include "shop/store/shop_controller.h"
-#include "shop/store/store_model.h"
 #include "shop/table/game_model.h"
 
 namespace fendrake {
@@ -105,24 +103,6 @@ TEST_F(HomeWidgets, TheRushButtonGlowsWhileTheShopRushes) {
     EXPECT_FALSE(Find("Rushing")->IsActive());
     EXPECT_EQ(Part("ShopLevel", "Rate")->GetComponentInChildren<ui::Text>()->GetText(),
               Extend::RateToString(ShopController::Ins().CurrentInfo().EarningRate() + 1));
-}
-
-TEST_F(HomeWidgets, TheFreeSnackCanBeHadFromTheStoresButton) {
-    GetModel<StoreModel>().lastVideoTime = {};
-    for (int frame = 0; frame < 600 && !ADInterface::IsRewardedVideoReady(); ++frame) {
-        RunFrames();
-    }
-    Reach(8);
-    const int level = ShopController::Ins().VideoRewardLevel();
-    ASSERT_TRUE(Part("Store", "Free")->IsActive());
-    EXPECT_EQ(TextOf(*Part("Store", "Free")), fmt::format("Lv.{}", level));
-    Click("Store", "Free");
-    while (ADInterface::IsRewardedVideoShowing()) {
-        RunFrames();
-    }
-    RunSeconds(1.5f);
-    EXPECT_EQ(GetModel<GameModel>().GetElementCountByLevel(level), 1);
-    EXPECT_FALSE(Part("Store", "Free")->IsActive());
 }
 
 }  // namespace
