@@ -5,11 +5,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "host/home/home_screen_test.h"
+#include "services/ads/ad_interface.h"
 #include "shop/boosts/buff_controller.h"
 #include "shop/presentation/extend.h"
 #include "shop/purse/state_model.h"
 #include "shop/rewards/reward_model.h"
 #include "shop/store/shop_controller.h"
+#include "shop/store/store_model.h"
 #include "shop/table/game_model.h"
 
 namespace fendrake {
@@ -103,6 +105,33 @@ TEST_F(HomeWidgets, TheRushButtonGlowsWhileTheShopRushes) {
     EXPECT_FALSE(Find("Rushing")->IsActive());
     EXPECT_EQ(Part("ShopLevel", "Rate")->GetComponentInChildren<ui::Text>()->GetText(),
               Extend::RateToString(ShopController::Ins().CurrentInfo().EarningRate() + 1));
+}
+
+// Nothing on the home screen holds the free-offer item, so it stands on a fixture of its own.
+TEST_F(HomeWidgets, TheFreeOfferItemBuysTheVideosSnackAtOnce) {
+    WriteAsset("Fixtures/FreeOffer.xml", R"(<Object name="FreeOffer" size="200">
+      <HitArea/><Button onClick="StoreRewardItem.OnClickBuyBtn"/>
+      <StoreRewardItem lv_lab="Level" icon="Snack" shdow="Shadow"/>
+      <Object name="Shadow"><Image/></Object><Object name="Snack"><Image/></Object>
+      <Object name="Level" use="Prefabs/Kit/Label"/></Object>)");
+    GetModel<StoreModel>().lastVideoTime = {};
+    for (int frame = 0; frame < 600 && !ADInterface::IsRewardedVideoReady(); ++frame) {
+        RunFrames();
+    }
+    Reach(8);
+    const int level = ShopController::Ins().VideoRewardLevel();
+    const Ref<SceneObject> offer =
+        Instantiate(*Resources::Load<SceneObject>("Fixtures/FreeOffer"), UIManager::CurrentWindow()->Owner());
+    RunFrames();
+    EXPECT_EQ(offer->Find("Level")->GetComponent<ui::Text>()->GetText(), fmt::format("Lv.{}", level));
+    EXPECT_TRUE(offer->Find("Snack")->GetComponent<ui::Image>()->sprite);
+    Tap(MiddleOf(*offer));
+    while (ADInterface::IsRewardedVideoShowing()) {
+        RunFrames();
+    }
+    RunSeconds(1.5f);
+    EXPECT_EQ(GetModel<GameModel>().GetElementCountByLevel(level), 1);
+    EXPECT_FALSE(ShopController::Ins().CanBuyElementByFree());
 }
 
 }  // namespace
