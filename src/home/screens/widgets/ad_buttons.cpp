@@ -17,7 +17,8 @@ void ADBtnStateComponent::Describe(Type<ADBtnStateComponent>& type) {
     type.Extends<GameBehaviour>().Field("eventName", &Self::eventName).Field("buttons", &Self::buttons);
     type.Field("IsGuide", &Self::IsGuide);
     type.ListenAll<ADInterface::Event>(&Self::RewardVideoLoad).Listen(UIEvent::OnOpenUI, &Self::RewardVideoLoad);
-    type.Listen(GuideEvent::OnGuideStart, &Self::RewardVideoLoad).Listen(GuideEvent::OnGuideEnd, &Self::RewardVideoLoad);
+    type.Listen(GuideEvent::OnGuideStart, &Self::RewardVideoLoad)
+        .Listen(GuideEvent::OnGuideEnd, &Self::RewardVideoLoad);
 }
 
 void ADBtnStateComponent::OnCreate() {
