@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/screens/widgets/button_widgets.h"
+#include "home/screens/widgets/mesh_effects.h"
 #include "home/screens/widgets/timed_widgets.h"
 #include "host/types.h"
 #include "support/interface_test.h"
@@ -76,6 +77,19 @@ TEST_F(SmallWidgets, StarsLightUpToTheOneTapped) {
     Tap("Star1");
     EXPECT_EQ(Find<StarGroups>("Stars")->Value, 1);
     EXPECT_THAT(lit(), ElementsAre(true, false, false));
+}
+
+TEST_F(SmallWidgets, ASpriteSheetStepsAlongARowAndThenDownToTheNext) {
+    Show(R"(<Object name="Sheet"><Image sprite="Sprites/Snacks/snack_01"/><UVAnimCtrl/></Object>)");
+    const UVAnimCtrl& sheet = *Find<UVAnimCtrl>("Sheet");
+    std::vector<std::pair<float, float>> cells;
+    for (int step = 0; step < 5; ++step) {
+        cells.emplace_back(sheet.offsetX, sheet.offsetY);
+        RunSeconds(0.2f);
+    }
+    // Five cells a second on four columns.
+    EXPECT_THAT(cells, ElementsAre(std::pair(0.25f, 0.0f), std::pair(0.5f, 0.0f), std::pair(0.75f, 0.0f),
+                                   std::pair(0.0f, 0.25f), std::pair(0.25f, 0.25f)));
 }
 
 }  // namespace
