@@ -44,14 +44,26 @@ class BuffEquipSubBullet : public BuffWeaponBase {
     Ref<WeaponBase> Weapon2;
 };
 
+/// Its weapon stays when it ends.
 class BuffAttachMainBullet : public BuffWeaponBase {
+public:
+    /// Takes the weapon off again.
+    void DisableImpl();
+
+private:
     void Arm() override;
 
     Ref<WeaponBase> Weapon;
 };
 
 /// The level is also how many of the two side mounts get a weapon.
+/// Its weapons stay when it ends.
 class BuffAttachSubBullet : public BuffWeaponBase {
+public:
+    /// Takes the weapons off again.
+    void DisableImpl();
+
+private:
     void Arm() override;
 
     Ref<WeaponBase> Weapon1;
