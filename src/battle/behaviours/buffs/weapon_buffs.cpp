@@ -154,7 +154,7 @@ void BuffAdditionalBulletSpread::InitImpl() {
 void BuffAdditionalBulletSpread::Apply(int times) {
     for (const Ref<WeaponSpread>& weapon : Weapons) {
         if (weapon) {
-            weapon->Column.SetBuffValue(std::max(weapon->Column.BuffValue() + Truncate(Param1) * times, 0));
+            weapon->Column.SetBuffValue(std::max(weapon->Column.BuffValue() + OverlayColumn() * times, 0));
         }
     }
 }

@@ -82,6 +82,13 @@ class BuffWeaponLaserTouchMode : public BuffWeaponBase {
 
 /// Adds `Param1` pairs to the fan of every spread weapon with each stack. A combatant without one is given one to keep.
 class BuffAdditionalBulletSpread : public StackingBuff {
+public:
+    int Column() const { return Truncate(Value); }
+    /// Added with each stack.
+    int OverlayColumn() const { return Truncate(Param1); }
+    int ColumnCount() const { return Column() + OverlayColumn() * (OverlayCount - 1); }
+
+private:
     void InitImpl() override;
     void Apply(int times) override;
 
