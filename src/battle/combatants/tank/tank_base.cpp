@@ -131,7 +131,9 @@ void TankHealth::Hit(const DamageInfo& damage) {
 int TankHealth::Absorb(int damage) {
     const int absorbed = std::min(ShieldHp, damage);
     ShieldHp -= absorbed;
-    Haptics::Play(Haptics::Pattern::MediumImpact);
+    if (absorbed > 0) {
+        Haptics::Play(Haptics::Pattern::MediumImpact);
+    }
     if (const std::shared_ptr<BuffBase> shield = Buff->GetBuff(BuffType::Shield)) {
         shield->UpdateArgs(std::array{Argument(ShieldHp)});
     }
