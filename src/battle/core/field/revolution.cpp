@@ -1,7 +1,6 @@
 #include "battle/core/field/revolution.h"
 
 #include "app/app_hooks.h"
-#include "engine/scene/scene_object.h"
 
 namespace fendrake::Volleron {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app.h"
+#include "engine/scene/scene_object.h"
 #include "framework/core/physical/revolution.h"
 
 namespace fendrake::Volleron {
