@@ -18,7 +18,7 @@ void RegisterHomeTypes(TypeRegistry& registry) {
     RegisterStoreTypes(registry);
     RegisterLinkGameTypes(registry);
     RegisterHomeScreenTypes(registry);
-    registry.Add<LoadingView>();
+    registry.Add<LoadingView, AnimEventHandler>();
     RegisterMenuWindowTypes(registry);
     registry.Add<ScrollLoop, ScrollLoopArrow>();
 }

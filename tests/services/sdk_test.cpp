@@ -81,7 +81,7 @@ TEST_F(SDKBridgeTest, AFailedInitialisationQuitsAndARefusedExitDoesNot) {
 }
 
 TEST_F(SDKBridgeTest, TheHelperReachesFieldsAndRefusesUnknownNames) {
-    const AndroidHelper helper(SDKGlobal::DefaultSDKPackageName, "getInstance");
+    const CrossPlatform::AndroidHelper helper(SDKGlobal::DefaultSDKPackageName, "getInstance");
     peer->fields["level"] = 1;
     helper.Set("level", 4);
     EXPECT_EQ(helper.Get<int>("level"), 4);

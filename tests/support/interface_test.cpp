@@ -35,8 +35,8 @@ Vec2 InterfaceTest::ToScreen(Vec2 point) {
     return Screen::Size() / 2.0f + point * ScreenPixelsPerCanvasPixel();
 }
 
-Vec2 InterfaceTest::MiddleOf(std::string_view name) {
-    return (ui::ScreenRect(*Find(name)).Center() - Screen::Size() / 2.0f) / ScreenPixelsPerCanvasPixel();
+Vec2 InterfaceTest::MiddleOf(const SceneObject& object) {
+    return (ui::ScreenRect(object).Center() - Screen::Size() / 2.0f) / ScreenPixelsPerCanvasPixel();
 }
 
 void InterfaceTest::MoveTo(Vec2 point) {

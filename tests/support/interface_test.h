@@ -19,7 +19,8 @@ protected:
     }
 
     static Vec2 ToScreen(Vec2 point);
-    static Vec2 MiddleOf(std::string_view name);
+    static Vec2 MiddleOf(std::string_view name) { return MiddleOf(*Find(name)); }
+    static Vec2 MiddleOf(const SceneObject& object);
 
     void MoveTo(Vec2 point);
     void Press(Vec2 point);

@@ -3,6 +3,7 @@
 #include "engine/reflect/type_registry.h"
 #include "framework/ui/atlas/atlas.h"
 #include "framework/ui/guide/guide_action.h"
+#include "framework/ui/guide/guide_manager.h"
 #include "framework/ui/guide/guide_mask.h"
 #include "framework/ui/render/gif_play.h"
 #include "framework/ui/render/gizmo_markers.h"
@@ -24,7 +25,7 @@ void RegisterUITypes(TypeRegistry& registry) {
     registry.AddAs<GuideMaskItem>("Zanvo.GuideMaskItem");
     registry.Add<UISorting, UIPool>();
     registry.Add<ParticleSpwaner, UIParticleScaler, RealTimeParticle, ParticleScaler>();
-    registry.Add<ClickTrigger, GuideStep, GuideAction, UIGuideMask>();
+    registry.Add<ClickTrigger, GuideStep, GuideAction, UIGuideMask, GuideManager>();
 }
 
 }  // namespace Zanvo

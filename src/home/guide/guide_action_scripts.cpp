@@ -2,7 +2,6 @@
 
 #include "app/windows/ui_manager.h"
 #include "home/screens/customers/actor_factory.h"
-#include "home/screens/loading/loading_view.h"
 #include "shop/boosts/buff_controller.h"
 #include "shop/table/game_controller.h"
 
@@ -43,14 +42,6 @@ void GuideActionScripts::OpenUI(std::string_view type) {
 
 void GuideActionScripts::OpenLinkGame() {
     GameController::Ins().OpenLinkGame();
-}
-
-void OpeningStory::Describe(Type<OpeningStory>& type) {
-    type.Extends<Component>().Action("OnStoryFinished", &OpeningStory::OnStoryFinished);
-}
-
-void OpeningStory::OnStoryFinished() {
-    GetComponentInParent<LoadingView>()->OnStoryFinished();
 }
 
 }  // namespace fendrake

@@ -19,12 +19,4 @@ public:
     void OpenLinkGame();
 };
 
-/// On the opening story, for its animation to report its end to.
-class OpeningStory : public Component {
-public:
-    static void Describe(Type<OpeningStory>& type);
-
-    void OnStoryFinished();
-};
-
 }  // namespace fendrake

@@ -22,7 +22,7 @@
 namespace fendrake {
 
 void RegisterGuideTypes(TypeRegistry& registry) {
-    registry.Add<GuideView, GuideActionScripts, GuideMask, GuideMaskItem, Spotlight, OpeningStory>();
+    registry.Add<GuideView, GuideActionScripts, GuideMask, GuideMaskItem, Spotlight>();
     registry.Add<GuideTrigger, StartGuideTrigger, MergeGuideTrigger, AutoMergeGuideTrigger, CharmGuideTrigger>();
     registry.Add<EndlessGuideTrigger, EquipGuideTrigger, LevelGuideTrigger, OnlineGuideTrigger, UnlockGuideTrigger>();
     registry.Add<LevelUpGuideTrigger, MaxElementLvUpGuideTrigger>();

@@ -2,7 +2,7 @@
 
 #include "services/native/native_object.h"
 
-namespace Zanvo {
+namespace Zanvo::CrossPlatform {
 
 /// The object that a platform class's static factory returns, with typed results. A wrong name or type throws.
 class AndroidHelper {
@@ -56,4 +56,4 @@ private:
     }
 };
 
-}  // namespace Zanvo
+}  // namespace Zanvo::CrossPlatform

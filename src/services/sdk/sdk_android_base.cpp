@@ -6,7 +6,7 @@
 
 namespace Zanvo {
 
-const AndroidHelper& SDKAndroidBase::Helper() {
+const CrossPlatform::AndroidHelper& SDKAndroidBase::Helper() {
     return _androidHelper ? *_androidHelper : _androidHelper.emplace(SDKGlobal::DefaultSDKPackageName, "getInstance");
 }
 

@@ -45,10 +45,10 @@ public:
     std::string GetVersionCode() override { return Helper().Invoke<std::string>("getVersionCode"); }
 
 private:
-    const AndroidHelper& Helper();
+    const CrossPlatform::AndroidHelper& Helper();
     void Request(std::string_view logLine, std::string_view method, const NativeArguments& args = {});
 
-    std::optional<AndroidHelper> _androidHelper;
+    std::optional<CrossPlatform::AndroidHelper> _androidHelper;
 };
 
 }  // namespace Zanvo

@@ -3,7 +3,7 @@
 #include "engine/localization/localization.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/maths/rand_util.h"
-#include "framework/ui/render/color_util.h"
+#include "framework/ui/markup/markup.h"
 
 namespace fendrake::Extend {
 namespace {
@@ -68,7 +68,7 @@ std::string RateToString(float rate) {
 }
 
 std::string ToHtmlColorStr(std::string_view text, Color color) {
-    return fmt::format("<color={}>{}</color>", Zanvo::ColorUtil::ColorToHtml(color), text);
+    return Zanvo::MarkupExtension::ToMarkup(text, color);
 }
 
 bool RandomRange(float rate, float min, float max) {

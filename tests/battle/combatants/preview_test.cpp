@@ -1,22 +1,31 @@
 #include "battle/battle_test.h"
+#include "battle/behaviours/buffs/character_buff.h"
 #include "battle/combatants/tank/tank_preview_scene.h"
+#include "engine/assets/resources.h"
 #include "engine/scene/scene.h"
 
 namespace fendrake::Volleron {
 namespace {
 
-TEST_F(BattleTest, ThePreviewsFollowersKeepTheirPlacesAndEveryWheelTurns) {
-    WriteAsset("Scenes/Preview.xml", R"(<Scene>
-        <Object name="Camera" use="Prefabs/App/Camera"/>
-        <Object name="Battle" use="Prefabs/Battle/Battlefield"/>
-        <Object name="PreviewStage" use="Prefabs/Battle/PreviewStage"/>
-    </Scene>)");
-    Scene::Load("Preview");
-    RunFrames(2);
-    const auto data = TankData::OfElement(5);
-    data->IsPreview = true;
-    TankPreviewScene::Ins()->ShowTank(data);
-    TankBase& tank = *TankPreviewScene::Ins()->Tank;
+class PreviewTest : public BattleTest {
+protected:
+    TankBase& ShowPreview() {
+        WriteAsset("Scenes/Preview.xml", R"(<Scene>
+            <Object name="Camera" use="Prefabs/App/Camera"/>
+            <Object name="Battle" use="Prefabs/Battle/Battlefield"/>
+            <Object name="PreviewStage" use="Prefabs/Battle/PreviewStage"/>
+        </Scene>)");
+        Scene::Load("Preview");
+        RunFrames(2);
+        const auto data = TankData::OfElement(5);
+        data->IsPreview = true;
+        TankPreviewScene::Ins()->ShowTank(data);
+        return *TankPreviewScene::Ins()->Tank;
+    }
+};
+
+TEST_F(PreviewTest, ThePreviewsFollowersKeepTheirPlacesAndEveryWheelTurns) {
+    TankBase& tank = ShowPreview();
     tank.Get<TankControl>().AddFollowTank(2);
     RunFrames(2);
     const std::vector<Ref<TankBase>> followers = tank.Get<TankControl>().Followers;
@@ -33,6 +42,14 @@ TEST_F(BattleTest, ThePreviewsFollowersKeepTheirPlacesAndEveryWheelTurns) {
         EXPECT_GT(std::abs(followers[index]->Owner().Position().x - tank.Owner().Position().x), 0.5f) << index;
     }
     EXPECT_NE(tank.Get<TankModel>().LeftWheel->LocalRotation(), wheel);
+}
+
+TEST_F(PreviewTest, APreviewTankHoldsAGoldBuffWithoutABattle) {
+    TankBase& tank = ShowPreview();
+    ASSERT_FALSE(GameModeBase::Ins());
+    tank.Buff->AddBuff(Resources::Load<BuffDataSetting>("Buffs/Gold"));
+    RunFrames(2);
+    tank.Buff->RemoveAll();
 }
 
 }  // namespace

@@ -177,6 +177,59 @@ TEST_F(BuffsTest, InvincibilityLastsUntilTheLastOfTwoEnds) {
     EXPECT_TRUE(Tank().Health->IsInvincible);
 }
 
+TEST_F(BuffsTest, AWeaponBuffThatNamesNoWeaponLeavesTheGunsAsTheyAre) {
+    HoldFinger();
+    const Ref<WeaponBase> main = Guns().MainWeapon;
+    const std::vector<Ref<WeaponBase>> sides = Guns().SubWeapons;
+    const std::size_t weapons = Guns().Weapons.size();
+    for (const char* kind : {"AttachMainBullet", "AttachSubBullet", "EquipMainBullet", "EquipSubBullet"}) {
+        SCOPED_TRACE(kind);
+        WriteAsset(fmt::format("Buffs/{}.xml", kind),
+                   fmt::format(R"(<BuffDataSetting Key="{}" Type="{}" Value="0" Param3="2"/>)", kind, kind));
+        Give(Tank(), kind);
+        RunFrames(2);
+        EXPECT_EQ(Guns().MainWeapon, main);
+        EXPECT_EQ(Guns().SubWeapons, sides);
+        EXPECT_EQ(Guns().Weapons.size(), weapons);
+        EXPECT_TRUE(main->IsShooting);
+        Tank().Buff->RemoveAll();
+    }
+}
+
+TEST_F(BuffsTest, AShieldOfThreeShowsOneBubbleAtATimeAndBreaksOnce) {
+    WriteAsset("Buffs/Thick.xml", R"(<BuffDataSetting Key="Thick" Type="Shield" Value="3"/>)");
+    const FxSetting& fx = *FxSetting::Ins();
+    const auto playing = [](const SceneObject& holder, const Ref<SceneObject>& effect) {
+        return std::ranges::count_if(holder.ChildList(), [&](const auto& child) {
+            return child->IsActive() && child->Name().starts_with(effect->Name() + " ");
+        });
+    };
+    TestSetting::Ins()->Invincible = false;
+    Give(Tank(), "Thick");
+    const auto breaks = playing(FxBoard::Ins()->Owner(), fx.TankShieldBreak);
+    for (int shield = 3; shield > 0; --shield) {
+        SCOPED_TRACE(shield);
+        EXPECT_EQ(playing(Tank().Owner(), fx.TankShield1) + playing(Tank().Owner(), fx.TankShield2), 1);
+        Tank().Health->Hit({{}, Tank(), 1});
+        EXPECT_EQ(playing(FxBoard::Ins()->Owner(), fx.TankShieldBreak) - breaks, shield == 1 ? 1 : 0);
+    }
+    EXPECT_EQ(playing(Tank().Owner(), fx.TankShield1) + playing(Tank().Owner(), fx.TankShield2), 0);
+    EXPECT_TRUE(Tank().Health->IsAlive());
+}
+
+TEST_F(BuffsTest, AFrozenBallStaysStillWhenTheHasteBeneathItsFreezeEnds) {
+    WriteAsset("Buffs/DeepFrozen.xml",
+               R"(<BuffDataSetting Key="DeepFrozen" Type="Frozen" Value="2" Assets="Buffs/Fx/Frozen"/>)");
+    EnemyBase& ball = Drop(BallData(2, kStout), {0, 3});
+    Give(ball, "Enemy/Haste");
+    Give(ball, "DeepFrozen");
+    ball.Buff->RemoveBuff(BuffType::Shift);
+    const Vec3 held = ball.Owner().Position();
+    RunFrames(10);
+    EXPECT_EQ(ball.DeltaTime(), 0);
+    EXPECT_EQ(ball.Owner().Position(), held);
+}
+
 TEST_F(BuffsTest, EveryPieceOfEquipmentFightsAtItsHighestLevel) {
     PropController& gear = PropController::Ins();
     HoldFinger();

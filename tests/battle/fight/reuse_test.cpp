@@ -91,6 +91,8 @@ TEST_F(BattleTest, ASwitchedWeaponIsReplacedAndPooledOnce) {
     attack.SwitchWeapon(spread, WeaponType::Gun);
     EXPECT_EQ(attack.GetWeapons(WeaponMountPointType::Sub1).size(), 1u);
     EXPECT_EQ(attack.SubWeapons.size(), 2u);
+    EXPECT_EQ(attack.SubWeapons[0], gun);
+    EXPECT_EQ(gun->WeaponPool->DeSpawnList, std::vector{spread});
 }
 
 TEST_F(BattleTest, TheTankIsArmedWithItsOwnBulletWithoutAnyEquipment) {

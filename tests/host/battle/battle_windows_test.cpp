@@ -4,6 +4,7 @@
 #include "battle/core/modes/game_mode_base.h"
 #include "battle/loadout/level_model.h"
 #include "battle/screens/hud/ui_volleron.h"
+#include "battle/screens/skills/skill_ring.h"
 #include "drive/pilot.h"
 #include "engine/assets/resources.h"
 #include "engine/platform/input.h"
@@ -148,6 +149,26 @@ TEST_F(BattleWindows, TheEndlessBarRewardsNothingBeforeTheFirstWave) {
         if (marker->Name().starts_with("WaveMarker")) {
             EXPECT_FALSE(marker->Child(0)->IsActive()) << marker->Name();
         }
+    }
+}
+
+TEST_F(BattleWindows, TheSkillRingSpinsInAndThenBringsItsButtonsIn) {
+    SkipTo(5);
+    Click(WindowType::Main, "Endless");
+    RunSeconds(5);
+    Volleron::UISkill& skills = *Part(WindowType::UIVolleron, "Skills").GetComponent<Volleron::UISkill>();
+    SceneObject& ring = Part(WindowType::UIVolleron, "Ring");
+    ring.SetActive(true);
+    skills.UiStart(ring);
+    RunFrames();
+    ASSERT_GT(ring.ChildCount(), 0);
+    EXPECT_FALSE(ring.Child(0)->IsActiveSelf());
+    EXPECT_LT(ring.LocalScale().x, 1);
+    RunSeconds(0.8f);
+    EXPECT_FLOAT_EQ(ring.LocalScale().x, 1);
+    for (const Ref<SceneObject>& button : ring.Children()) {
+        EXPECT_TRUE(button->IsActiveSelf());
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
     }
 }
 

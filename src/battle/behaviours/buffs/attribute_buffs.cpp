@@ -17,19 +17,19 @@ void AddBonus(CharacterBase& target, Number CharacterAttack::*bonus, Number amou
 }  // namespace
 
 void BuffFiringRateUpByRate::Apply(int times) {
-    AddBonus(*Target, &CharacterAttack::FiringRateUpRate, Value, times);
+    AddBonus(*Target, &CharacterAttack::FiringRateUpRate, UpRate(), times);
 }
 
 void BuffFiringRateUpByValue::Apply(int times) {
-    AddBonus(*Target, &CharacterAttack::FiringRateUpValue, Truncate(Value), times);
+    AddBonus(*Target, &CharacterAttack::FiringRateUpValue, UpValue(), times);
 }
 
 void BuffPowerUpByRate::Apply(int times) {
-    AddBonus(*Target, &CharacterAttack::PowerUpRate, Value, times);
+    AddBonus(*Target, &CharacterAttack::PowerUpRate, UpRate(), times);
 }
 
 void BuffPowerUpByValue::Apply(int times) {
-    AddBonus(*Target, &CharacterAttack::PowerUpValue, Truncate(Value), times);
+    AddBonus(*Target, &CharacterAttack::PowerUpValue, UpValue(), times);
 }
 
 void BuffFiringRateSetValue::TankOverload() const {
@@ -60,7 +60,7 @@ void BuffAdditionalGold::SetGoldTime(bool on) const {
 
 void BuffAdditionalTank::OverlayValueImpl() {
     if (TargetTank()) {
-        Target->Get<TankControl>().AddFollowTank(Truncate(Value));
+        Target->Get<TankControl>().AddFollowTank(Count());
     }
 }
 

@@ -19,18 +19,34 @@ protected:
 
 // `Value` is a share for the ByRate kinds, and a whole number for the ByValue kinds.
 class BuffFiringRateUpByRate : public StackingBuff {
+public:
+    float UpRate() const { return Value; }
+
+private:
     void Apply(int times) override;
 };
 
 class BuffFiringRateUpByValue : public StackingBuff {
+public:
+    int UpValue() const { return Truncate(Value); }
+
+private:
     void Apply(int times) override;
 };
 
 class BuffPowerUpByRate : public StackingBuff {
+public:
+    float UpRate() const { return Value; }
+
+private:
     void Apply(int times) override;
 };
 
 class BuffPowerUpByValue : public StackingBuff {
+public:
+    int UpValue() const { return Truncate(Value); }
+
+private:
     void Apply(int times) override;
 };
 
@@ -54,8 +70,12 @@ class BuffReduceDamage : public StackingBuff {
 
 /// Adds to a tank's scale: `Param1` for the first stack, and `Value` for each other.
 class BuffZoomOut : public BuffBase {
+public:
+    float First() const { return Param1; }
+
+private:
     void EnableImpl() override { OverlayValueImpl(); }
-    void OverlayValueImpl() override { Rescale(OverlayCount == 1 ? Param1 : Value); }
+    void OverlayValueImpl() override { Rescale(OverlayCount == 1 ? First() : Value); }
     void DisableSelfImpl() override { Rescale(-ScaleCount); }
     void Rescale(float amount);
 
@@ -72,6 +92,7 @@ class BuffAdditionalGold : public BuffBase {
 /// Gives a tank `Value` followers with each stack. They outlast it.
 class BuffAdditionalTank : public BuffBase {
 public:
+    int Count() const { return Truncate(Value); }
     void SubBuff() { --OverlayCount; }
 
 private:

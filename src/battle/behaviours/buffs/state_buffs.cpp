@@ -148,7 +148,7 @@ void BuffInvincible::DisableInvincible() {
 void BuffShield::EnableImpl() {
     if (TargetTank()) {
         Target->Health->ShieldHp = Truncate(Value);
-        Target->Get<TankModel>().SetShield();
+        Target->Get<TankModel>().SetShield(true, Truncate(Value));
         SetTankShield(2);
     }
 }
@@ -158,6 +158,7 @@ void BuffShield::DisableShield() {
         return;
     }
     Target->Health->ShieldHp = 0;
+    Target->Get<TankModel>().SetShield(false, 0);
     SetTankShield(0);
     if (Target->Owner().IsActive()) {
         Target->Fx->SpawnFx(FxSetting::Ins()->TankShieldBreak);

@@ -101,6 +101,10 @@ void BuffAttachMainBullet::Arm() {
     Weapon = AttachWeapon(WeaponMountPointType::Main);
 }
 
+void BuffAttachMainBullet::DisableImpl() {
+    WithTriggerReleased(*Target->Attack, [this] { Target->Attack->RemoveWeapon(Weapon); });
+}
+
 void BuffAttachSubBullet::Arm() {
     if (Level() > 0) {
         Weapon1 = AttachWeapon(WeaponMountPointType::Sub1);
@@ -108,6 +112,13 @@ void BuffAttachSubBullet::Arm() {
     if (Level() > 1) {
         Weapon2 = AttachWeapon(WeaponMountPointType::Sub2);
     }
+}
+
+void BuffAttachSubBullet::DisableImpl() {
+    WithTriggerReleased(*Target->Attack, [this] {
+        Target->Attack->RemoveWeapon(Weapon1);
+        Target->Attack->RemoveWeapon(Weapon2);
+    });
 }
 
 void BuffWeaponLaserTouchMode::Arm() {
@@ -143,7 +154,7 @@ void BuffAdditionalBulletSpread::InitImpl() {
 void BuffAdditionalBulletSpread::Apply(int times) {
     for (const Ref<WeaponSpread>& weapon : Weapons) {
         if (weapon) {
-            weapon->Column.SetBuffValue(std::max(weapon->Column.BuffValue() + Truncate(Param1) * times, 0));
+            weapon->Column.SetBuffValue(std::max(weapon->Column.BuffValue() + OverlayColumn() * times, 0));
         }
     }
 }

@@ -44,14 +44,26 @@ class BuffEquipSubBullet : public BuffWeaponBase {
     Ref<WeaponBase> Weapon2;
 };
 
+/// Its weapon stays when it ends.
 class BuffAttachMainBullet : public BuffWeaponBase {
+public:
+    /// Takes the weapon off again.
+    void DisableImpl();
+
+private:
     void Arm() override;
 
     Ref<WeaponBase> Weapon;
 };
 
 /// The level is also how many of the two side mounts get a weapon.
+/// Its weapons stay when it ends.
 class BuffAttachSubBullet : public BuffWeaponBase {
+public:
+    /// Takes the weapons off again.
+    void DisableImpl();
+
+private:
     void Arm() override;
 
     Ref<WeaponBase> Weapon1;
@@ -70,6 +82,13 @@ class BuffWeaponLaserTouchMode : public BuffWeaponBase {
 
 /// Adds `Param1` pairs to the fan of every spread weapon with each stack. A combatant without one is given one to keep.
 class BuffAdditionalBulletSpread : public StackingBuff {
+public:
+    int Column() const { return Truncate(Value); }
+    /// Added with each stack.
+    int OverlayColumn() const { return Truncate(Param1); }
+    int ColumnCount() const { return Column() + OverlayColumn() * (OverlayCount - 1); }
+
+private:
     void InitImpl() override;
     void Apply(int times) override;
 

@@ -92,6 +92,7 @@ void ChainStyleFeature::SpawanFollowEnemy(ChainStyleFeature& followTarget, int i
     const std::shared_ptr<ChainStyleFeature> member = CloneData(*this);
     member->Index = index;
     member->IsMaster = member->NeedInstantiate = false;
+    member->Master = this;
     member->FollowTarget = followTarget;
     member->Followers = Followers;
     Followers->emplace_back(member.get());
@@ -144,7 +145,7 @@ void ChainStyleFeature::OnEnemyDespawn(EnemyBase& enemy) {
 }
 
 void ChainStyleFeature::BecomeHead(const ChainStyleFeature& lost) {
-    IsMaster = true;
+    IsMaster = IsSplitMaster = true;
     MovePath.Clear();
     // Launched rather than just released, for it may not have come in through the wall yet.
     Enemy->Launch(EnemyTrans().Position(), lost.Enemy->Move->Velocity);

@@ -45,7 +45,11 @@ public:
 
     /// A head moves by itself.
     bool IsMaster = true;
+    /// A head since a gap split its chain.
+    bool IsSplitMaster = false;
     int Index = 0;
+    /// The head that made this member.
+    Ref<ChainStyleFeature> Master;
 
 private:
     using Chain = std::vector<Ref<ChainStyleFeature>>;

@@ -15,6 +15,12 @@ void TrackFeature::Describe(engine::Type<TrackFeature>& type) {
     type.Field("TipDuration", &TrackFeature::TipDuration).Field("TipShakeArgs", &TrackFeature::TipShakeArgs);
 }
 
+void TrackFeature::OnStartImpl() {
+    TrankTarget = Player();
+    Enemy->Model->SetRender();
+    RoutineFeature::OnStartImpl();
+}
+
 void TrackFeature::OnFinishImpl() {
     RoutineFeature::OnFinishImpl();
     EndWarning();
@@ -36,7 +42,7 @@ Routine TrackFeature::Run() {
 
 Routine TrackFeature::Dive() {
     const GeneralSetting& setting = *GeneralSetting::Ins();
-    const Vec2 target{Player()->Owner().Position().x, setting.GroundHeight};
+    const Vec2 target{TrankTarget->Owner().Position().x, setting.GroundHeight};
     SetHanging(true);
     if (const Ref<LineManager> line = LineManager::Spawn("TrackLine", _line)) {
         line->SetFx({target, 0});

@@ -20,11 +20,13 @@ public:
     Zanvo::TweenShakeArgs TipShakeArgs;
 
 private:
+    void OnStartImpl() override;
     void OnFinishImpl() override;
     Routine Run() override;
     Routine Dive();
     void EndWarning();
 
+    Ref<TankBase> TrankTarget;
     HeldFx _line;
     Zanvo::TweenHandle<> _tween;
 };

@@ -26,7 +26,10 @@ float FromMiddle(int column, int columnNum) {
 
 void BulletCartridge::OnCreate() {
     BulletBase::OnCreate();
-    ColliderListener().onEnterTrigger2D += {this, &BulletCartridge::HandleTriggerEnter};
+    Zanvo::ColliderListener2D& relay = ColliderListener();
+    relay.onStayTrigger2D += {this, &BulletCartridge::HandleTriggerStay};
+    relay.onExitTrigger2D += {this, &BulletCartridge::HandleTriggerExit};
+    relay.onEnterTrigger2D += {this, &BulletCartridge::HandleTriggerEnter};
 }
 
 void BulletCartridge::SetIndex(int row, int column, int columnNum) {
@@ -113,6 +116,11 @@ void BulletRebound::SetRebound(bool enable) {
     }
 }
 
+void BulletRebound::TrackTarget(CharacterBase& target) {
+    ReboundTarget = target.Base;
+    SetRebound(true);
+}
+
 void BulletRebound::UpdateImpl(float deltaTime) {
     if (IsRebound && !ReboundTarget) {
         Despawn();
@@ -134,8 +142,7 @@ void BulletRebound::OnHit(CharacterBase& target, Vec3 hitPos) {
     if (Collider->IsTouching(*next->Model->Colliders.at(0))) {
         OnHit(*next, hitPos);
     } else {
-        ReboundTarget = next->Base;
-        SetRebound(true);
+        TrackTarget(*next);
     }
 }
 

@@ -20,10 +20,13 @@ protected:
     void Aim(Quat rotation);
     /// Makes a row seem to leave from one point: each bullet slides out to its column as it starts.
     void MuzzleCollect();
+    // Only the first touch of an enemy counts.
+    virtual void HandleTriggerStay(Ref<Collider2D> /*other*/) {}
+    virtual void HandleTriggerExit(Ref<Collider2D> /*other*/) {}
+    virtual void HandleTriggerEnter(Ref<Collider2D> other);
 
 private:
     virtual void Place(int columnNum) = 0;
-    void HandleTriggerEnter(Ref<Collider2D> other);
 
     float OffsetAxis = 0;
 };
@@ -73,6 +76,7 @@ public:
     void OnHit(CharacterBase& target, Vec3 hitPos) override;
     /// Homes in on ReboundTarget, or flies straight on and forgets it.
     void SetRebound(bool enable);
+    void TrackTarget(CharacterBase& target);
 
     /// Degrees a second.
     float RotateSpeed = 0;

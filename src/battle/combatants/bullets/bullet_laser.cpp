@@ -37,8 +37,10 @@ void BulletLaser::Describe(engine::Type<BulletLaser>& type) {
 
 void BulletLaser::OnCreate() {
     BulletBase::OnCreate();
-    ColliderListener().onEnterTrigger2D += {this, &BulletLaser::HandleTriggerEnterImpl};
-    ColliderListener().onExitTrigger2D += {this, &BulletLaser::HandleTriggerExitImpl};
+    Zanvo::ColliderListener2D& relay = ColliderListener();
+    relay.onEnterTrigger2D += {this, &BulletLaser::HandleTriggerEnterImpl};
+    relay.onStayTrigger2D += {this, &BulletLaser::HandleTriggerStayImpl};
+    relay.onExitTrigger2D += {this, &BulletLaser::HandleTriggerExitImpl};
 }
 
 void BulletLaser::OnDisable() {

@@ -72,6 +72,8 @@ private:
     void UpdateScarsEffect();
     void UpdateDamage();
     void HandleTriggerEnterImpl(Ref<Collider2D> other);
+    /// Whoever stays in the beam is hurt by its own clock, not by the contact.
+    void HandleTriggerStayImpl(Ref<Collider2D> /*other*/) {}
     void HandleTriggerExitImpl(Ref<Collider2D> other);
 
     LaserData beam;

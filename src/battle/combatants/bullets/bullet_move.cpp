@@ -96,7 +96,13 @@ void BulletMove::SetSetting(const BulletMoveSetting& setting) {
 }
 
 void BulletMove::LateUpdate() {
-    if (!Setting || Setting->Type != BulletMoveType::Track || Target) {
+    if (Setting && Setting->Type == BulletMoveType::Track) {
+        TrackTarget();
+    }
+}
+
+void BulletMove::TrackTarget() {
+    if (Target) {
         return;
     }
     Movement->Target = {};

@@ -89,6 +89,8 @@ public:
     void SetSetting(const BulletMoveSetting& setting);
     /// Whether a homing bullet has found its enemy.
     bool HasTrackTarget() const { return static_cast<bool>(Target); }
+    /// Looks for the nearest enemy within reach, unless one is found already.
+    virtual void TrackTarget();
 
     Ref<BulletMoveSetting> Setting;
     Ref<Movement2DBase> Movement;

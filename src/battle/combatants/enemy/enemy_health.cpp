@@ -36,6 +36,8 @@ void EnemyHealth::Init() {
     Hp = HpMax = std::max(Data->Hp, 1);
     Level = GetEnemyData()->Level();
     IsInvincible = DieWhenFallToGround = false;
+    HitedFxIntervialTime = GeneralSetting::Ins()->EnemyHitedFxIntervialTime;
+    HitedFxIntervialNumber = GeneralSetting::Ins()->EnemyHitedFxIntervialNumber;
     onField = true;
     Model->SetRender();
 }
@@ -65,9 +67,7 @@ void EnemyHealth::Hit(const DamageInfo& damage) {
 }
 
 void EnemyHealth::ShowHit(const DamageInfo& damage) {
-    const GeneralSetting& setting = *GeneralSetting::Ins();
-    if (++hitsSinceFx >= setting.EnemyHitedFxIntervialNumber ||
-        Time::RealElapsed() - lastHitFxTime >= setting.EnemyHitedFxIntervialTime) {
+    if (++hitsSinceFx >= HitedFxIntervialNumber || Time::RealElapsed() - lastHitFxTime >= HitedFxIntervialTime) {
         lastHitFxTime = Time::RealElapsed();
         hitsSinceFx = 0;
         FxBoard::Ins()->SpawnFx(damage.HitFx, damage.HitPosition, Owner().EulerAngles().z);

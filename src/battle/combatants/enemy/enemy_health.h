@@ -25,6 +25,9 @@ public:
     std::optional<Zanvo::TweenShakeArgs> DieShakeArgs;
     float DieShakeDuration = 0;
     bool DieWhenFallToGround = false;
+    /// A hit shows its effect when this many real seconds have passed since the last did, or after this many hits.
+    float HitedFxIntervialTime = 0;
+    int HitedFxIntervialNumber = 0;
 
 protected:
     bool IsOnField() const { return onField; }

@@ -5,7 +5,6 @@
 #include "battle/core/settings/battle_settings.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
-#include "framework/core/physical/collider_listener_2d.h"
 #include "framework/core/scene/screen_space.h"
 
 namespace fendrake::Volleron {
@@ -88,25 +87,65 @@ void CharacterModel::OnCreate() {
     Rigidbody = Owner().GetOrAddComponent<Rigidbody2D>();
     Material = Owner().GetOrAddComponent<CharacterMaterial>();
     Colliders = GetComponentsInChildren<Collider2D>();
-    for (const auto& relay : GetComponentsInChildren<Zanvo::ColliderListener2D>()) {
-        relay->onEnterTrigger2D += {this, [this](Ref<Collider2D> other) { Relay(TriggerEntered, other); }};
-        relay->onStayTrigger2D += {this, [this](Ref<Collider2D> other) { Relay(TriggerStayed, other); }};
-        relay->onExitTrigger2D += {this, [this](Ref<Collider2D> other) { Relay(TriggerExited, other); }};
-        relay->onEnterCollision2D += {this, [this](const Collision2D& contact) { Relay(CollisionEntered, contact); }};
-        relay->onStayCollision2D += {this, [this](const Collision2D& contact) { Relay(CollisionStayed, contact); }};
-        relay->onExitCollision2D += {this, [this](const Collision2D& contact) { Relay(CollisionExited, contact); }};
+    ColliderListeners = GetComponentsInChildren<Zanvo::ColliderListener2D>();
+}
+
+void CharacterModel::OnEnable() {
+    for (const Ref<Zanvo::ColliderListener2D>& relay : ColliderListeners) {
+        relay->onEnterTrigger2D += {this, &CharacterModel::RelayTriggerEnter};
+        relay->onStayTrigger2D += {this, &CharacterModel::RelayTriggerStay};
+        relay->onExitTrigger2D += {this, &CharacterModel::RelayTriggerExit};
+        relay->onEnterCollision2D += {this, &CharacterModel::RelayCollisionEnter};
+        relay->onStayCollision2D += {this, &CharacterModel::RelayCollisionStay};
+        relay->onExitCollision2D += {this, &CharacterModel::RelayCollisionExit};
     }
 }
 
-void CharacterModel::Relay(const Multicast<Collider2D&>& event, Ref<Collider2D> other) const {
-    if (other && Owner().IsActive()) {
-        event(*other);
+void CharacterModel::OnDisable() {
+    for (const Ref<Zanvo::ColliderListener2D>& relay : ColliderListeners) {
+        relay->onEnterTrigger2D.RemoveAll(*this);
+        relay->onStayTrigger2D.RemoveAll(*this);
+        relay->onExitTrigger2D.RemoveAll(*this);
+        relay->onEnterCollision2D.RemoveAll(*this);
+        relay->onStayCollision2D.RemoveAll(*this);
+        relay->onExitCollision2D.RemoveAll(*this);
+    }
+    SetProjector(false);
+}
+
+void CharacterModel::RelayTriggerEnter(Ref<Collider2D> other) {
+    if (other) {
+        TriggerEntered(*other);
     }
 }
 
-void CharacterModel::Relay(const Multicast<const Collision2D&>& event, const Collision2D& collision) const {
-    if (collision.collider && Owner().IsActive()) {
-        event(collision);
+void CharacterModel::RelayTriggerStay(Ref<Collider2D> other) {
+    if (other) {
+        TriggerStayed(*other);
+    }
+}
+
+void CharacterModel::RelayTriggerExit(Ref<Collider2D> other) {
+    if (other) {
+        TriggerExited(*other);
+    }
+}
+
+void CharacterModel::RelayCollisionEnter(const Collision2D& collision) {
+    if (collision.collider) {
+        CollisionEntered(collision);
+    }
+}
+
+void CharacterModel::RelayCollisionStay(const Collision2D& collision) {
+    if (collision.collider) {
+        CollisionStayed(collision);
+    }
+}
+
+void CharacterModel::RelayCollisionExit(const Collision2D& collision) {
+    if (collision.collider) {
+        CollisionExited(collision);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/rigidbody.h"
+#include "framework/core/physical/collider_listener_2d.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -73,6 +74,7 @@ public:
     Ref<SceneObject> Renderer;
     Ref<Rigidbody2D> Rigidbody;
     std::vector<Ref<Collider2D>> Colliders;
+    std::vector<Ref<Zanvo::ColliderListener2D>> ColliderListeners;
     Ref<CharacterMaterial> Material;
     Ref<CharacterProjector> Projector;
     Vec3 SpawnPosition{};
@@ -87,13 +89,18 @@ public:
     Multicast<const Collision2D&> CollisionStayed;
     Multicast<const Collision2D&> CollisionExited;
 
+    // Pass a relay's contact on, unless it names no collider.
+    virtual void RelayTriggerEnter(Ref<Collider2D> other);
+    virtual void RelayTriggerStay(Ref<Collider2D> other);
+    virtual void RelayTriggerExit(Ref<Collider2D> other);
+    virtual void RelayCollisionEnter(const Collision2D& collision);
+    virtual void RelayCollisionStay(const Collision2D& collision);
+    virtual void RelayCollisionExit(const Collision2D& collision);
+
 protected:
     void OnCreate() override;
-    void OnDisable() override { SetProjector(false); }
-
-private:
-    void Relay(const Multicast<Collider2D&>& event, Ref<Collider2D> other) const;
-    void Relay(const Multicast<const Collision2D&>& event, const Collision2D& collision) const;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace fendrake::Volleron

@@ -61,7 +61,7 @@ void TankModel::Init() {
     CharacterModel::Init();
     Rigidbody->gravityScale = 0;
     Rigidbody->bodyType = BodyType::Kinematic;
-    SetShield();
+    SetShield(false, 0);
     SetTrigger(false);
 }
 
@@ -93,7 +93,7 @@ void TankModel::AutoCacheCacheBody() {
     }
 }
 
-void TankModel::SetShield() {
+void TankModel::SetShield(bool /*enable*/, int /*value*/) {
     if (Shield) {
         Shield->SetActive(false);
     }
@@ -131,10 +131,13 @@ void TankHealth::Hit(const DamageInfo& damage) {
 int TankHealth::Absorb(int damage) {
     const int absorbed = std::min(ShieldHp, damage);
     ShieldHp -= absorbed;
-    Haptics::Play(Haptics::Pattern::MediumImpact);
+    if (absorbed > 0) {
+        Haptics::Play(Haptics::Pattern::MediumImpact);
+    }
     if (const std::shared_ptr<BuffBase> shield = Buff->GetBuff(BuffType::Shield)) {
         shield->UpdateArgs(std::array{Argument(ShieldHp)});
     }
+    Get<TankModel>().SetShield(true, ShieldHp);
     if (ShieldHp <= 0) {
         Buff->RemoveBuff(BuffType::Shield);
     }

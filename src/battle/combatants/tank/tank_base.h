@@ -33,7 +33,9 @@ public:
     /// A smaller tank still stands on the ground.
     void SetRender() override;
     /// The shield's look is its buff's effect, so the piece itself stays hidden.
-    void SetShield();
+    virtual void SetShield(bool enable, int value);
+    /// The template's colliders are set already.
+    virtual void SetCollider() {}
     /// Finds the pieces by name, and gives every collider a relay.
     void AutoCacheCacheBody();
 

@@ -21,25 +21,57 @@ const ClassType* WeaponClass(WeaponType type) {
     return nullptr;
 }
 
-Ref<WeaponBase> TakeIdleOrNew(SceneObject& mountPoint, const ClassType& type) {
-    for (const auto& component : mountPoint.ComponentList()) {
-        if (&component->Class() == &type && !component->IsEnabled()) {
-            component->SetEnabled(true);
-            return static_cast<WeaponBase&>(*component);
-        }
+}  // namespace
+
+Ref<WeaponBase> WeaponPool::Spawn(const ClassType& type) {
+    const auto kept = std::ranges::find(DeSpawnList | std::views::reverse, &type,
+                                        [](const Ref<WeaponBase>& weapon) { return &weapon->Class(); });
+    Ref<WeaponBase> weapon;
+    if (kept != DeSpawnList.rend()) {
+        weapon = *kept;
+        DeSpawnList.erase(std::next(kept).base());
+        weapon->SetEnabled(true);
+    } else {
+        weapon = Trans->AddComponent(type).As<WeaponBase>();
     }
-    return mountPoint.AddComponent(type).As<WeaponBase>();
+    weapon->WeaponPool = this;
+    return SpawnList.emplace_back(weapon);
 }
 
-}  // namespace
+void WeaponPool::DeSpawn(WeaponBase& weapon) {
+    weapon.SetEnabled(false);
+    std::erase(SpawnList, Ref<WeaponBase>(weapon));
+    DeSpawnList.emplace_back(weapon);
+}
 
 void CharacterAttack::Describe(Type<CharacterAttack>& type) {
     type.Extends<CharacterBase>().Field("MainWeaponTrans", &CharacterAttack::MainWeaponTrans);
     type.Field("SubWeaponTrans", &CharacterAttack::SubWeaponTrans);
 }
 
+void CharacterAttack::OnCreate() {
+    CharacterBase::OnCreate();
+    MainWeaponPool = WeaponPool(MainWeaponTrans);
+    for (const Ref<SceneObject>& mount : SubWeaponTrans) {
+        SubWeaponPool.emplace_back(mount);
+    }
+}
+
 void CharacterAttack::Init() {
     RemoveAllWeapon();
+    MountPointDic.clear();
+    MountPointPoolDic.clear();
+    if (MainWeaponTrans) {
+        MountPointDic[WeaponMountPointType::Main] = MainWeaponTrans;
+        MountPointPoolDic[WeaponMountPointType::Main] = &MainWeaponPool;
+    }
+    if (SubWeaponTrans.size() == 2 && SubWeaponPool.size() == 2) {
+        for (const int side : {0, 1}) {
+            const auto type = side == 0 ? WeaponMountPointType::Sub1 : WeaponMountPointType::Sub2;
+            MountPointDic[type] = SubWeaponTrans[side];
+            MountPointPoolDic[type] = &SubWeaponPool[side];
+        }
+    }
     PowerUpValue = FiringRateUpValue = 0;
     PowerUpRate = FiringRateUpRate = 0;
     IsAttacking = DisableWeapon = false;
@@ -66,23 +98,17 @@ void CharacterAttack::AutoCacheWeapon() {
     }
 }
 
-Ref<SceneObject> CharacterAttack::MountPoint(WeaponMountPointType type) const {
-    if (type == WeaponMountPointType::Main) {
-        return MainWeaponTrans;
-    }
-    return SubWeaponTrans.empty() ? nullptr : SubWeaponTrans.at(type == WeaponMountPointType::Sub1 ? 0 : 1);
-}
-
 Ref<WeaponBase> CharacterAttack::AddWeapon(WeaponMountPointType mountPointType, WeaponGroup group,
                                            WeaponType weaponType) {
     const ClassType* type = WeaponClass(weaponType);
     if (!type) {
         Log::Error("type is null!!! weaponType-->{}", weaponType);
     }
-    if (!type || !MountPoint(mountPointType)) {
+    const auto pool = MountPointPoolDic.find(mountPointType);
+    if (!type || pool == MountPointPoolDic.end()) {
         return {};
     }
-    const Ref<WeaponBase> weapon = TakeIdleOrNew(*MountPoint(mountPointType), *type);
+    const Ref<WeaponBase> weapon = pool->second->Spawn(*type);
     weapon->Init(*Base, mountPointType, group);
     return Weapons.emplace_back(weapon);
 }
@@ -92,7 +118,7 @@ void CharacterAttack::RemoveWeapon(Ref<WeaponBase> weapon) {
         std::erase(TempWeapons, weapon);
         weapon->ShootEnd();
         weapon->Disable();
-        weapon->SetEnabled(false);
+        weapon->WeaponPool->DeSpawn(*weapon);
     }
 }
 

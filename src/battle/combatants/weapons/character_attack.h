@@ -4,8 +4,22 @@
 
 namespace fendrake::Volleron {
 
-/// A combatant's weapons, their bonuses and the trigger. A weapon that is taken off stays on its mount point, disabled,
-/// for the next that is needed there.
+/// The weapons of one mount point: those in use, and those taken off, which stay on it disabled for the next that is
+/// needed there.
+class WeaponPool {
+public:
+    explicit WeaponPool(Ref<SceneObject> trans = {}) : Trans(trans) {}
+
+    /// One of exactly that class, enabled: the last kept, or else a new one.
+    Ref<WeaponBase> Spawn(const ClassType& type);
+    void DeSpawn(WeaponBase& weapon);
+
+    std::vector<Ref<WeaponBase>> SpawnList;
+    std::vector<Ref<WeaponBase>> DeSpawnList;
+    Ref<SceneObject> Trans;
+};
+
+/// A combatant's weapons, their bonuses and the trigger.
 class CharacterAttack : public CharacterBase {
 public:
     static void Describe(Type<CharacterAttack>& type);
@@ -57,6 +71,10 @@ public:
     Ref<SceneObject> MainWeaponTrans;
     /// None, or two.
     std::vector<Ref<SceneObject>> SubWeaponTrans;
+    WeaponPool MainWeaponPool;
+    std::vector<WeaponPool> SubWeaponPool;
+    std::map<WeaponMountPointType, Ref<SceneObject>> MountPointDic;
+    std::map<WeaponMountPointType, WeaponPool*> MountPointPoolDic;
 
     Ref<WeaponBase> MainWeapon;
     std::vector<Ref<WeaponBase>> SubWeapons;
@@ -75,9 +93,9 @@ public:
     Multicast<BulletBase&> OnCreateBullet;
 
 private:
+    void OnCreate() override;
     void OnDisable() override { RemoveAllWeapon(); }
 
-    Ref<SceneObject> MountPoint(WeaponMountPointType type) const;
     const std::vector<Ref<WeaponBase>>& Triggered() const { return TempWeapons.empty() ? Weapons : TempWeapons; }
     void Arm(Ref<WeaponBase> weapon, const std::shared_ptr<BulletData>& bulletData, bool active);
 };

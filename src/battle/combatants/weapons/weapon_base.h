@@ -9,6 +9,7 @@
 namespace fendrake::Volleron {
 
 class BulletMoveSetting;
+class WeaponPool;
 
 enum class WeaponMountPointType { Main = 1, Sub1, Sub2 };
 /// The combatant's own weapons, and those that buffs attach.
@@ -50,6 +51,8 @@ public:
     WeaponGroup Group = WeaponGroup::Main;
     WeaponMountPointType MountPointType = WeaponMountPointType::Main;
     Ref<CharacterBase> Character;
+    /// Where it goes back to.
+    Volleron::WeaponPool* WeaponPool = nullptr;
     Ref<SceneObject> Muzzle;
     std::shared_ptr<Volleron::BulletData> BulletData;
     Ref<BulletBase> BulletTemplate;

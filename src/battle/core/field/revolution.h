@@ -2,33 +2,18 @@
 
 #include "app/app.h"
 #include "engine/scene/scene_object.h"
+#include "framework/core/physical/revolution.h"
 
 namespace fendrake::Volleron {
 
-/// Keeps one object circling another, on an ellipse that passes in front of it and behind.
-class Revolution : public Component {
+/// Keeps one object circling another, on an ellipse that passes in front of it and behind. The orbiting object starts
+/// from a fixed place beside its centre, closer while the battle window is open.
+class Revolution : public Zanvo::Revolution {
 public:
     static void Describe(Type<Revolution>& type);
 
-    Ref<SceneObject> RevolutionTarget;
-    Ref<SceneObject> RevolutionSelf;
-    float XDeviation = 0;
-    float YDeviation = 0;
-    float ZDeviation = 0;
-    /// Factors on the radius, not speeds.
-    float XRotateSpeed = 2;
-    float YRotateSpeed = 2;
-    float ZRotateSpeed = 2;
-    /// Degrees a second.
-    float RevolutionSpeed = 50;
-    bool ShowGizmos = false;
-
 private:
     void Start() override;
-    void Update() override;
-
-    float _radius = 0;
-    float _Angle = 0;
 };
 
 }  // namespace fendrake::Volleron

@@ -70,6 +70,27 @@ void UIVolleronBuff::OnCreate() {
     }
 }
 
+void UIVolleronBuff::OnEnable() {
+    View::OnEnable();
+    if (const Ref<Volleron::GameModeBase> game = Volleron::GameModeBase::Ins();
+        RunningBattle::IsOpen() && game && game->Tank) {
+        FollowTank();
+    }
+}
+
+void UIVolleronBuff::OnDisable() {
+    View::OnDisable();
+    if (RunningBattle::IsOpen()) {
+        AllActive();
+    }
+}
+
+void UIVolleronBuff::AllActive() {
+    for (const auto& [key, icon] : buffIcons) {
+        icon->Owner().SetActive(false);
+    }
+}
+
 void UIVolleronBuff::FollowTank() {
     // The tank comes from a pool, and may be one that was followed before.
     Volleron::CharacterBuff& buffs = TanksBuffs();

@@ -33,8 +33,13 @@ class UIVolleronBuff : public View {
 public:
     static void Describe(Type<UIVolleronBuff>& type);
 
+    /// Hides every icon.
+    void AllActive();
+
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// Every start and restart brings a new tank.
     void FollowTank();

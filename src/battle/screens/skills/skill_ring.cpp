@@ -23,6 +23,9 @@ using RunningBattle::Game;
 constexpr float kTipSeconds = 2;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kFadeScale = 1.1f;
+constexpr float kPopSeconds = 0.2f;
+constexpr float kSpinSeconds = 0.5f;
+constexpr float kSpinDegrees = -1080;
 
 std::string_view GetPos(std::size_t index) {
     constexpr std::array kPlaces{"Left", "Mid", "Right"};
@@ -94,12 +97,36 @@ void UISkill::Registered() {
 void UISkill::Show() {
     ring->SetActive(true);
     Tip->SetActive(false);
-    FollowTank();
+    PropsActive(true);
     for (std::size_t index = 0; index < _uiProps.size(); ++index) {
         if (const UISkillItem& button = *_uiProps[index]; button.Prop && button.Prop->setting->IsAction()) {
             ReportSkill(*button.Prop, button.State() == PropState::Ready ? "Ready" : "UNReady", GetPos(index));
         }
     }
+}
+
+void UISkill::PropsActive(bool isActive) {
+    FollowTank();
+    for (const Ref<UISkillItem>& button : _uiProps) {
+        SceneObject& object = button->Owner();
+        object.SetActive(isActive);
+        object.SetLocalScale(Vec3(0));
+        Animate::Scale(object, 1, kPopSeconds).InRealTime();
+    }
+}
+
+void UISkill::UiStart(SceneObject& trans) {
+    for (const Ref<UISkillItem>& button : _uiProps) {
+        button->Owner().SetActive(false);
+    }
+    Animate::Kill(*ring);
+    FollowTank();
+    trans.SetLocalScale(Vec3(0));
+    Sequence(ring)
+        .Append(Animate::Rotate(trans, kSpinDegrees, kSpinSeconds))
+        .Join(Animate::Scale(trans, 1, kSpinSeconds))
+        .OnComplete([this] { PropsActive(true); })
+        .InRealTime();
 }
 
 void UISkill::LateUpdate() {

@@ -9,6 +9,11 @@ class UISkill : public View {
 public:
     static void Describe(Type<UISkill>& type);
 
+    /// Brings the buttons in, or out, each growing from nothing.
+    void PropsActive(bool isActive);
+    /// Spins `trans` in at the tank and then brings the buttons in. Nothing in the game starts it.
+    void UiStart(SceneObject& trans);
+
 private:
     void OnCreate() override;
     void LateUpdate() override;

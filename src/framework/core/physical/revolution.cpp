@@ -8,7 +8,9 @@ namespace Zanvo {
 void Revolution::Describe(Type<Revolution>& type) {
     type.Extends<Component>();
     type.Field("revolutionTarget", &Revolution::revolutionTarget).Field("revolutionSelf", &Revolution::revolutionSelf);
-    type.Field("deviation", &Revolution::deviation).Field("rotateSpeed", &Revolution::rotateSpeed);
+    type.Field("xDeviation", &Revolution::xDeviation).Field("yDeviation", &Revolution::yDeviation);
+    type.Field("zDeviation", &Revolution::zDeviation).Field("xRotateSpeed", &Revolution::xRotateSpeed);
+    type.Field("yRotateSpeed", &Revolution::yRotateSpeed).Field("zRotateSpeed", &Revolution::zRotateSpeed);
     type.Field("revolutionSpeed", &Revolution::revolutionSpeed).Field("showGizmos", &Revolution::showGizmos);
 }
 
@@ -29,8 +31,10 @@ void Revolution::Going() {
 }
 
 Vec3 Revolution::OrbitPoint(float radians) const {
+    const Vec3 deviation{xDeviation, yDeviation, zDeviation};
+    const Vec3 factors{xRotateSpeed, yRotateSpeed, zRotateSpeed};
     const Vec3 way{std::cos(radians), std::sin(radians), std::sin(radians)};
-    return revolutionTarget->Position() + deviation + way * radius * rotateSpeed;
+    return revolutionTarget->Position() + deviation + way * radius * factors;
 }
 
 void Revolution::OnDrawGizmos(Gizmos& gizmos) const {

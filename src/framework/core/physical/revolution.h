@@ -20,15 +20,21 @@ public:
     Ref<SceneObject> revolutionTarget;
     Ref<SceneObject> revolutionSelf;
     /// The orbit's centre, from the target.
-    Vec3 deviation{};
-    /// Factors on the radius, by axis. Both y and z follow the sine.
-    Vec3 rotateSpeed{2, 2, 2};
+    float xDeviation = 0;
+    float yDeviation = 0;
+    float zDeviation = 0;
+    /// Factors on the radius, not speeds. Both y and z follow the sine.
+    float xRotateSpeed = 2;
+    float yRotateSpeed = 2;
+    float zRotateSpeed = 2;
     /// Degrees a second.
     float revolutionSpeed = 50;
     bool showGizmos = false;
 
-private:
+protected:
     void OnCreate() override { Init(); }
+
+private:
     void Update() override { Going(); }
 
     bool HasBothEnds() const { return revolutionTarget && revolutionSelf; }

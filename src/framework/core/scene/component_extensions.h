@@ -87,6 +87,9 @@ Vec2 GetSize(const SceneObject& object);
 void SetWidth(SceneObject& object, float width);
 void SetHeight(SceneObject& object, float height);
 void SetSize(SceneObject& object, Vec2 size);
+inline void SetSize(SceneObject& object, float width, float height) {
+    SetSize(object, {width, height});
+}
 
 /// Clockwise from the bottom left one.
 std::array<Vec3, 4> GetCorners(const SceneObject& object, bool isWorldSpace = true);

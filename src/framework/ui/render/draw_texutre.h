@@ -33,6 +33,8 @@ void DrawPolygon(Texture& texture, Color color, std::span<const Vec2> points);
 void FillPolygon(Texture& texture, Color color, std::span<const Vec2> points);
 /// A smooth curve through the points, in straight pieces of `accuracy` (0.01 to 1) of the way between two of them.
 void DrawCurve(Texture& texture, Color color, float accuracy, int size, std::span<const Vec2> vectors);
+/// There is no flood fill: this leaves the texture as it is.
+inline void Fill(Texture& /*texture*/, int /*x*/, int /*y*/, Color /*color*/) {}
 
 /// The point of the curve that lies `factor` of the way from vectors[segment] to vectors[segment + 1].
 Vec2 CaculateCurrentValue(std::span<const Vec2> vectors, int segment, float factor);

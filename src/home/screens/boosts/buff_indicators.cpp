@@ -124,7 +124,9 @@ void EnergyIcon::UpdateState() {
 }
 
 void EnergyIcon::UpdateBuff() {
-    bg0->SetActive(false);
+    if (bg0) {
+        bg0->SetActive(false);
+    }
     bg1->SetActive(ShowTimeLeft(*time_text, BuffType::Heart));
 }
 

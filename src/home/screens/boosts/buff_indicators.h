@@ -70,6 +70,7 @@ private:
     Ref<ui::Text> time_text;
     Ref<SceneObject> effect;
     Ref<SceneObject> group;
+    /// Optional.
     Ref<SceneObject> bg0;
     Ref<SceneObject> bg1;
 };

@@ -37,6 +37,7 @@ void StatsView::OnEnable() {
 
 void StatsView::UpdateView() {
     TextConfig::SetLevelText(levelLab, StateController::Ins().Level());
+    UpdateLevelReward();
 }
 
 void StatsView::UpdateLevelReward() {

@@ -31,6 +31,7 @@ private:
 
     Ref<SceneObject> activeBox;
     Ref<SceneObject> deactiveBox;
+    /// Optional.
     Ref<ui::Text> levelLab;
     Ref<ui::Text> rewardLevel;
 };

@@ -56,4 +56,14 @@ void LoadingView::PlayBGM() {
     PlayHomeMusic();
 }
 
+void AnimEventHandler::Describe(Type<AnimEventHandler>& type) {
+    type.Extends<Component>().Action("OnAnimFinished", &AnimEventHandler::OnAnimFinished);
+}
+
+void AnimEventHandler::OnAnimFinished() {
+    if (const Ref<LoadingView> loading = LoadingView::Instance()) {
+        loading->OnStoryFinished();
+    }
+}
+
 }  // namespace fendrake

@@ -38,4 +38,12 @@ private:
     bool isLoading = false;
 };
 
+/// On the opening story, for its animation to report its end to.
+class AnimEventHandler : public Component {
+public:
+    static void Describe(Type<AnimEventHandler>& type);
+
+    void OnAnimFinished();
+};
+
 }  // namespace fendrake

@@ -16,8 +16,9 @@ void ADBtnStateComponent::Describe(Type<ADBtnStateComponent>& type) {
     using Self = ADBtnStateComponent;
     type.Extends<GameBehaviour>().Field("eventName", &Self::eventName).Field("buttons", &Self::buttons);
     type.Field("IsGuide", &Self::IsGuide);
-    type.ListenAll<ADInterface::Event>(&Self::OnNews).Listen(UIEvent::OnOpenUI, &Self::OnNews);
-    type.Listen(GuideEvent::OnGuideStart, &Self::OnNews).Listen(GuideEvent::OnGuideEnd, &Self::OnNews);
+    type.ListenAll<ADInterface::Event>(&Self::RewardVideoLoad).Listen(UIEvent::OnOpenUI, &Self::RewardVideoLoad);
+    type.Listen(GuideEvent::OnGuideStart, &Self::RewardVideoLoad)
+        .Listen(GuideEvent::OnGuideEnd, &Self::RewardVideoLoad);
 }
 
 void ADBtnStateComponent::OnCreate() {

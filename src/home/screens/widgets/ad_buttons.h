@@ -29,7 +29,8 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnNews() { RefreshStatus(); }
+    /// On any news of the adverts, the windows or the tutorial.
+    void RewardVideoLoad() { RefreshStatus(); }
     BtnState FittingState() const;
 
     BtnState _state = BtnState::Guide;

@@ -1,0 +1,138 @@
+#include "app/config/shop_tables.h"
+#include "app/events/events.h"
+#include "app/windows/ui_manager.h"
+#include "engine/assets/resources.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "host/home/home_screen_test.h"
+#include "services/ads/ad_interface.h"
+#include "shop/boosts/buff_controller.h"
+#include "shop/presentation/extend.h"
+#include "shop/purse/state_model.h"
+#include "shop/rewards/reward_model.h"
+#include "shop/store/shop_controller.h"
+#include "shop/store/store_model.h"
+#include "shop/table/game_model.h"
+
+namespace fendrake {
+namespace {
+
+/// The small widgets of the real home screen.
+class HomeWidgets : public HomeScreenTest {
+protected:
+    static Ref<SceneObject> Part(std::string_view owner, std::string_view name) {
+        return Find(owner)->FindDeep(name, Search::IncludeInactive);
+    }
+    static std::string Text(std::string_view owner, std::string_view name) {
+        return Part(owner, name)->GetComponent<ui::Text>()->GetText();
+    }
+    void Click(std::string_view owner, std::string_view name) {
+        const Ref<SceneObject> part = Part(owner, name);
+        ASSERT_TRUE(part->IsActive()) << name;
+        Tap(MiddleOf(*part));
+    }
+    /// As though the snack of that level had just been made, and its announcement closed.
+    void Reach(int level) {
+        GetModel<GameModel>().MaxElementLevel = level;
+        Dispatch(GameEvent::OnElementMaxLevelUpdate);
+        RunSeconds(1);
+        while (UIManager::CurrentWindowType() != WindowType::Main) {
+            UIManager::CurrentWindow()->Close();
+            RunSeconds(1);
+        }
+    }
+};
+
+TEST_F(HomeWidgets, ThePlayersLevelShowsWithTheGiftOfTheNextLevelThatHasOne) {
+    const Ref<const LevelValue> next =
+        GetConfig<LevelValueCfg>()->Find([](const LevelValue& row) { return row.id > 3 && row.DiamondsReward > 0; });
+    ASSERT_TRUE(next);
+    GetModel<StateModel>().Level = 3;
+    Dispatch(GameStateEvent::OnMainExp);
+    SceneObject& panel = *Find("PlayerLevel");
+    panel.SetActive(false);
+    panel.SetActive(true);
+    EXPECT_EQ(Text("PlayerLevel", "Number"), "3");
+    EXPECT_EQ(Text("PlayerLevel", "Reward"), fmt::format("Lv.{}", next->id));
+    EXPECT_TRUE(Part("PlayerLevel", "Later")->IsActive());
+    EXPECT_FALSE(Part("PlayerLevel", "Ready")->IsActive());
+
+    // Diamonds that wait come before those to come, and the gift shows that they do until it is tapped.
+    GetModel<RewardModel>().levelDiamonds = {2};
+    panel.SetActive(false);
+    panel.SetActive(true);
+    EXPECT_EQ(Text("PlayerLevel", "Reward"), "Lv.2");
+    ASSERT_TRUE(Part("PlayerLevel", "Ready")->IsActive());
+    EXPECT_FALSE(Part("PlayerLevel", "Later")->IsActive());
+    GetModel<RewardModel>().levelDiamonds.clear();
+    Click("PlayerLevel", "Ready");
+    RunFrames();
+    EXPECT_EQ(Text("PlayerLevel", "Reward"), fmt::format("Lv.{}", next->id));
+}
+
+TEST_F(HomeWidgets, TheHeartsCountTheLinkWinsAndAWinOffersTheSweetHeart) {
+    EXPECT_FALSE(Part("Energy", "Hearts")->IsActive());
+    Reach(6);
+    ASSERT_TRUE(Part("Energy", "Hearts")->IsActive());
+    for (const auto& [energy, sprite] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 2}, {7, 3}}) {
+        GetModel<GameModel>().EnergyCount = energy;
+        EXPECT_EQ(Part("Energy", "Hearts")->GetComponent<ui::Image>()->sprite,
+                  Resources::Load<Sprite>(fmt::format("Sprites/Icons/energy_{}", sprite)))
+            << energy;
+    }
+
+    EXPECT_FALSE(Part("Energy", "Offer")->IsActive());
+    Dispatch(GameEvent::OnLinkGameWin);
+    RunFrames();
+    ASSERT_TRUE(Part("Energy", "Heart")->IsActive());
+    GetModel<StateModel>().Diamond = 25;
+    Click("Energy", "Heart");
+    RunSeconds(1.5f);
+    EXPECT_EQ(GetModel<StateModel>().Diamond, 25 - GetRow<BuffVauleCfg>(BuffId::kHeart)->BuffPrice);
+    EXPECT_TRUE(BuffController::Ins().HasBuff(BuffType::Heart));
+    EXPECT_FALSE(Part("Energy", "Heart")->IsActive());
+    EXPECT_TRUE(Part("Energy", "Timer")->IsActive());
+    EXPECT_THAT(Text("Energy", "Left"), testing::MatchesRegex("0[45]:[0-9][0-9]"));
+}
+
+TEST_F(HomeWidgets, TheRushButtonGlowsWhileTheShopRushes) {
+    EXPECT_FALSE(Find("Rushing")->IsActive());
+    BuffController::Ins().AddBuff(BuffId::kSpeed);
+    RunFrames();
+    EXPECT_TRUE(Find("Rushing")->IsActive());
+    BuffController::Ins().RemoveBuff(BuffId::kSpeed);
+    RunFrames();
+    EXPECT_FALSE(Find("Rushing")->IsActive());
+    EXPECT_EQ(Part("ShopLevel", "Rate")->GetComponentInChildren<ui::Text>()->GetText(),
+              Extend::RateToString(ShopController::Ins().CurrentInfo().EarningRate() + 1));
+}
+
+// Nothing on the home screen holds the free-offer item, so it stands on a fixture of its own.
+TEST_F(HomeWidgets, TheFreeOfferItemBuysTheVideosSnackAtOnce) {
+    WriteAsset("Fixtures/FreeOffer.xml", R"(<Object name="FreeOffer" size="200">
+      <HitArea/><Button onClick="StoreRewardItem.OnClickBuyBtn"/>
+      <StoreRewardItem lv_lab="Level" icon="Snack" shdow="Shadow"/>
+      <Object name="Shadow"><Image/></Object><Object name="Snack"><Image/></Object>
+      <Object name="Level" use="Prefabs/Kit/Label"/></Object>)");
+    GetModel<StoreModel>().lastVideoTime = {};
+    for (int frame = 0; frame < 600 && !ADInterface::IsRewardedVideoReady(); ++frame) {
+        RunFrames();
+    }
+    Reach(8);
+    const int level = ShopController::Ins().VideoRewardLevel();
+    const Ref<SceneObject> offer =
+        Instantiate(*Resources::Load<SceneObject>("Fixtures/FreeOffer"), UIManager::CurrentWindow()->Owner());
+    RunFrames();
+    EXPECT_EQ(offer->Find("Level")->GetComponent<ui::Text>()->GetText(), fmt::format("Lv.{}", level));
+    EXPECT_TRUE(offer->Find("Snack")->GetComponent<ui::Image>()->sprite);
+    Tap(MiddleOf(*offer));
+    while (ADInterface::IsRewardedVideoShowing()) {
+        RunFrames();
+    }
+    RunSeconds(1.5f);
+    EXPECT_EQ(GetModel<GameModel>().GetElementCountByLevel(level), 1);
+    EXPECT_FALSE(ShopController::Ins().CanBuyElementByFree());
+}
+
+}  // namespace
+}  // namespace fendrake
