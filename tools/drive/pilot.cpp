@@ -1,6 +1,7 @@
 #include "drive/pilot.h"
 
 #include "battle/behaviours/items/hazards.h"
+#include "battle/behaviours/tasks/line_manager.h"
 #include "battle/combatants/bullets/bullet_base.h"
 #include "battle/combatants/enemy/enemy_base.h"
 #include "battle/combatants/enemy/enemy_move.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
 
 namespace fendrake::drive {
 namespace {
@@ -29,8 +31,15 @@ constexpr float kGlance = 0.06f;
 constexpr Vec2 kTankExtent{0.85f, 1.95f};
 constexpr float kBulletSpeed = 22;
 constexpr float kFallSpeed = 7;
+/// Ice eases in as it falls, and lands at about this speed.
+constexpr float kHazardFallSpeed = 20;
 /// How much wider than its body an angry boss may sweep.
 constexpr float kRushMargin = 1;
+constexpr float kDiveSpeed = 20;
+/// Far enough from the foot of the field to see a shot from the top.
+constexpr float kSight = 12;
+/// How far a boss may have shaken from the start of its warning line.
+constexpr float kLineReach = 1.5f;
 
 /// Something to keep clear of, as it would fly on.
 struct Threat {
@@ -58,13 +67,25 @@ bool IsAngry(const EnemyBase& enemy) {
     return pose && pose->name == "Angry";
 }
 
+/// Where an angry boss is about to dive: the end of the warning line that starts at it, or the ground below it.
+Vec2 DiveTarget(Vec2 boss) {
+    for (const Ref<LineManager>& warning : Scene::FindComponents<LineManager>()) {
+        const std::vector<Vec3>& points = warning->Line->points;
+        if (points.size() == 2 && glm::distance(Vec2(points[0]), boss) < kLineReach) {
+            return points[1];
+        }
+    }
+    return {boss.x, boss.y - 1};
+}
+
 Threat ThreatOf(const EnemyBase& enemy) {
     Threat threat{enemy.Owner().Position(), enemy.Model->Colliders.at(0)->Bounds().Width() / 2};
     const EnemyMove& move = enemy.Get<EnemyMove>();
     if (move.Param) {
         threat = {threat.position, threat.radius, move.Velocity, move.Param->Gravity, move.Param->Velocity.y};
     } else if (IsAngry(enemy)) {
-        threat.velocity.y *= 2;
+        threat.velocity = glm::normalize(DiveTarget(threat.position) - threat.position) * kDiveSpeed;
+        threat.bounce = threat.velocity.y;
         threat.radius += kRushMargin;
     }
     return threat;
@@ -76,11 +97,11 @@ std::vector<Threat> Threats() {
         threats.push_back(ThreatOf(*enemy));
     }
     const LayerSetting& layers = *LayerSetting::Ins();
-    for (const Ref<Collider2D>& collider : Physics2D::OverlapCircle({0, -4}, 7, layers.Bullet | layers.Item)) {
+    for (const Ref<Collider2D>& collider : Physics2D::OverlapCircle({0, -4}, kSight, layers.Bullet | layers.Item)) {
         const Ref<BulletBase> bullet = collider->GetComponent<BulletBase>();
         if (bullet ? bullet->Producer->IsEnemey() : static_cast<bool>(collider->GetComponent<ItemHazard>())) {
             threats.push_back({collider->Owner().Position(), collider->Bounds().Width() / 2});
-            threats.back().velocity = bullet ? bullet->Move->Movement->Velocity : threats.back().velocity;
+            threats.back().velocity = bullet ? bullet->Move->Movement->Velocity : Vec2(0, -kHazardFallSpeed);
         }
     }
     return threats;

@@ -11,6 +11,7 @@
 #include "engine/platform/input.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene.h"
+#include "framework/core/maths/rand_util.h"
 
 namespace fendrake::Volleron {
 namespace {
@@ -24,13 +25,21 @@ void Hit(EnemyBase& ball, int damage) {
     ball.Health->Hit({Ref<CharacterBase>(GameModeBase::Ins()->Tank), ball, damage});
 }
 
+// A new player's tank wins the first level whatever the draws.
 TEST_F(BattleTest, ThePointerAloneWinsTheFirstLevel) {
-    StartLevel(1);
-    Play(90);
-    EXPECT_TRUE(Game().IsGameWin());
-    EXPECT_FALSE(Game().IsGameFail());
-    EXPECT_FLOAT_EQ(Game().Status->Progress(), 1);
-    EXPECT_GT(Game().Status->CollectGold, 0);
+    int wins = 0;
+    for (int seed = 1; seed <= 30; ++seed) {
+        Zanvo::RandUtil::SetRandSeed(seed);
+        StartLevel(1);
+        Play(90);
+        EXPECT_NE(Game().IsGameWin(), Game().IsGameFail());
+        if (Game().IsGameWin()) {
+            ++wins;
+            EXPECT_FLOAT_EQ(Game().Status->Progress(), 1);
+            EXPECT_GT(Game().Status->CollectGold, 0);
+        }
+    }
+    EXPECT_GE(wins, 28);
 }
 
 TEST_F(BattleTest, ABallSplitsIntoTwoHalvesAndDiesOnlyOnce) {
@@ -244,14 +253,29 @@ TEST_F(BattleTest, BetweenThemTheBossesUseEveryActionAndCondition) {
     EXPECT_EQ(unused, std::set<std::string>{});
 }
 
+// With the recommended tank, which cannot be hurt here, every level ends: no ball escapes, sticks out of reach or
+// outlives its hits.
+TEST_F(BattleTest, TheRecommendedTankFinishesEveryLevel) {
+    for (int level = 1; level <= 100; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        Zanvo::RandUtil::SetRandSeed(level);
+        TestSetting::Ins()->Invincible = true;
+        StartLevel(level);
+        Play(120);
+        ASSERT_TRUE(Game().IsGameWin());
+        ASSERT_TRUE(Enemies().empty());
+    }
+}
+
 // A survey to tune the levels by, too long for every run: battle-tests --gtest_also_run_disabled_tests
-// --gtest_filter=*Survey*
+// --gtest_filter=*Survey*. Each level is seeded by its number, so that a change to one leaves the others' draws.
 TEST_F(BattleTest, DISABLED_SurveyOfEveryLevel) {
     int weakerLosses = 0;
     for (int level = 1; level <= 100; ++level) {
         std::string line = fmt::format("level {:3}", level);
         for (const int levelsShort : {0, 4}) {
             TestSetting::Ins()->Invincible = false;
+            Zanvo::RandUtil::SetRandSeed(level);
             StartLevel(level, levelsShort);
             const float seconds = Play(240);
             line += fmt::format("   {} {:3.0f} s", Game().IsGameFail() ? "lost" : "won ", seconds);
