@@ -17,7 +17,7 @@ LEVEL_ROWS = LEVELS + 10
 # mostly clears each before the next arrives, and a weaker one is crowded. The scripted pilot's survey in
 # tests/battle/fight/level_test.cpp measures both.
 LEVEL_SECONDS = 16
-BOSS_SECONDS = 12
+BOSS_SECONDS = 13
 # Size, weight.
 BALL_SIZES = [(1, 200), (2, 400), (3, 300), (4, 100)]
 MEAN_SIZE = sum(size * weight for size, weight in BALL_SIZES) / sum(weight for _, weight in BALL_SIZES)

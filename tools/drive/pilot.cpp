@@ -10,6 +10,7 @@
 #include "battle/core/modes/game_mode_base.h"
 #include "battle/core/settings/battle_settings.h"
 #include "engine/animation/animator.h"
+#include "engine/core/per_engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
@@ -67,26 +68,41 @@ bool IsAngry(const EnemyBase& enemy) {
     return pose && pose->name == "Angry";
 }
 
-/// Where an angry boss is about to dive: the end of the warning line that starts at it, or the ground below it.
-Vec2 DiveTarget(Vec2 boss) {
+/// Where each angry boss dives, as its warning line showed: the line goes as the dive starts.
+struct DiveTargets {
+    std::map<const EnemyBase*, Vec2> ends;
+};
+
+/// Where an angry boss is about to dive, or dives: the end of its warning line. None while it only glares or fires.
+std::optional<Vec2> DiveTarget(const EnemyBase& boss) {
+    std::map<const EnemyBase*, Vec2>& ends = PerEngine<DiveTargets>().ends;
+    const Vec2 position = boss.Owner().Position();
     for (const Ref<LineManager>& warning : Scene::FindComponents<LineManager>()) {
         const std::vector<Vec3>& points = warning->Line->points;
-        if (points.size() == 2 && glm::distance(Vec2(points[0]), boss) < kLineReach) {
-            return points[1];
+        if (points.size() == 2 && glm::distance(Vec2(points[0]), position) < kLineReach) {
+            return ends[&boss] = points[1];
         }
     }
-    return {boss.x, boss.y - 1};
+    const auto seen = ends.find(&boss);
+    return seen != ends.end() ? std::optional(seen->second) : std::nullopt;
 }
 
 Threat ThreatOf(const EnemyBase& enemy) {
     Threat threat{enemy.Owner().Position(), enemy.Model->Colliders.at(0)->Bounds().Width() / 2};
     const EnemyMove& move = enemy.Get<EnemyMove>();
     if (move.Param) {
-        threat = {threat.position, threat.radius, move.Velocity, move.Param->Gravity, move.Param->Velocity.y};
-    } else if (IsAngry(enemy)) {
-        threat.velocity = glm::normalize(DiveTarget(threat.position) - threat.position) * kDiveSpeed;
+        return {threat.position, threat.radius, move.Velocity, move.Param->Gravity, move.Param->Velocity.y};
+    }
+    const std::optional<Vec2> dive = IsAngry(enemy) ? DiveTarget(enemy) : std::nullopt;
+    if (dive) {
+        threat.velocity = glm::normalize(*dive - threat.position) * kDiveSpeed;
         threat.bounce = threat.velocity.y;
         threat.radius += kRushMargin;
+    } else {
+        // It hovers, or drifts slowly.
+        PerEngine<DiveTargets>().ends.erase(&enemy);
+        threat.velocity = {};
+        threat.bounce = 0;
     }
     return threat;
 }
