@@ -268,14 +268,16 @@ TEST_F(BattleTest, TheRecommendedTankFinishesEveryLevel) {
 }
 
 // A survey to tune the levels by, too long for every run: battle-tests --gtest_also_run_disabled_tests
-// --gtest_filter=*Survey*. Each level is seeded by its number, so that a change to one leaves the others' draws.
+// --gtest_filter=*Survey*. Each level is seeded by its number, so that a change to one leaves the others' draws;
+// another sample draws the whole survey afresh.
 TEST_F(BattleTest, DISABLED_SurveyOfEveryLevel) {
+    constexpr int kSample = 0;
     int weakerLosses = 0;
     for (int level = 1; level <= 100; ++level) {
         std::string line = fmt::format("level {:3}", level);
         for (const int levelsShort : {0, 4}) {
             TestSetting::Ins()->Invincible = false;
-            Zanvo::RandUtil::SetRandSeed(level);
+            Zanvo::RandUtil::SetRandSeed(kSample * 1000 + level);
             StartLevel(level, levelsShort);
             const float seconds = Play(240);
             line += fmt::format("   {} {:3.0f} s", Game().IsGameFail() ? "lost" : "won ", seconds);
