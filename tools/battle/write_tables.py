@@ -14,9 +14,10 @@ CHAPTER_LEVELS = 20
 LEVEL_ROWS = LEVELS + 10
 # Seconds of unbroken hits that a level, and a boss, cost the recommended tank. A new ball comes every
 # SpwanEnemyIntervalTime (GeneralSetting.xml) while fewer than balls_at_once are on the field: the recommended tank
-# clears each before the next arrives, and a weaker one is slowly crowded.
-LEVEL_SECONDS = 13
-BOSS_SECONDS = 12
+# mostly clears each before the next arrives, and a weaker one is crowded. The scripted pilot's survey in
+# tests/battle/fight/level_test.cpp measures both.
+LEVEL_SECONDS = 16
+BOSS_SECONDS = 13
 # Size, weight.
 BALL_SIZES = [(1, 200), (2, 400), (3, 300), (4, 100)]
 MEAN_SIZE = sum(size * weight for size, weight in BALL_SIZES) / sum(weight for _, weight in BALL_SIZES)
@@ -60,7 +61,7 @@ def peak_hp(level):
 
 
 def balls_at_once(level):
-    return 6
+    return 8
 
 
 def weapon_row(snack, share, rate):

@@ -1,6 +1,7 @@
 #include "drive/pilot.h"
 
 #include "battle/behaviours/items/hazards.h"
+#include "battle/behaviours/tasks/line_manager.h"
 #include "battle/combatants/bullets/bullet_base.h"
 #include "battle/combatants/enemy/enemy_base.h"
 #include "battle/combatants/enemy/enemy_move.h"
@@ -9,11 +10,13 @@
 #include "battle/core/modes/game_mode_base.h"
 #include "battle/core/settings/battle_settings.h"
 #include "engine/animation/animator.h"
+#include "engine/core/per_engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
 
 namespace fendrake::drive {
 namespace {
@@ -29,8 +32,15 @@ constexpr float kGlance = 0.06f;
 constexpr Vec2 kTankExtent{0.85f, 1.95f};
 constexpr float kBulletSpeed = 22;
 constexpr float kFallSpeed = 7;
+/// Ice eases in as it falls, and lands at about this speed.
+constexpr float kHazardFallSpeed = 20;
 /// How much wider than its body an angry boss may sweep.
 constexpr float kRushMargin = 1;
+constexpr float kDiveSpeed = 20;
+/// Far enough from the foot of the field to see a shot from the top.
+constexpr float kSight = 12;
+/// How far a boss may have shaken from the start of its warning line.
+constexpr float kLineReach = 1.5f;
 
 /// Something to keep clear of, as it would fly on.
 struct Threat {
@@ -58,14 +68,41 @@ bool IsAngry(const EnemyBase& enemy) {
     return pose && pose->name == "Angry";
 }
 
+/// Where each angry boss dives, as its warning line showed: the line goes as the dive starts.
+struct DiveTargets {
+    std::map<const EnemyBase*, Vec2> ends;
+};
+
+/// Where an angry boss is about to dive, or dives: the end of its warning line. None while it only glares or fires.
+std::optional<Vec2> DiveTarget(const EnemyBase& boss) {
+    std::map<const EnemyBase*, Vec2>& ends = PerEngine<DiveTargets>().ends;
+    const Vec2 position = boss.Owner().Position();
+    for (const Ref<LineManager>& warning : Scene::FindComponents<LineManager>()) {
+        const std::vector<Vec3>& points = warning->Line->points;
+        if (points.size() == 2 && glm::distance(Vec2(points[0]), position) < kLineReach) {
+            return ends[&boss] = points[1];
+        }
+    }
+    const auto seen = ends.find(&boss);
+    return seen != ends.end() ? std::optional(seen->second) : std::nullopt;
+}
+
 Threat ThreatOf(const EnemyBase& enemy) {
     Threat threat{enemy.Owner().Position(), enemy.Model->Colliders.at(0)->Bounds().Width() / 2};
     const EnemyMove& move = enemy.Get<EnemyMove>();
     if (move.Param) {
-        threat = {threat.position, threat.radius, move.Velocity, move.Param->Gravity, move.Param->Velocity.y};
-    } else if (IsAngry(enemy)) {
-        threat.velocity.y *= 2;
+        return {threat.position, threat.radius, move.Velocity, move.Param->Gravity, move.Param->Velocity.y};
+    }
+    const std::optional<Vec2> dive = IsAngry(enemy) ? DiveTarget(enemy) : std::nullopt;
+    if (dive) {
+        threat.velocity = glm::normalize(*dive - threat.position) * kDiveSpeed;
+        threat.bounce = threat.velocity.y;
         threat.radius += kRushMargin;
+    } else {
+        // It hovers, or drifts slowly.
+        PerEngine<DiveTargets>().ends.erase(&enemy);
+        threat.velocity = {};
+        threat.bounce = 0;
     }
     return threat;
 }
@@ -76,11 +113,11 @@ std::vector<Threat> Threats() {
         threats.push_back(ThreatOf(*enemy));
     }
     const LayerSetting& layers = *LayerSetting::Ins();
-    for (const Ref<Collider2D>& collider : Physics2D::OverlapCircle({0, -4}, 7, layers.Bullet | layers.Item)) {
+    for (const Ref<Collider2D>& collider : Physics2D::OverlapCircle({0, -4}, kSight, layers.Bullet | layers.Item)) {
         const Ref<BulletBase> bullet = collider->GetComponent<BulletBase>();
         if (bullet ? bullet->Producer->IsEnemey() : static_cast<bool>(collider->GetComponent<ItemHazard>())) {
             threats.push_back({collider->Owner().Position(), collider->Bounds().Width() / 2});
-            threats.back().velocity = bullet ? bullet->Move->Movement->Velocity : threats.back().velocity;
+            threats.back().velocity = bullet ? bullet->Move->Movement->Velocity : Vec2(0, -kHazardFallSpeed);
         }
     }
     return threats;

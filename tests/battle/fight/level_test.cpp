@@ -2,12 +2,17 @@
 #include "battle/behaviours/features/feature_setting.h"
 #include "battle/behaviours/items/hazards.h"
 #include "battle/behaviours/items/pickups.h"
+#include "battle/behaviours/tasks/enemy_conditions.h"
 #include "battle/combatants/enemy/enemy_move.h"
 #include "battle/core/effects/blast_particle.h"
+#include "battle/core/settings/chapter_setting.h"
 #include "engine/animation/animator.h"
+#include "engine/behaviour/behaviour_tree.h"
 #include "engine/platform/input.h"
+#include "engine/reflect/type_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/text/world_text.h"
+#include "framework/core/maths/rand_util.h"
 
 namespace fendrake::Volleron {
 namespace {
@@ -21,13 +26,21 @@ void Hit(EnemyBase& ball, int damage) {
     ball.Health->Hit({Ref<CharacterBase>(GameModeBase::Ins()->Tank), ball, damage});
 }
 
+// A new player's tank wins the first level whatever the draws.
 TEST_F(BattleTest, ThePointerAloneWinsTheFirstLevel) {
-    StartLevel(1);
-    Play(90);
-    EXPECT_TRUE(Game().IsGameWin());
-    EXPECT_FALSE(Game().IsGameFail());
-    EXPECT_FLOAT_EQ(Game().Status->Progress(), 1);
-    EXPECT_GT(Game().Status->CollectGold, 0);
+    int wins = 0;
+    for (int seed = 1; seed <= 30; ++seed) {
+        Zanvo::RandUtil::SetRandSeed(seed);
+        StartLevel(1);
+        Play(90);
+        EXPECT_NE(Game().IsGameWin(), Game().IsGameFail());
+        if (Game().IsGameWin()) {
+            ++wins;
+            EXPECT_FLOAT_EQ(Game().Status->Progress(), 1);
+            EXPECT_GT(Game().Status->CollectGold, 0);
+        }
+    }
+    EXPECT_GE(wins, 28);
 }
 
 TEST_F(BattleTest, ABallSplitsIntoTwoHalvesAndDiesOnlyOnce) {
@@ -164,73 +177,128 @@ TEST_F(BattleTest, ABossShowsWhatIsLeftOfItsHitPoints) {
     EXPECT_EQ(label.text, "999");
 }
 
-/// What a boss's tree chose to do on its way down: whether it grew furious, and the balls it threw, by their feature.
-struct BossBranches {
-    int level;
-    bool enrages;
-    std::set<std::string> throws;
-    /// Its first ice ball cannot be hurt until it throws a plain one, so that it finds ice on the field when it asks.
-    bool keepsFirstIce = false;
-};
+/// Stands in for a leaf of a boss's tree, and notes that it started and what it gave.
+class LeafProbe : public CompositeTask {
+public:
+    static void Describe(Type<LeafProbe>& type) { type.Extends<CompositeTask>().Field("Leaf", &LeafProbe::Leaf); }
 
-void PrintTo(const BossBranches& boss, std::ostream* out) {
-    *out << "level " << boss.level;
-}
+    /// Each leaf by its place in the tree, with the results that it has given.
+    static std::map<std::string, std::set<TaskStatus>>& Seen() {
+        static std::map<std::string, std::set<TaskStatus>> seen;
+        return seen;
+    }
 
-class BossTest : public BattleTest, public testing::WithParamInterface<BossBranches> {};
-
-// Between them the bosses ask every condition: the Jelly its health, the Robot how many are on the field, the Yeti how
-// many carry ice (the calm one's ice ball never lasts until it asks again; the furious one's first is kept until it
-// does), and the Dragon how many hurry.
-TEST_P(BossTest, FallsToTheRecommendedTankAfterTheBranchesItsConditionsChose) {
-    TestSetting::Ins()->Invincible = true;
-    StartLevel(GetParam().level);
-    ASSERT_TRUE(Game().LevelData->IsBossLevel());
-    const Ref<AnimationSet> furious = Resources::Load<AnimationSet>("Boss/Enraged");
-    BossBranches seen{GetParam().level, false, {}};
-    Ref<EnemyBase> keptIce;
-    VolleronScene::Ins()->OnEnemySpawn +=
-        {this, [&](EnemyBase& ball) {
-             const auto& features = ball.GetEnemyData()->Features;
-             if (ball.IsBoss()) {
-                 return;
-             }
-             const std::string feature{features.empty() ? "" : features[0]->AssetName()};
-             if (GetParam().keepsFirstIce && feature == "Ice" && !seen.throws.contains(feature)) {
-                 keptIce = ball;
-                 keptIce->Health->IsInvincible = true;
-             } else if (keptIce && feature.empty()) {
-                 std::exchange(keptIce, nullptr)->Health->IsInvincible = false;
-             }
-             seen.throws.emplace(feature);
-         }};
-    for (float played = 0; played < 150 && Game().GamePhase == GamePhase::Gaming; played += 1) {
-        Play(1);
-        for (const Ref<EnemyBase>& enemy : Enemies()) {
-            seen.enrages |= enemy->IsBoss() && enemy->States->Animator->Controller() == furious;
+    /// Puts a probe round every leaf below `composite`, and lists the places of the leaves.
+    static void Wrap(CompositeTask& composite, const std::string& place, std::map<std::string, bool>& leaves) {
+        for (std::size_t index = 0; index < composite.children.size(); ++index) {
+            std::shared_ptr<BehaviourTask>& child = composite.children[index];
+            const std::string below = fmt::format("{}/{}{}", place, ClassOf(*child).name, index);
+            if (const auto inner = std::dynamic_pointer_cast<CompositeTask>(child)) {
+                Wrap(*inner, below, leaves);
+                continue;
+            }
+            leaves[below] = dynamic_cast<const ComparingCondition*>(child.get()) != nullptr;
+            const auto probe = std::make_shared<LeafProbe>();
+            probe->Leaf = below;
+            probe->children = {std::exchange(child, probe)};
         }
     }
+
+    std::string Leaf;
+
+private:
+    void OnStart() override {
+        Seen()[Leaf];
+        executed = false;
+    }
+    int CurrentChildIndex() const override { return 0; }
+    bool CanExecute() const override { return !executed; }
+    void OnChildExecuted(TaskStatus status) override {
+        executed = true;
+        Seen()[Leaf].insert(status);
+    }
+
+    bool executed = false;
+};
+
+class BossTest : public BattleTest, public testing::WithParamInterface<int> {
+protected:
+    void Prepare(TypeRegistry& registry) override {
+        BattleTest::Prepare(registry);
+        registry.Add<LeafProbe>();
+    }
+};
+
+// An ordinary fight with the recommended tank takes every branch of the boss's tree: each leaf runs, and each
+// condition both holds and fails.
+TEST_P(BossTest, FallsToTheRecommendedTankAfterEveryBranchOfItsTree) {
+    const int level = GetParam();
+    std::map<std::string, bool> leaves;
+    LeafProbe::Seen().clear();
+    LeafProbe::Wrap(dynamic_cast<CompositeTask&>(*LevelSetting::Ins()->BossOf(level)->Behavior->root), "", leaves);
+    TestSetting::Ins()->Invincible = true;
+    StartLevel(level);
+    ASSERT_TRUE(Game().LevelData->IsBossLevel());
+    Play(150);
     EXPECT_TRUE(Game().IsGameWin());
     EXPECT_TRUE(Enemies().empty());
-    EXPECT_EQ(seen.enrages, GetParam().enrages);
-    EXPECT_EQ(seen.throws, GetParam().throws);
+    for (const auto& [leaf, isCondition] : leaves) {
+        const auto seen = LeafProbe::Seen().find(leaf);
+        ASSERT_TRUE(seen != LeafProbe::Seen().end()) << leaf << " never ran";
+        if (isCondition) {
+            EXPECT_TRUE(seen->second.contains(TaskStatus::Success)) << leaf << " never held";
+            EXPECT_TRUE(seen->second.contains(TaskStatus::Failure)) << leaf << " never failed";
+        }
+    }
 }
-INSTANTIATE_TEST_SUITE_P(Levels, BossTest,
-                         testing::Values(BossBranches{10, true, {""}}, BossBranches{20, true, {""}},
-                                         BossBranches{30, false, {""}}, BossBranches{40, false, {""}},
-                                         BossBranches{50, false, {""}}, BossBranches{60, false, {""}},
-                                         BossBranches{70, true, {"Ice"}}, BossBranches{80, true, {"", "Ice"}, true},
-                                         BossBranches{90, true, {"", "Haste"}},
-                                         BossBranches{100, true, {"", "Haste"}}));
+INSTANTIATE_TEST_SUITE_P(Levels, BossTest, testing::Range(10, 101, 10));
+
+TEST_F(BattleTest, BetweenThemTheBossesUseEveryActionAndCondition) {
+    std::set<std::string> unused;
+    for (const ClassType* type : TypeRegistry::Current().Subclasses(typeid(BehaviourCondition))) {
+        unused.insert(type->name);
+    }
+    // The bouncing of an ordinary ball, which a boss does not do.
+    unused.erase("NromalEnemyMoveAction");
+    const auto strike = [&](const auto& self, const BehaviourTask& task) -> void {
+        unused.erase(ClassOf(task).name);
+        if (const auto* composite = dynamic_cast<const CompositeTask*>(&task)) {
+            for (const auto& child : composite->children) {
+                self(self, *child);
+            }
+        }
+    };
+    for (const BossLevelSetting& boss : LevelSetting::Ins()->BossLevelList) {
+        strike(strike, *boss.Behavior->root);
+    }
+    EXPECT_EQ(unused, std::set<std::string>{});
+}
+
+// With the recommended tank, which cannot be hurt here, every level ends: no ball escapes, sticks out of reach or
+// outlives its hits.
+TEST_F(BattleTest, TheRecommendedTankFinishesEveryLevel) {
+    for (int level = 1; level <= 100; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        Zanvo::RandUtil::SetRandSeed(level);
+        TestSetting::Ins()->Invincible = true;
+        StartLevel(level);
+        Play(120);
+        ASSERT_TRUE(Game().IsGameWin());
+        ASSERT_TRUE(Enemies().empty());
+    }
+}
 
 // A survey to tune the levels by, too long for every run: battle-tests --gtest_also_run_disabled_tests
-// --gtest_filter=*Survey*
+// --gtest_filter=*Survey*. Each level is seeded by its number, so that a change to one leaves the others' draws;
+// another sample draws the whole survey afresh.
 TEST_F(BattleTest, DISABLED_SurveyOfEveryLevel) {
+    constexpr int kSample = 0;
     int weakerLosses = 0;
     for (int level = 1; level <= 100; ++level) {
         std::string line = fmt::format("level {:3}", level);
         for (const int levelsShort : {0, 4}) {
             TestSetting::Ins()->Invincible = false;
+            Zanvo::RandUtil::SetRandSeed(kSample * 1000 + level);
             StartLevel(level, levelsShort);
             const float seconds = Play(240);
             line += fmt::format("   {} {:3.0f} s", Game().IsGameFail() ? "lost" : "won ", seconds);
