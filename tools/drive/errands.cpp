@@ -6,6 +6,7 @@
 #include "engine/platform/clock.h"
 #include "home/screens/store/technology_view.h"
 #include "shop/purse/state_model.h"
+#include "shop/rewards/signin_controller.h"
 #include "shop/rewards/unlock_controller.h"
 #include "shop/store/shop_controller.h"
 #include "shop/store/technology_model.h"
@@ -123,7 +124,9 @@ std::vector<Errand> Errands() {
         {"grow", Habits::Thrifty, CanGrow, Grow},
         {"research", Habits::Thrifty, [] { return CheapestResearch() && IsReachable("BottomRow/Store"); }, Research},
         Claim("daily diamonds", Habits::Thrifty, "Diamonds/Daily", "Diamonds/Daily"),
-        Claim("sign in", Habits::Thrifty, "LeftSide/Daily/RedDot", "LeftSide/Daily"),
+        {"sign in", Habits::Thrifty,
+         [] { return GetModel<SigninModel>().NeedSignin() && IsReachable("LeftSide/Daily"); },
+         [](Playthrough& play) { Tap(play, PointToPress("LeftSide/Daily")); }},
         Claim("online gift", Habits::Thrifty, "Online/Gift/RedDot", "Online/Gift"),
         Claim("tasks", Habits::Thrifty, "Tasks/RedDot", "RightSide/Tasks"),
         Claim("wheel", Habits::Keen, "Spin/RedDot", "LeftSide/Spin"),

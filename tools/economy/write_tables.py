@@ -170,7 +170,8 @@ def timed_boosts():
 
 
 def time_machine():
-    for number, (hours, diamonds) in enumerate([(1, 15), (4, 50), (12, 120)], 1):
+    # Diamonds come in steadily from the missions, so that a trip is a treat and not a habit.
+    for number, (hours, diamonds) in enumerate([(1, 40), (4, 140), (12, 360)], 1):
         yield dict(id=number, hour=hours, diamond=diamonds, name_key=f"TimeMachine/{number}",
                    des_key=f"TimeMachine/{number}Detail")
 
