@@ -32,6 +32,8 @@ def script(player, days, seed):
 
 def money(text):
     value = float(text)
+    if value >= 1e15:
+        return f"{value:.3g}"
     for unit, size in (("T", 1e12), ("B", 1e9), ("M", 1e6), ("K", 1e3)):
         if value >= size:
             return f"{value / size:.3g}{unit}"
