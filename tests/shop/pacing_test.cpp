@@ -8,8 +8,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Plays the shop as a sensible person would, on the real rules and the shipped tables. Battles, missions and the
-/// wheel are left out, so a real player is somewhat faster.
+/// Plays the shop as a sensible person would, on the real rules and the shipped tables. Battles, missions, the wheel
+/// and the online gift are left out: docs/economy.md compares this with a month that autoplay played.
 class PacingTest : public ShopTest {
 protected:
     static constexpr float kTick = 0.25f;

@@ -2,6 +2,7 @@
 #include "app/windows/ui_manager.h"
 #include "battle/core/modes/game_mode_base.h"
 #include "drive/command.h"
+#include "drive/errands.h"
 #include "drive/gestures.h"
 #include "drive/pilot.h"
 #include "drive/target.h"
@@ -18,8 +19,8 @@ namespace fendrake::drive {
 namespace {
 
 constexpr float kThinkingSeconds = 0.6f;
-/// The ways on that cost nothing, the most rewarding first.
-constexpr std::string_view kPlainButtons[] = {"Receive", "Ok", "Refuse", "Skip", "Home", "Close"};
+constexpr std::pair<std::string_view, Habits> kHabits[] = {
+    {"plain", Habits::Plain}, {"thrifty", Habits::Thrifty}, {"keen", Habits::Keen}};
 
 Vec2 MiddleOfWindow() {
     return Vec2(Screen::WindowSize()) / 2.0f;
@@ -52,9 +53,13 @@ void FollowTheFinger(Playthrough& play) {
 }
 
 void LeaveWindow(Playthrough& play) {
-    for (const std::string_view button : kPlainButtons) {
-        if (IsShown(button) && IsReachable(button)) {
-            return Tap(play, PointToPress(button));
+    const int window = static_cast<int>(UIManager::CurrentWindowType());
+    for (const std::string_view button : WaysOn(play.watchedIn == window ? Habits::Thrifty : play.habits)) {
+        if (const std::optional<Vec2> point = PointToUse(button)) {
+            if (IsVideo(button)) {
+                play.watchedIn = window;
+            }
+            return Tap(play, *point);
         }
     }
 }
@@ -65,6 +70,13 @@ bool CanBuy() {
     return GetModel<GameModel>().FindEmptyTableSlot() && price <= GetModel<StateModel>().CurrentMoney.Value().get_d();
 }
 
+/// A full table on which nothing can merge.
+bool IsStuck(bool canMerge) {
+    const GameModel& game = GetModel<GameModel>();
+    return !canMerge && !game.FindEmptyTableSlot() && !ShopController::Ins().CanLevelUp() &&
+           IsReachable("MiddleRow/Bin");
+}
+
 void KeepShop(Playthrough& play) {
     const GameModel& game = GetModel<GameModel>();
     for (const auto& [guid, element] : game.tableElements) {
@@ -72,9 +84,17 @@ void KeepShop(Playthrough& play) {
             return Tap(play, PointOn(*element));
         }
     }
+    if (play.habits != Habits::Plain && RunErrand(play)) {
+        return;
+    }
     const auto pair = game.FindCanMergeElement();
-    if (pair && pair->front()->Level() < ShopController::Ins().CurrentInfo().MaxSnackLv()) {
+    const bool canMerge = pair && pair->front()->Level() < ShopController::Ins().CurrentInfo().MaxSnackLv();
+    if (canMerge) {
         return Drag(play, PointOn(*pair->back()), PointOn(*pair->front()));
+    }
+    if (play.habits != Habits::Plain && IsStuck(canMerge)) {
+        const auto snacks = game.tableElements | std::views::values;
+        return Drag(play, PointOn(*std::ranges::min(snacks, {}, &Element::Level)), PointOf("MiddleRow/Bin"));
     }
     Tap(play, PointOn(Identity::Global(CanBuy() ? "QuickBuy" : "GameBtn")));
 }
@@ -83,9 +103,13 @@ void MakeMove(Playthrough& play) {
     if (Input::IsPointerHeld()) {
         Release(play);
     }
+    if (IsShown("RewardedVideo/Film")) {
+        return;  // Closed before its end, a film pays nothing.
+    }
     if (GuideView::IsGuiding()) {
         FollowTheFinger(play);
     } else if (UIManager::CurrentWindowType() == WindowType::Main) {
+        play.watchedIn.reset();
         KeepShop(play);
     } else {
         LeaveWindow(play);
@@ -112,11 +136,21 @@ void Autoplay(Playthrough& play, Parameters parameters) {
     }
 }
 
+void Player(Playthrough& play, Parameters parameters) {
+    const auto habits = std::ranges::find(kHabits, parameters[0], &std::pair<std::string_view, Habits>::first);
+    if (habits == std::end(kHabits)) {
+        Fail("a player is 'plain', 'thrifty' or 'keen'");
+    }
+    play.habits = habits->second;
+}
+
 }  // namespace
 
 std::vector<Command> AutoplayCommands() {
     return {
-        {"autoplay SECONDS [TARGET]", "Play like a plain player for that long, or until the target shows", Autoplay}};
+        {"autoplay SECONDS [TARGET]", "Play like the player for that long, or until the target shows", Autoplay},
+        {"player plain|thrifty|keen", "Say how far autoplay goes: see docs/playing-by-script.md", Player},
+    };
 }
 
 }  // namespace fendrake::drive

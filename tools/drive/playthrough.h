@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <random>
 #include <set>
@@ -10,6 +11,16 @@
 #include "host/game.h"
 
 namespace fendrake::drive {
+
+/// How far `autoplay` goes beyond merging, buying, opening boxes and fighting.
+enum class Habits {
+    /// Takes only what the windows that come up give for nothing.
+    Plain,
+    /// Also grows the shop, researches, bins what cannot merge, and claims the main screen's free rewards.
+    Thrifty,
+    /// Also watches the videos it is offered, and spends its diamonds.
+    Keen,
+};
 
 struct DriveOptions : GameOptions {
     std::uint64_t seed = 1;
@@ -53,6 +64,11 @@ public:
     std::set<std::string, std::less<>> heard;
     /// The object count that `objects` compares with.
     std::optional<int> objectMark;
+    Habits habits = Habits::Plain;
+    /// When `autoplay` last set out on each errand, so that one that leads nowhere waits before it is tried again.
+    std::map<std::string, DateTime, std::less<>> errands;
+    /// The window in which `autoplay` last watched a video; it watches no second one there before it has gone home.
+    std::optional<int> watchedIn;
     /// For commands that play by chance. It is not the game's, whose sequence they must leave alone.
     std::mt19937_64 random;
 

@@ -3,6 +3,7 @@
 #include "drive/playthrough.h"
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
+#include "engine/ui/selectable.h"
 
 namespace fendrake::drive {
 namespace {
@@ -87,6 +88,18 @@ Vec2 PointToPress(std::string_view target) {
         Fail("a press on '{}' lands on {}", target, cover == &ObjectOf(target) ? "nothing" : cover->Path());
     }
     return PointOf(target);
+}
+
+std::optional<Vec2> PointToUse(std::string_view target) {
+    const std::vector<std::string_view> names = Split(target, '/');
+    for (const Ref<SceneObject>& object : VisibleObjects()) {
+        const Ref<ui::Selectable> control = object->GetComponent<ui::Selectable>();
+        if (Fits(*object, names) && !CoverOf(*object) &&
+            (!control || (control->IsEnabled() && control->IsInteractable()))) {
+            return PointOf(*object);
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<Vec2> ReachableControls() {

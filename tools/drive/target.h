@@ -15,6 +15,8 @@ Vec2 PointOf(const SceneObject& object);
 bool IsReachable(std::string_view target);
 /// Fails, naming what is in the way, if a press would not reach the target.
 Vec2 PointToPress(std::string_view target);
+/// A point on the first of those that fit which a press would reach and which would take it, not being grey.
+std::optional<Vec2> PointToUse(std::string_view target);
 /// A point on each control that a press would reach.
 std::vector<Vec2> ReachableControls();
 

@@ -21,7 +21,7 @@ GOLD_CAP_LAG = 4  # The rules sell snacks for gold this far below the best one.
 
 # The pace of the game: what it costs to get from a level to the next, in seconds of that level's plain income.
 # Levels in between are interpolated geometrically.
-EFFORT = {5: 140, 6: 180, 7: 650, 8: 1800, 9: 4600, 10: 10000, 12: 21000, 16: 32000, 20: 43000, 30: 60000, 44: 84000}
+EFFORT = {5: 140, 6: 180, 7: 650, 8: 1800, 9: 4600, 10: 10000, 12: 21000, 16: 32000, 20: 37800, 30: 52800, 44: 73900}
 
 SHOP_LIMITS = [8, 12, 16, 20, 25, 30, 35, 40]
 SHOP_SKINS = {4: 2, 7: 3}  # The skin number that a shop level brings.
@@ -157,7 +157,7 @@ def technologies():
 def timed_boosts():
     rows = [  # Name, kind, strength, seconds, longest, diamonds.
         ("Earnings", 1, 4, 60, 600, 10),
-        ("Speed", 2, 2, 150, 300, 5),
+        ("Speed", 2, 1, 150, 300, 5),  # Kept up with videos for a whole visit, so it doubles and no more.
         ("AutoMerge", 3, 1, 300, 1800, 5),
         ("LinkWin", 1, 2, 120, 600, 0),
         ("Heart", 4, 2, 300, 900, 10),
@@ -170,7 +170,8 @@ def timed_boosts():
 
 
 def time_machine():
-    for number, (hours, diamonds) in enumerate([(1, 15), (4, 50), (12, 120)], 1):
+    # The missions pay some 300 diamonds on the first day and about 45 a day after: a trip is a treat, not a habit.
+    for number, (hours, diamonds) in enumerate([(1, 80), (4, 280), (12, 720)], 1):
         yield dict(id=number, hour=hours, diamond=diamonds, name_key=f"TimeMachine/{number}",
                    des_key=f"TimeMachine/{number}Detail")
 
