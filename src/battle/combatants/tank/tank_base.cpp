@@ -113,6 +113,8 @@ void TankHealth::Hit(const DamageInfo& damage) {
     if (TestSetting::Ins()->Invincible || IsInvincible || IsDie() || !Equals(*damage.Target) || repeats) {
         return;
     }
+    Log::Debug("on Hit -->{}   time:{}", damage.Producer ? damage.Producer->Owner().Name() : std::string(),
+               lastHitTime - Time::Elapsed());
     lastProducer = damage.Producer;
     lastHitTime = Time::Elapsed();
 
