@@ -7,6 +7,7 @@
 #include "app/time/task_queue_manager.h"
 #include "app/windows/ui_panel.h"
 #include "engine/core/log.h"
+#include "engine/platform/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -61,6 +62,9 @@ void UIManager::Update() {
     TaskQueueManager::Instance().Execute();
     if (CurrentWindowType() == WindowType::Main) {
         TaskQueueManager::Instance().ExecuteOnMain();
+    }
+    if (Input::WasBackPressed() && current && current->close && !AppHooks::Current().isGuiding()) {
+        current->close->Press();
     }
 }
 

@@ -13,4 +13,11 @@ void Button::OnPointerClick(PointerEventData& event) {
     }
 }
 
+void Button::Press() {
+    if (IsActiveAndEnabled() && IsInteractable()) {
+        PlayClickSound();
+        onClick();
+    }
+}
+
 }  // namespace engine::ui

@@ -10,6 +10,8 @@ public:
     static void Describe(Type<Button>& type);
 
     void OnPointerClick(PointerEventData& event) override;
+    /// What a click does, for a key that stands for the button; nothing while it is out of sight or cannot be used.
+    void Press();
 
     ActionEvent<> onClick;
 };

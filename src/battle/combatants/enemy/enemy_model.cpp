@@ -18,6 +18,11 @@ namespace {
 constexpr float kToughestSeconds = 3;
 constexpr float kColorEasing = 5;
 
+/// Small numbers in full, larger ones short.
+std::string HpText(int hp) {
+    return hp < 1000 ? std::to_string(hp) : Extend::NumberToString(static_cast<double>(hp));
+}
+
 }  // namespace
 
 void EnemyModel::Describe(Type<EnemyModel>& type) {
@@ -64,7 +69,7 @@ void EnemyModel::SetRender() {
     const float hue = Lerp(40.0f, 359.0f, Clamp(seconds / kToughestSeconds, 0.25f, 1.0f)) / 359;
     TargetColor = Zanvo::SetHsv(Color(), std::min(hue, 0.999f), 0.7f, 1);
     if (std::exchange(shownHp, hp) != hp) {
-        Text->text = hp < 1000 ? std::to_string(hp) : Extend::NumberToString(static_cast<double>(hp));
+        Text->text = HpText(hp);
     }
 }
 
@@ -91,6 +96,17 @@ void EnemyModel::EaseColor() {
     Material->SetColorRGB(Zanvo::GetH(current) < Zanvo::GetH(TargetColor)
                               ? Zanvo::ColorUtil::LerpHsv(TargetColor, current, step)
                               : Zanvo::ColorUtil::LerpHsv(current, TargetColor, step));
+}
+
+void BossHealthLabel::Describe(Type<BossHealthLabel>& type) {
+    type.Extends<Component>().Field("text", &BossHealthLabel::text);
+}
+
+void BossHealthLabel::LateUpdate() {
+    const int hp = std::max(GetComponent<BossModel>()->Health->Hp, 0);
+    if (std::exchange(shownHp, hp) != hp) {
+        text->text = HpText(hp);
+    }
 }
 
 }  // namespace fendrake::Volleron

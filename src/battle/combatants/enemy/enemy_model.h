@@ -38,13 +38,25 @@ private:
     std::optional<float> pulseTime;
 };
 
-/// A boss keeps its own colours, and shows no number.
+/// A boss keeps its own colours, and leaves its number to a `BossHealthLabel`.
 class BossModel : public EnemyModel {
 public:
     void SetRender() override { ApplyScale(); }
 
 private:
     bool EnableChangeColor() const override { return false; }
+};
+
+/// Shows a boss's hit points on its body, written as a ball's are.
+class BossHealthLabel : public Component {
+public:
+    static void Describe(Type<BossHealthLabel>& type);
+
+private:
+    void LateUpdate() override;
+
+    Ref<WorldText> text;
+    int shownHp = -1;
 };
 
 }  // namespace fendrake::Volleron

@@ -10,9 +10,9 @@ public:
     static void Describe(engine::Type<UIVolleronPauseView>& type);
 
     void OnShow() override;
+    void Resume();
 
 private:
-    void Resume();
     void BackHome();
 };
 

@@ -1,14 +1,17 @@
 #include "battle/screens/hud/ui_volleron.h"
 
+#include "app/app_hooks.h"
 #include "app/windows/ui_manager.h"
 #include "battle/combatants/tank/tank_preview_scene.h"
 #include "battle/core/field/volleron_scene.h"
 #include "battle/screens/buffs/boss_chest.h"
 #include "battle/screens/buffs/slot_machine.h"
+#include "battle/screens/hud/pause_view.h"
 #include "battle/screens/hud/progress_displays.h"
 #include "battle/screens/launch/battle_setup.h"
 #include "battle/screens/running_battle.h"
 #include "battle/screens/whole_amount.h"
+#include "engine/platform/input.h"
 #include "engine/routine/time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -22,6 +25,13 @@ using Volleron::GameModeBase;
 using Volleron::GamePhase;
 
 constexpr float kLastBallSeconds = 1;
+
+/// The battle itself, or one of the notices that pass over it without stopping it.
+bool IsFightShown(WindowType current) {
+    using enum WindowType;
+    return current == UIVolleron || current == UIVolleronLastBall || current == UIVolleronBossArise ||
+           current == UIVolleronWaveStart;
+}
 
 }  // namespace
 
@@ -110,6 +120,19 @@ void UIVolleron::OnGamePause() {
         UIManager::Instance()->ShowView(WindowType::UIVolleronPause);
     } else if (Game().GamePhase == GamePhase::Pause) {
         Game().GameResume();
+    }
+}
+
+// While the tutorial points at something, the key is left alone, as the taps beside its target are.
+void UIVolleron::Update() {
+    if (!Input::WasBackPressed() || AppHooks::Current().isGuiding()) {
+        return;
+    }
+    const WindowType above = UIManager::CurrentWindowType();
+    if (above == WindowType::UIVolleronPause) {
+        UIManager::Instance()->GetView(above).As<UIVolleronPauseView>()->Resume();
+    } else if (Game().GamePhase == GamePhase::Gaming && IsFightShown(above)) {
+        OnGamePause();
     }
 }
 

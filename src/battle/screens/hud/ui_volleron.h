@@ -38,6 +38,8 @@ public:
 
 private:
     void OnDisable() override;
+    /// The back key pauses a running battle, and goes on with a paused one.
+    void Update() override;
 
     void OpenLinkGame(const Element& rider, Volleron::GameMode mode);
     void OpenLinkGameStart();

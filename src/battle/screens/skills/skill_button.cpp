@@ -26,6 +26,7 @@ void ReportSkill(const PropInfo& prop, std::string_view state, std::string_view 
 void UISkillItem::Describe(Type<UISkillItem>& type) {
     type.Extends<View>().Field("ActionUi", &UISkillItem::ActionUi).Field("SkillBg", &UISkillItem::SkillBg);
     type.Field("SkillTime", &UISkillItem::SkillTime).Field("Translate", &UISkillItem::Translate);
+    type.Field("Charge", &UISkillItem::Charge).Field("ChargeArc", &UISkillItem::ChargeArc);
     type.Action("FreedSkill", &UISkillItem::FreedSkill);
 }
 
@@ -107,6 +108,10 @@ void UISkillItem::Refresh() {
         masked = (_skillTime - now) / (_skillTime - usedUpAt);
     }
     SkillBg->fillAmount = masked;
+    if (Charge) {
+        Charge->SetActive(shownState == PropState::CD);
+        ChargeArc->fillAmount = 1 - masked;
+    }
     SkillTime->SetText(shownState == PropState::CD ? std::to_string(Truncate(_skillTime - now)) : "");
 }
 

@@ -41,6 +41,9 @@ private:
     Ref<ui::Image> ActionUi;
     Ref<ui::Image> SkillBg;
     Ref<ui::Text> SkillTime;
+    /// A ring round the picture that fills as the skill charges again: its object, and its growing arc.
+    Ref<SceneObject> Charge;
+    Ref<ui::Image> ChargeArc;
     /// The picture of an empty slot.
     Ref<Sprite> Translate;
 

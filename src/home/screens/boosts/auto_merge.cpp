@@ -63,7 +63,7 @@ void AutoMergeBtn::UpdateView() {
 }
 
 void AutoMergeView::Describe(engine::Type<AutoMergeView>& type) {
-    type.Extends<UIWindow>().Field("aDBtnState", &AutoMergeView::aDBtnState);
+    type.Extends<UIWindow>().Field("aDBtnState", &AutoMergeView::aDBtnState).Field("text", &AutoMergeView::text);
     type.Action("OnClickDiamondBtn", &AutoMergeView::OnClickDiamondBtn);
 }
 
@@ -71,6 +71,8 @@ void AutoMergeView::OnCreate() {
     UIWindow::OnCreate();
     aDBtnState->eventName = kPlacement;
     aDBtnState->onClickBtn = {this, &AutoMergeView::OnClickAdBtn};
+    const int seconds = GetRow<BuffVauleCfg>(BuffId::kAutoMerge)->BuffTime;
+    text->SetParameter({"minutes", seconds / TimeUtil::SecondsForOneMinute});
 }
 
 void AutoMergeView::OnClickAdBtn(ADBtnStateComponent::BtnState state) {

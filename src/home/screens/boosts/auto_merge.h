@@ -45,6 +45,8 @@ private:
     void Grant();
 
     Ref<ADBtnStateComponent> aDBtnState;
+    /// Says how long the merging lasts.
+    Ref<ui::Text> text;
 };
 
 }  // namespace fendrake

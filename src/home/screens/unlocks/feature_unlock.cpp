@@ -4,6 +4,7 @@
 #include "app/time/task_queue_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -61,7 +62,8 @@ void UnlockEntryTrigger::FlyIn() {
 void UnlockStateCtrl::Describe(Type<UnlockStateCtrl>& type) {
     type.Extends<GameBehaviour>()
         .Field("unlockType", &UnlockStateCtrl::unlockType)
-        .Field("Effect", &UnlockStateCtrl::Effect);
+        .Field("Effect", &UnlockStateCtrl::Effect)
+        .Field("badge", &UnlockStateCtrl::badge);
     type.Listen(ViewEvent::OnNewUIOpen, &UnlockStateCtrl::OnUnlock);
 }
 
@@ -78,6 +80,9 @@ void UnlockStateCtrl::UpdateState() {
     }
     if (const Ref<ui::Selectable> button = GetComponent<ui::Selectable>()) {
         button->interactable = isOpen;
+    }
+    if (badge) {
+        badge->alpha = isOpen ? 1 : 0;
     }
 }
 

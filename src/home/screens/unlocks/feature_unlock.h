@@ -51,6 +51,8 @@ private:
 
     UnlockType unlockType = UnlockType::ShopLevelUp;
     Ref<SceneObject> Effect;
+    /// A sign that something waits inside, kept out of sight while the feature is closed.
+    Ref<ui::CanvasGroup> badge;
 };
 
 /// Shows the text on its object while the feature is closed, with the level that opens it as the parameter "value".
