@@ -24,7 +24,8 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     registry.AddAs<SceneObject>("Object");
-    registry.Add<Camera, SortingGroup, SpriteRenderer, LineRenderer, TrailRenderer, WorldText, Font, ParticleSystem>();
+    registry.Add<Camera, SortingGroup, SpriteRenderer, LineRenderer, TrailRenderer, WorldText, ParticleSystem>();
+    registry.Add<Material, Font>();
     registry.Add<Animator, AnimationSet, TweenAnimation, BehaviourAsset, BehaviourTree>();
     registry.AddAs<SequenceTask>("Sequence").AddAs<SelectorTask>("Selector");
     registry.AddAs<ParallelTask>("Parallel").AddAs<RepeaterTask>("Repeater");

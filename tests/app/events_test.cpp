@@ -56,8 +56,8 @@ TEST_F(EventsTest, HandlersMayAddRemoveDestroyAndDispatchAgain) {
 
 struct Till : GameBehaviour {
     static void Describe(Type<Till>& type) {
-        type.Extends<GameBehaviour>().Listen("a sale with a rather long name", &Till::OnSale);
-        type.ListenAll<BuffEvent>(&Till::OnSale);
+        type.Extends<GameBehaviour>().Listen("a sale with a rather long name", "OnSale", &Till::OnSale);
+        type.ListenAll<BuffEvent>("OnSale", &Till::OnSale);
     }
     bool ListenEventOnlyActive() const override { return onlyActive; }
     void OnSale(int price, int tip) { takings += price + tip; }
@@ -86,6 +86,37 @@ TEST_F(EventsTest, ABehaviourListensUntilItIsPooledAndDispatchAllocatesNothing) 
     till->SetEnabled(false);
     Dispatch(BuffEvent::OnRemoveBuff, 1000);
     EXPECT_EQ(till->takings, 103);
+}
+
+struct Cashbox : Object {
+    static void Describe(Type<Cashbox>& type) {
+        type.Listen(ShopEvent::OnBuyGoods, "Take", &Cashbox::Take).Listen(ShopEvent::OnCrit, "Take", &Cashbox::Take);
+        type.Action("Open", &Cashbox::Open).Action("Close", &Cashbox::Close).Action("Close", &Cashbox::Lock);
+    }
+    void Take(int price) { takings += price; }
+    void Open() { ++opened; }
+    void Close() {}
+    void Lock() {}
+
+    int takings = 0;
+    int opened = 0;
+};
+
+TEST_F(EventsTest, AnActionOrHandlerIsBoundAndUnboundByItsName) {
+    static_cast<void>(ClassOf<Cashbox>());
+    Cashbox box;
+    EventDispatcher& shop = EventManager::Instance().GetDispatcher(typeid(ShopEvent));
+    shop.AddListener(ShopEvent::OnShopLevelUp, box, "Take");
+    shop.AddListener(ShopEvent::OnShopLevelUp, box, "Open", 1);
+    Dispatch(ShopEvent::OnShopLevelUp, 5);
+    shop.RemoveListenner(ShopEvent::OnShopLevelUp, box, "Take");
+    Dispatch(ShopEvent::OnShopLevelUp, 7);
+    EXPECT_EQ(box.takings, 5);
+    EXPECT_EQ(box.opened, 2);
+    EXPECT_TRUE(EventDispatcher::GetMethodInfo(box, "Take") == Method(&Cashbox::Take));
+    // A handler bound to two keys is still one method; two methods under one name are not.
+    EXPECT_THROW(shop.AddListener(ShopEvent::OnCrit, box, "Count"), std::invalid_argument);
+    EXPECT_THROW(shop.AddListener(ShopEvent::OnCrit, box, "Close"), std::invalid_argument);
 }
 
 TEST_F(EventsTest, ATriggerValueTellsOfChangesOnly) {

@@ -2,6 +2,7 @@
 
 #include "app/config/csv.h"
 #include "engine/assets/xml_element.h"
+#include "engine/core/log.h"
 #include "engine/localization/localization.h"
 
 namespace fendrake {
@@ -35,6 +36,7 @@ void ReadCells(IConfig& row, std::span<const FieldInfo* const> columns, const Cs
 }  // namespace
 
 void ConfigBase::Init(const TextAsset& file) {
+    Log::Debug("Init config --->{}", RowClass().name);
     std::vector<const FieldInfo*> columns;
     for (const CsvRow& source : ParseCsv(file)) {
         const XmlLocation place{file.file.native(), source.line};

@@ -2,8 +2,20 @@
 
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
+#include "engine/reflect/class_type.h"
 
 namespace fendrake {
+
+namespace {
+
+/// Empty for a handler that its class does not describe.
+template <class Entry>
+std::string_view MethodName(const Entry& entry) {
+    const ClassType* described = entry.receiver ? FindClassOf(*entry.receiver) : nullptr;
+    return described ? described->NameOf(entry.method) : std::string_view();
+}
+
+}  // namespace
 
 EventDispatcher::EventList* EventDispatcher::Find(EventKey key) {
     const auto listAt = [](auto& lists, auto found) { return found == lists.end() ? nullptr : &found->second; };
@@ -15,6 +27,18 @@ void EventDispatcher::AddListener(EventKey key, Object& receiver, Method method,
     std::erase_if(list, [](const EventData& entry) { return !entry.receiver; });
     const EventData added{{priority, registrations++}, receiver, method};
     list.insert(std::ranges::upper_bound(list, added.rank, {}, &EventData::rank), added);
+}
+
+void EventDispatcher::AddListener(EventKey key, Object& receiver, std::string_view methodName, int priority) {
+    AddListener(key, receiver, GetMethodInfo(receiver, methodName), priority);
+}
+
+void EventDispatcher::RemoveListenner(EventKey key, const Object& receiver, std::string_view methodName) {
+    RemoveListenner(key, receiver, GetMethodInfo(receiver, methodName));
+}
+
+Method EventDispatcher::GetMethodInfo(const Object& obj, std::string_view name) {
+    return ClassOf(obj).FindMethod(name);
 }
 
 void EventDispatcher::RemoveListenner(EventKey key, const Object& receiver, Method method) {
@@ -50,7 +74,7 @@ void EventDispatcher::Dispatch(EventKey key, Arguments arguments) {
         const std::any result = entry.method.Invoke(*entry.receiver, arguments);
         if (const bool* stops = std::any_cast<bool>(&result); stops && *stops) {
             if (Log::IsEnabled()) {
-                Log::Info("事件被中断！！ obj = {}", ShortName(receiverType));
+                Log::Info("事件被中断！！ obj = {}   method ={}", ShortName(receiverType), MethodName(entry));
             }
             return;
         }

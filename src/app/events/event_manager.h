@@ -13,12 +13,18 @@ namespace fendrake {
 class EventDispatcher {
 public:
     void AddListener(EventKey key, Object& receiver, Method method, int priority = 0);
+    /// The method is one that the receiver's class describes, as an action or a handler. Throws unless exactly one
+    /// has that name.
+    void AddListener(EventKey key, Object& receiver, std::string_view methodName, int priority = 0);
     void RemoveListenner(EventKey key, const Object& receiver, Method method);
+    void RemoveListenner(EventKey key, const Object& receiver, std::string_view methodName);
     void RemoveAllListener(const Object& receiver);
 
     /// Calls the handlers from the highest priority down, and among equals the newest first, until one returns true.
     /// A handler added meanwhile is not called, nor one removed or destroyed. An exception ends the dispatch.
     void Dispatch(EventKey key, Arguments arguments);
+
+    static Method GetMethodInfo(const Object& obj, std::string_view name);
 
 private:
     struct EventData {

@@ -10,7 +10,7 @@ namespace fendrake {
 void TopBarView::Describe(Type<TopBarView>& type) {
     type.Extends<GameBehaviour>().Field("canvas", &TopBarView::canvas).Field("root", &TopBarView::root);
     type.Field("closeBtn", &TopBarView::closeBtn).Action("Back", &TopBarView::Back);
-    type.Listen(UIEvent::OnCurrentUIChange, &TopBarView::UpdateState, std::numeric_limits<int>::max());
+    type.Listen(UIEvent::OnCurrentUIChange, "UpdateState", &TopBarView::UpdateState, std::numeric_limits<int>::max());
 }
 
 void TopBarView::OnCreate() {

@@ -16,6 +16,12 @@ void BehaviourTree::Restart(Ref<BehaviourAsset> asset) {
     }
 }
 
+void BehaviourTree::Restart() {
+    if (root) {
+        root->Reset();
+    }
+}
+
 void BehaviourTree::Stop() {
     if (const std::shared_ptr<BehaviourTask> ending = std::exchange(root, nullptr)) {
         ending->Abort();

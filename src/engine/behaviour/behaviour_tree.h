@@ -19,6 +19,8 @@ class BehaviourTree : public Component {
 public:
     /// Ends the running tree, and sets up a fresh copy of `asset`. Its first tick comes with the next Update.
     void Restart(Ref<BehaviourAsset> asset);
+    /// Starts the running tree again from its beginning, every task reset.
+    void Restart();
     /// Ends every running task. Safe from inside a tick.
     void Stop();
     bool IsRunning() const { return root != nullptr; }

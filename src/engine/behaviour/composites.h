@@ -8,12 +8,15 @@ namespace engine {
 template <TaskStatus decisive>
 class OrderedTask : public CompositeTask {
 protected:
-    void OnStart() override { index = 0; }
+    // The next run begins at the first child, unless a conditional abort sends it back to another.
+    void OnEnd() override { index = 0; }
+    void OnReset() override { index = 0; }
     int CurrentChildIndex() const override { return index; }
     bool CanExecute() const override { return index < std::ssize(children); }
     void OnChildExecuted(TaskStatus status) override {
         index = status == decisive ? static_cast<int>(children.size()) : index + 1;
     }
+    void OnConditionalAbort(int childIndex) override { index = childIndex; }
 
 private:
     int index = 0;
@@ -25,7 +28,8 @@ class SequenceTask : public OrderedTask<TaskStatus::Failure> {};
 /// Succeeds with the first of its children that does.
 class SelectorTask : public OrderedTask<TaskStatus::Success> {};
 
-/// Runs all its children at once. It succeeds when all have, and fails, ending the rest, as soon as one fails.
+/// Runs all its children at once. It succeeds when all have, and fails, ending the rest, as soon as one fails. Its
+/// conditions abort nothing.
 class ParallelTask : public CompositeTask {
 protected:
     void OnStart() override { finished.assign(children.size(), false); }
@@ -50,6 +54,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnReset() override { OnStart(); }
     int CurrentChildIndex() const override { return 0; }
     bool CanExecute() const override { return !stopped && (count == 0 || runs < count); }
     void OnChildExecuted(TaskStatus status) override;

@@ -27,7 +27,10 @@ spdlog::level::level_enum ConsoleLevel(LogLevel level) {
     if (level >= LogLevel::Error) {
         return spdlog::level::err;
     }
-    return level == LogLevel::Warning ? spdlog::level::warn : spdlog::level::info;
+    if (level == LogLevel::Warning) {
+        return spdlog::level::warn;
+    }
+    return level == LogLevel::Info ? spdlog::level::info : spdlog::level::debug;
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error, Exception };
+/// Debug lines are for a developer tracing a run: the console leaves them out.
+enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
 /// The engine's log. Any thread may write; listeners are called on the writing thread, one line at a time.
 namespace Log {
@@ -17,6 +18,11 @@ namespace Log {
 using Listener = Delegate<void(LogLevel, std::string_view)>;
 
 void Write(LogLevel level, std::string_view text);
+
+template <class... Arguments>
+void Debug(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
+    Write(LogLevel::Debug, fmt::format(format, std::forward<Arguments>(arguments)...));
+}
 
 template <class... Arguments>
 void Info(fmt::format_string<Arguments...> format, Arguments&&... arguments) {

@@ -110,7 +110,7 @@ private:
         };
         for (unsigned first = command.IdxOffset; first < command.IdxOffset + command.ElemCount; first += 3) {
             painter.DrawPolygon(picture, std::array{corner(first), corner(first + 1), corner(first + 2)},
-                                Material::Plain);
+                                Shader::Plain);
         }
     }
 

@@ -165,7 +165,7 @@ void ParticleSystem::Draw(Painter& painter) {
             return Painter::Corner{particle.position + axes * (at - 0.5f) * growth, at, shade};
         };
         painter.DrawPolygon(painter.Picture(particle.sprite, fullSize),
-                            std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, material);
+                            std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, shader);
     }
 }
 

@@ -84,6 +84,39 @@ const Method* ClassType::FindAction(std::string_view actionName) const {
     return action ? &action->method : nullptr;
 }
 
+const Method& ClassType::FindMethod(std::string_view methodName) const {
+    std::vector<const Method*> found;
+    const auto collect = [&](const auto& described) {
+        for (const auto& info : described) {
+            if (info.name == methodName &&
+                std::ranges::none_of(found, [&](const Method* m) { return *m == info.method; })) {
+                found.push_back(&info.method);
+            }
+        }
+    };
+    collect(actions);
+    collect(listeners);
+    if (found.size() != 1) {
+        throw std::invalid_argument(
+            fmt::format("{} has {} method called '{}'", name, found.empty() ? "no" : "more than one", methodName));
+    }
+    return *found.front();
+}
+
+std::string_view ClassType::NameOf(const Method& method) const {
+    for (const auto& info : listeners) {
+        if (info.method == method) {
+            return info.name;
+        }
+    }
+    for (const auto& info : actions) {
+        if (info.method == method) {
+            return info.name;
+        }
+    }
+    return {};
+}
+
 bool ClassType::IsA(const std::type_info& other) const {
     return Derives(id, other);
 }

@@ -28,6 +28,7 @@ struct ActionInfo {
 
 struct ListenerInfo {
     EventKey key;
+    std::string_view name;
     Method method;
     int priority;
 };
@@ -39,6 +40,10 @@ public:
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const Method* FindAction(std::string_view actionName) const;
+    /// The action or handler of that name. Throws unless exactly one method has it.
+    const Method& FindMethod(std::string_view methodName) const;
+    /// The name that the description gives a method; empty when it names the method nowhere.
+    std::string_view NameOf(const Method& method) const;
     /// Whether this is that class, or derives from it.
     bool IsA(const std::type_info& other) const;
 

@@ -53,16 +53,17 @@ public:
         return *this;
     }
 
-    /// A handler for the event bus; higher priorities are called first.
-    Type& Listen(EventKey key, Method method, int priority = 0) {
-        type.listeners.push_back({key, method, priority});
+    /// A handler for the event bus; higher priorities are called first. Under its name the handler can also be found
+    /// with FindMethod.
+    Type& Listen(EventKey key, std::string_view name, Method method, int priority = 0) {
+        type.listeners.push_back({key, name, method, priority});
         return *this;
     }
 
     template <NamedEnum Enum>
-    Type& ListenAll(Method method, int priority = 0) {
+    Type& ListenAll(std::string_view name, Method method, int priority = 0) {
         for (const EnumTable::Entry& entry : EnumTable::Of<Enum>().Entries()) {
-            Listen(static_cast<Enum>(entry.value), method, priority);
+            Listen(static_cast<Enum>(entry.value), name, method, priority);
         }
         return *this;
     }

@@ -12,7 +12,7 @@ void Gizmos::DrawLine(Vec3 from, Vec3 to) const {
                                        {Vec2(to) - side, {1, 0}, color},
                                        {Vec2(to) + side, {1, 1}, color},
                                        {Vec2(from) + side, {0, 1}, color}};
-    painter.DrawPolygon(painter.Picture(nullptr, {1, 1}), corners, Material::Plain);
+    painter.DrawPolygon(painter.Picture(nullptr, {1, 1}), corners, Shader::Plain);
 }
 
 namespace {
@@ -64,7 +64,7 @@ void Gizmos::Fill(std::span<const Vec2> points) const {
     for (std::size_t index = 1; index + 1 < points.size(); ++index) {
         const Painter::Corner corners[] = {
             {points[0], {0, 0}, color}, {points[index], {0, 0}, color}, {points[index + 1], {0, 0}, color}};
-        painter.DrawPolygon(plain, corners, Material::Plain);
+        painter.DrawPolygon(plain, corners, Shader::Plain);
     }
 }
 

@@ -60,8 +60,7 @@ void LineRenderer::Draw(Painter& painter) {
                                        {at - static_cast<float>(tile), (edge + 1) / 2},
                                        color.WithAlpha(color.a * Lerp(1.0f, endAlpha, inLine))};
             };
-            painter.DrawPolygon(picture, std::array{corner(0, -1), corner(1, -1), corner(1, 1), corner(0, 1)},
-                                material);
+            painter.DrawPolygon(picture, std::array{corner(0, -1), corner(1, -1), corner(1, 1), corner(0, 1)}, shader);
         }
     }
 }

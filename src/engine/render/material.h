@@ -1,10 +1,42 @@
 #pragma once
 
-#include "engine/core/named_enum.h"
+#include <map>
+
+#include "engine/assets/asset.h"
+#include "engine/core/color.h"
 
 namespace engine {
 
-/// How a picture's colours meet what is behind it. All of them share one batch.
-NAMED_ENUM(Material, Plain, Additive, Grey);
+/// Named colours and numbers that sprite renderers draw with, shared by several or copied for one. Its "_Color" tints
+/// the sprites, on top of their own colour:
+/// `<Material><colors><Entry key="_Color" value="#ffffff80"/></colors></Material>`.
+class Material : public Asset {
+public:
+    static void Describe(Type<Material>& type);
+
+    static constexpr std::string_view kColor = "_Color";
+
+    Material() = default;
+    /// A new material with the same properties, which nobody draws with yet.
+    Material(const Material& other) : Asset(), colors(other.colors), floats(other.floats), tint(other.tint) {}
+
+    /// White when it has no such colour.
+    Color GetColor(std::string_view name) const;
+    void SetColor(std::string_view name, Color color);
+    /// 0 when it has no such number.
+    float GetFloat(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    bool HasProperty(std::string_view name) const { return colors.contains(name) || floats.contains(name); }
+
+    /// Its "_Color".
+    Color Tint() const { return tint; }
+
+private:
+    void OnLoaded() override { tint = GetColor(kColor); }
+
+    std::map<std::string, Color, std::less<>> colors;
+    std::map<std::string, float, std::less<>> floats;
+    Color tint = Color::White();
+};
 
 }  // namespace engine

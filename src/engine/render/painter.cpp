@@ -37,9 +37,9 @@ Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
     return kept;
 }
 
-Pixel Blendable(Color color, Material material) {
+Pixel Blendable(Color color, Shader shader) {
     Pixel pixel = Pixel::From(color).Premultiplied();
-    pixel.a = material == Material::Additive ? 0 : pixel.a;
+    pixel.a = shader == Shader::Additive ? 0 : pixel.a;
     return pixel;
 }
 
@@ -76,7 +76,7 @@ TextureRegion Painter::Picture(const Sprite* sprite, Vec2 size) const {
     return pages.RegionOf(*sprite, PixelScale() * std::max(stretch.x, stretch.y));
 }
 
-void Painter::DrawPolygon(const TextureRegion& picture, std::span<const Corner> corners, Material material) const {
+void Painter::DrawPolygon(const TextureRegion& picture, std::span<const Corner> corners, Shader shader) const {
     Polygon polygon;
     for (const Corner& corner : corners) {
         polygon.Add(corner);
@@ -94,16 +94,16 @@ void Painter::DrawPolygon(const TextureRegion& picture, std::span<const Corner> 
     std::array<GpuVertex, std::tuple_size_v<decltype(polygon.corners)>> vertices;
     for (std::size_t index = 0; index < polygon.count; ++index) {
         const Corner& corner = polygon.corners[index];
-        const Pixel color = Blendable(corner.color.WithAlpha(corner.color.a * context.alpha), material);
+        const Pixel color = Blendable(corner.color.WithAlpha(corner.color.a * context.alpha), shader);
         vertices[index] = {corner.position, picture.uv.At(corner.fraction), color, 0,
-                           context.grey || material == Material::Grey};
+                           context.grey || shader == Shader::Grey};
     }
     PerEngine<Gpu>().Add(*picture.texture, std::span(vertices).first(polygon.count));
 }
 
 void Painter::DrawRect(const TextureRegion& picture, const Rect& area, const Paint& paint, const Rect& part) const {
     const auto corner = [&](Vec2 at) { return Corner{area.At(at), part.At(at), paint.color}; };
-    DrawPolygon(picture, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, paint.material);
+    DrawPolygon(picture, std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, paint.shader);
 }
 
 void Painter::DrawSprite(const Sprite* sprite, const Rect& area, const Paint& paint) const {

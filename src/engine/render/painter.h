@@ -6,7 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/delegate.h"
 #include "engine/core/math.h"
-#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/scene/layers.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ struct TextureRegion;
 
 struct Paint {
     Color color;
-    Material material = Material::Plain;
+    Shader shader = Shader::Plain;
 };
 
 /// What renderers draw with, for one camera. Shapes are given in the space set by SetTransform.
@@ -51,7 +51,7 @@ public:
     TextureRegion Picture(const Sprite* sprite, Vec2 size) const;
 
     /// A convex shape of up to eight corners.
-    void DrawPolygon(const TextureRegion& picture, std::span<const Corner> corners, Material material) const;
+    void DrawPolygon(const TextureRegion& picture, std::span<const Corner> corners, Shader shader) const;
     /// `part` says which fractions of the picture go to the corners of `area`.
     void DrawRect(const TextureRegion& picture, const Rect& area, const Paint& paint,
                   const Rect& part = {{0, 0}, {1, 1}}) const;

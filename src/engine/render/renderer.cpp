@@ -11,7 +11,7 @@ void Renderer::Describe(Type<Renderer>& type) {
 }
 
 void TintedRenderer::Describe(Type<TintedRenderer>& type) {
-    type.Extends<Renderer>().Field("color", &TintedRenderer::color).Field("material", &TintedRenderer::material);
+    type.Extends<Renderer>().Field("color", &TintedRenderer::color).Field("shader", &TintedRenderer::shader);
 }
 
 void SortingGroup::Draw(Painter& painter) {

@@ -37,7 +37,7 @@ public:
     bool inCanvas = false;
 };
 
-/// A renderer with one colour and material.
+/// A renderer with one colour and shader.
 class TintedRenderer : public Renderer, public Tintable {
 public:
     static void Describe(Type<TintedRenderer>& type);
@@ -46,7 +46,7 @@ public:
     void SetColor(Color value) override { color = value; }
 
     Color color;
-    Material material = Material::Plain;
+    Shader shader = Shader::Plain;
 };
 
 /// Keeps the renderers on and below its object together in the draw order, sorted only among themselves.

@@ -8,7 +8,15 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
     type.Extends<TintedRenderer>().Field("sprite", &SpriteRenderer::sprite);
     type.Field("flipX", &SpriteRenderer::flipX).Field("flipY", &SpriteRenderer::flipY);
     type.Field("size", &SpriteRenderer::size).Field("tiled", &SpriteRenderer::tiled);
-    type.Field("textureOffset", &SpriteRenderer::textureOffset);
+    type.Field("textureOffset", &SpriteRenderer::textureOffset).Field("material", &SpriteRenderer::sharedMaterial);
+}
+
+Material& SpriteRenderer::GetMaterial() {
+    if (!ownMaterial) {
+        ownMaterial = sharedMaterial ? std::make_unique<Material>(*sharedMaterial) : std::make_unique<Material>();
+        sharedMaterial = *ownMaterial;
+    }
+    return *ownMaterial;
 }
 
 Rect SpriteRenderer::LocalBounds() const {
@@ -23,15 +31,16 @@ void SpriteRenderer::Draw(Painter& painter) {
     if (!sprite) {
         return;
     }
+    const Paint paint{Tint(), shader};
     if (flipX || flipY) {
         painter.SetTransform(glm::scale(Owner().WorldMatrix(), {flipX ? -1 : 1, flipY ? -1 : 1, 1}));
     }
     if (tiled) {
-        painter.DrawTiled(*sprite, LocalBounds(), {color, material}, 1 / kPixelsPerUnit, textureOffset);
+        painter.DrawTiled(*sprite, LocalBounds(), paint, 1 / kPixelsPerUnit, textureOffset);
     } else if (size && sprite->border != Vec4{}) {
-        painter.DrawSliced(*sprite, LocalBounds(), {color, material}, 1 / kPixelsPerUnit);
+        painter.DrawSliced(*sprite, LocalBounds(), paint, 1 / kPixelsPerUnit);
     } else {
-        painter.DrawSprite(sprite.Get(), LocalBounds(), {color, material});
+        painter.DrawSprite(sprite.Get(), LocalBounds(), paint);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -21,6 +22,16 @@ public:
     bool tiled = false;
     /// How far a tiled sprite's repeats are shifted, in repeats.
     Vec2 textureOffset{};
+    /// What it draws with, perhaps with others.
+    Ref<Material> sharedMaterial;
+
+    /// Its own copy of the shared material, made on first use, which it draws with from then on.
+    Material& GetMaterial();
+    /// Its colour tinted by its material.
+    Color Tint() const { return sharedMaterial ? color * sharedMaterial->Tint() : color; }
+
+private:
+    std::unique_ptr<Material> ownMaterial;
 };
 
 }  // namespace engine

@@ -173,7 +173,7 @@ void TextBlock::DrawGlyph(const Painter& painter, std::size_t glyph, Vec2 origin
     }
     const std::optional<Color> own = outline > 0 ? style.outlineColor : character.color;
     painter.DrawRect(entry.region, {origin + entry.area.min / scale, origin + entry.area.max / scale},
-                     {own ? own->WithAlpha(own->a * paint.color.a) : paint.color, paint.material});
+                     {own ? own->WithAlpha(own->a * paint.color.a) : paint.color, paint.shader});
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ void WorldText::Describe(Type<WorldText>& type) {
 void WorldText::Draw(Painter& painter) {
     block.Set(text, *this, box);
     painter.SetTransform(glm::scale(Owner().WorldMatrix(), Vec3(1 / kPixelsPerUnit)));
-    block.Draw(painter, {}, {color, material});
+    block.Draw(painter, {}, {color, shader});
 }
 
 }  // namespace engine

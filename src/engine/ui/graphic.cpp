@@ -3,7 +3,7 @@
 namespace engine::ui {
 
 void Graphic::Describe(Type<Graphic>& type) {
-    type.Extends<Component>().Field("color", &Graphic::color).Field("material", &Graphic::material);
+    type.Extends<Component>().Field("color", &Graphic::color).Field("shader", &Graphic::shader);
     type.Field("raycastTarget", &Graphic::raycastTarget);
 }
 
@@ -17,7 +17,7 @@ void Graphic::Render(Painter& painter, Color tint) {
             }
         };
     }
-    Draw(painter, {color * tint, material});
+    Draw(painter, {color * tint, shader});
     painter.context.retouch = {};
 }
 

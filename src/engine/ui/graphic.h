@@ -20,7 +20,7 @@ public:
     void Render(Painter& painter, Color tint);
 
     Color color;
-    Material material = Material::Plain;
+    Shader shader = Shader::Plain;
     /// Whether it catches the pointer.
     bool raycastTarget = true;
 

@@ -79,7 +79,7 @@ void Image::DrawSector(const Painter& painter, const Rect& area, const Paint& pa
     constexpr float kStep = 1.0f / 8;
     for (float from = 0; from < fillAmount; from += kStep) {
         const std::array triangle{corner({0.5f, 0.5f}), onEdge(from), onEdge(std::min(from + kStep, fillAmount))};
-        painter.DrawPolygon(picture, triangle, paint.material);
+        painter.DrawPolygon(picture, triangle, paint.shader);
     }
 }
 

@@ -63,8 +63,8 @@ void StartGuideTrigger::Start() {
 
 void MergeGuideTrigger::Describe(Type<MergeGuideTrigger>& type) {
     type.Extends<GuideTrigger>();
-    type.Listen("MergeGuideEvent_A", &MergeGuideTrigger::Merge_A)
-        .Listen("MergeGuideEvent_B", &MergeGuideTrigger::Merge_B);
+    type.Listen("MergeGuideEvent_A", "Merge_A", &MergeGuideTrigger::Merge_A)
+        .Listen("MergeGuideEvent_B", "Merge_B", &MergeGuideTrigger::Merge_B);
 }
 
 void MergeGuideTrigger::OnCameHome(std::string_view version) {
@@ -82,9 +82,9 @@ void MergeGuideTrigger::OnCameHome(std::string_view version) {
 void AutoMergeGuideTrigger::Describe(Type<AutoMergeGuideTrigger>& type) {
     using Self = AutoMergeGuideTrigger;
     type.Extends<GuideTrigger>().Field("btn", &Self::btn).Field("btn2", &Self::btn2).Field("unlockLv", &Self::unlockLv);
-    type.Listen(GameEvent::OnElementMaxLevelUpdate, &Self::OnMaxLevelUpdate);
-    type.Listen(UIEvent::OnCurrentUIChange, &Self::CheckTrigger, kAheadOfTheScreens);
-    type.Listen(GameEvent::OnElementStateUpdate, &Self::OnElementStateUpdate);
+    type.Listen(GameEvent::OnElementMaxLevelUpdate, "OnMaxLevelUpdate", &Self::OnMaxLevelUpdate);
+    type.Listen(UIEvent::OnCurrentUIChange, "CheckTrigger", &Self::CheckTrigger, kAheadOfTheScreens);
+    type.Listen(GameEvent::OnElementStateUpdate, "OnElementStateUpdate", &Self::OnElementStateUpdate);
 }
 
 void AutoMergeGuideTrigger::OnCreate() {
@@ -116,7 +116,7 @@ void AutoMergeGuideTrigger::ShowButtons(bool shown) const {
 }
 
 void CharmGuideTrigger::Describe(Type<CharmGuideTrigger>& type) {
-    type.Extends<GuideTrigger>().Listen("QuickBuyGuideEvent", &CharmGuideTrigger::QuickBuy);
+    type.Extends<GuideTrigger>().Listen("QuickBuyGuideEvent", "QuickBuy", &CharmGuideTrigger::QuickBuy);
 }
 
 bool CharmGuideTrigger::QuickBuy() {
@@ -128,7 +128,7 @@ bool CharmGuideTrigger::QuickBuy() {
 }
 
 void EndlessGuideTrigger::Describe(Type<EndlessGuideTrigger>& type) {
-    type.Extends<GuideTrigger>().Listen("EndlessGuideEvent", &EndlessGuideTrigger::Click);
+    type.Extends<GuideTrigger>().Listen("EndlessGuideEvent", "Click", &EndlessGuideTrigger::Click);
 }
 
 void EndlessGuideTrigger::Click() {
@@ -140,7 +140,7 @@ void EndlessGuideTrigger::Click() {
 }
 
 void EquipGuideTrigger::Describe(Type<EquipGuideTrigger>& type) {
-    type.Extends<GuideTrigger>().Listen("EquipGuideEvent", &EquipGuideTrigger::Equip);
+    type.Extends<GuideTrigger>().Listen("EquipGuideEvent", "Equip", &EquipGuideTrigger::Equip);
 }
 
 void EquipGuideTrigger::Equip() {
@@ -151,7 +151,7 @@ void EquipGuideTrigger::Equip() {
 }
 
 void LevelGuideTrigger::Describe(Type<LevelGuideTrigger>& type) {
-    type.Extends<GuideTrigger>().Listen("LevelGuideEvent", &LevelGuideTrigger::LevelClick);
+    type.Extends<GuideTrigger>().Listen("LevelGuideEvent", "LevelClick", &LevelGuideTrigger::LevelClick);
 }
 
 void LevelGuideTrigger::LevelClick() {
@@ -162,7 +162,7 @@ void LevelGuideTrigger::LevelClick() {
 }
 
 void OnlineGuideTrigger::Describe(Type<OnlineGuideTrigger>& type) {
-    type.Extends<GuideTrigger>().Listen("OnlineGuideEvent", &OnlineGuideTrigger::Online);
+    type.Extends<GuideTrigger>().Listen("OnlineGuideEvent", "Online", &OnlineGuideTrigger::Online);
 }
 
 void OnlineGuideTrigger::Online() {
@@ -173,7 +173,8 @@ void OnlineGuideTrigger::Online() {
 
 void LevelReachedTrigger::Describe(Type<LevelReachedTrigger>& type) {
     type.Extends<GuideTrigger>().Field("level", &LevelReachedTrigger::level);
-    type.Listen(UIEvent::OnCurrentUIChange, &LevelReachedTrigger::OnCurrentUIChange, kAheadOfTheScreens);
+    type.Listen(UIEvent::OnCurrentUIChange, "OnCurrentUIChange", &LevelReachedTrigger::OnCurrentUIChange,
+                kAheadOfTheScreens);
 }
 
 void LevelReachedTrigger::OnCreate() {
@@ -191,11 +192,11 @@ bool LevelReachedTrigger::OnCurrentUIChange(const UIWindow& window) {
 }
 
 void LevelUpGuideTrigger::Describe(Type<LevelUpGuideTrigger>& type) {
-    type.Extends<LevelReachedTrigger>().Listen(GameStateEvent::OnLevelUpdate, &LevelUpGuideTrigger::OnLevel);
+    type.Extends<LevelReachedTrigger>().Listen(GameStateEvent::OnLevelUpdate, "OnLevel", &LevelUpGuideTrigger::OnLevel);
 }
 
 void MaxElementLvUpGuideTrigger::Describe(Type<MaxElementLvUpGuideTrigger>& type) {
-    type.Extends<LevelReachedTrigger>().Listen(GameEvent::OnElementMaxLevelUpdate,
+    type.Extends<LevelReachedTrigger>().Listen(GameEvent::OnElementMaxLevelUpdate, "OnLevel",
                                                &MaxElementLvUpGuideTrigger::OnLevel);
 }
 
@@ -209,8 +210,9 @@ int MaxElementLvUpGuideTrigger::Reached() const {
 
 void UnlockGuideTrigger::Describe(Type<UnlockGuideTrigger>& description) {
     description.Extends<GuideTrigger>().Field("type", &UnlockGuideTrigger::type);
-    description.Listen(ViewEvent::OnNewUIOpen, &UnlockGuideTrigger::OnNewUIOpen);
-    description.Listen(UIEvent::OnCurrentUIChange, &UnlockGuideTrigger::OnCurrentUIChange, kAheadOfTheScreens);
+    description.Listen(ViewEvent::OnNewUIOpen, "OnNewUIOpen", &UnlockGuideTrigger::OnNewUIOpen);
+    description.Listen(UIEvent::OnCurrentUIChange, "OnCurrentUIChange", &UnlockGuideTrigger::OnCurrentUIChange,
+                       kAheadOfTheScreens);
 }
 
 void UnlockGuideTrigger::OnCreate() {

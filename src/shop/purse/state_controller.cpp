@@ -17,8 +17,8 @@ constexpr float kOfflineBonus = 1.2f;
 
 void StateController::Describe(Type<StateController>& type) {
     type.Extends<IController>();
-    type.Listen(ApplicationEvent::OnAppPause, &StateController::OnApplicationPause);
-    type.Listen(ApplicationEvent::OnAppQuit, &StateController::OnApplicationQuit);
+    type.Listen(ApplicationEvent::OnAppPause, "OnApplicationPause", &StateController::OnApplicationPause);
+    type.Listen(ApplicationEvent::OnAppQuit, "OnApplicationQuit", &StateController::OnApplicationQuit);
 }
 
 void StateController::Init() {

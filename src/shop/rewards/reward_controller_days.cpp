@@ -42,7 +42,8 @@ void RemindAt(float hour, std::string_view term, std::string_view detail = {}) {
 }  // namespace
 
 void RewardController::Describe(Type<RewardController>& type) {
-    type.Extends<IController>().Listen(ApplicationEvent::OnAppPause, &RewardController::OnApplicationPause);
+    type.Extends<IController>().Listen(ApplicationEvent::OnAppPause, "OnApplicationPause",
+                                       &RewardController::OnApplicationPause);
 }
 
 void RewardController::Init() {

@@ -41,7 +41,8 @@ void ReportPurchase(int level, BuyOut buyOut) {
 }  // namespace
 
 void ShopController::Describe(Type<ShopController>& type) {
-    type.Extends<IController>().Listen(GameEvent::OnElementMaxLevelUpdate, &ShopController::OnElementMaxLevelUpdate);
+    type.Extends<IController>().Listen(GameEvent::OnElementMaxLevelUpdate, "OnElementMaxLevelUpdate",
+                                       &ShopController::OnElementMaxLevelUpdate);
 }
 
 int ShopController::MaxDimondCanBuyLevel() const {

@@ -6,7 +6,8 @@
 namespace fendrake {
 
 void TechnologyController::Describe(Type<TechnologyController>& type) {
-    type.Extends<IController>().Listen(InputEvent::BuyTechnology, &TechnologyController::OnBuyTechnology);
+    type.Extends<IController>().Listen(InputEvent::BuyTechnology, "OnBuyTechnology",
+                                       &TechnologyController::OnBuyTechnology);
 }
 
 void TechnologyController::OnBuyTechnology(const TechnologyValue& row) {

@@ -25,20 +25,20 @@ bool IsAtHome() {
 
 void GameController::Describe(Type<GameController>& type) {
     type.Extends<IController>();
-    type.Listen(InputEvent::DropElementToTableSlot, &GameController::DropElementToTableSlot);
-    type.Listen(InputEvent::DropElementToShelf, &GameController::DropElementToShelf);
-    type.Listen(InputEvent::OnClickTableElement, &GameController::OnClickTableElement);
-    type.Listen(InputEvent::DeleteElement, &GameController::DeleteElement);
-    type.Listen(InputEvent::AutoMerge, &GameController::AutoMerge);
-    type.Listen(InputEvent::OnDragToFloor, &GameController::OnDragToFloor);
-    type.Listen(InputEvent::StartLinkGame, &GameController::StartLinkGame);
-    type.Listen(InputEvent::CloseLinkGame, &GameController::OnLinkGameOver);
+    type.Listen(InputEvent::DropElementToTableSlot, "DropElementToTableSlot", &GameController::DropElementToTableSlot);
+    type.Listen(InputEvent::DropElementToShelf, "DropElementToShelf", &GameController::DropElementToShelf);
+    type.Listen(InputEvent::OnClickTableElement, "OnClickTableElement", &GameController::OnClickTableElement);
+    type.Listen(InputEvent::DeleteElement, "DeleteElement", &GameController::DeleteElement);
+    type.Listen(InputEvent::AutoMerge, "AutoMerge", &GameController::AutoMerge);
+    type.Listen(InputEvent::OnDragToFloor, "OnDragToFloor", &GameController::OnDragToFloor);
+    type.Listen(InputEvent::StartLinkGame, "StartLinkGame", &GameController::StartLinkGame);
+    type.Listen(InputEvent::CloseLinkGame, "OnLinkGameOver", &GameController::OnLinkGameOver);
     for (const GameEvent end : {GameEvent::OnLinkGameWin, GameEvent::OnLinkGameLose, GameEvent::OnLinkGameClose}) {
-        type.Listen(end, &GameController::OnLinkGameOver);
+        type.Listen(end, "OnLinkGameOver", &GameController::OnLinkGameOver);
     }
-    type.Listen(GameEvent::OnCustomerOut, &GameController::OnCustomerOut);
-    type.Listen(ShopEvent::OnShopLevelUp, &GameController::UpdateCustomTimeSpeed);
-    type.ListenAll<BuffEvent>(&GameController::UpdateCustomTimeSpeed);
+    type.Listen(GameEvent::OnCustomerOut, "OnCustomerOut", &GameController::OnCustomerOut);
+    type.Listen(ShopEvent::OnShopLevelUp, "UpdateCustomTimeSpeed", &GameController::UpdateCustomTimeSpeed);
+    type.ListenAll<BuffEvent>("UpdateCustomTimeSpeed", &GameController::UpdateCustomTimeSpeed);
 }
 
 void GameController::Init() {

@@ -22,11 +22,18 @@ std::string Links(const SceneObject& root) {
     std::string links;
     AddLayers(root, links);
     for (const Ref<Collider2D>& collider : root.GetComponentsInChildren<Collider2D>(Search::IncludeInactive)) {
-        links += fmt::format("relay {} ", static_cast<bool>(collider->GetComponent<Zanvo::ColliderListener2D>()));
+        links +=
+            fmt::format("relay {} trigger {} ", static_cast<bool>(collider->GetComponent<Zanvo::ColliderListener2D>()),
+                        collider->isTrigger);
     }
     if (const Ref<TankModel> model = root.GetComponent<TankModel>()) {
-        links += fmt::format("{} {} {} {} {} {} {} ", name(model->Renderer), name(model->Body), name(model->Chassis),
+        links += fmt::format("{} {} {} {} {} {} {} {} {} {} ", name(model->Renderer), name(model->MainWeapon),
+                             name(model->SubWeapon1), name(model->SubWeapon2), name(model->Body), name(model->Chassis),
                              name(model->LeftWheel), name(model->RightWheel), name(model->Shield), name(model->Star));
+        for (const Ref<SceneObject>& piece : model->Transforms) {
+            links += "collider on " + name(piece) + " ";
+        }
+        links += fmt::format("shield collider {} ", static_cast<bool>(model->ShieldCollider));
         const CharacterAttack& attack = *root.GetComponent<CharacterAttack>();
         links += name(attack.MainWeaponTrans);
         for (const Ref<SceneObject>& mount : attack.SubWeaponTrans) {

@@ -60,17 +60,35 @@ TEST_F(RenderingTest, DrawsByLayerThenOrderThenNearnessAndKeepsGroupsTogether) {
     }
 }
 
-TEST_F(RenderingTest, MaterialsAndMirroringChangeThePixels) {
+TEST_F(RenderingTest, ShadersAndMirroringChangeThePixels) {
     Show(R"(<Object><SpriteRenderer sprite="flag" flipX="true"/></Object>
-            <Object position="2 0"><SpriteRenderer sprite="square" color="#ff0000" material="Grey"/></Object>
+            <Object position="2 0"><SpriteRenderer sprite="square" color="#ff0000" shader="Grey"/></Object>
             <Object position="4 0">
               <SpriteRenderer sprite="square" color="#ff0000"/>
-              <SpriteRenderer sprite="square" color="#0000ff" material="Additive"/>
+              <SpriteRenderer sprite="square" color="#0000ff" shader="Additive"/>
             </Object>)");
     EXPECT_EQ(PixelAt(0.25f, 0.25f), kRed);
     EXPECT_EQ(PixelAt(-0.25f, 0.25f), kBlue);
     EXPECT_EQ(PixelAt(2, 0), (Pixel{76, 76, 76, 255}));
     EXPECT_EQ(PixelAt(4, 0), (Pixel{255, 0, 255, 255}));
+}
+
+TEST_F(RenderingTest, AMaterialTintsTheSpritesThatShareItInOneBatchAndACopyOnlyItsOwn) {
+    WriteAsset("Yellow.xml", R"(<Material><colors><Entry key="_Color" value="#ffff00"/></colors>
+                                <floats><Entry key="_Glow" value="0.5"/></floats></Material>)");
+    Show(R"(<Object><SpriteRenderer sprite="square" material="Yellow"/></Object>
+            <Object name="copy" position="2 0"><SpriteRenderer sprite="square" material="Yellow"/></Object>
+            <Object position="4 0"><SpriteRenderer sprite="square" color="#ff00ff" material="Yellow"/></Object>)");
+    Material& own = Scene::Find("copy")->GetComponent<SpriteRenderer>()->GetMaterial();
+    own.SetColor("_Color", Color::FromRgba(0x0000ffff));
+
+    EXPECT_EQ(PixelAt(0, 0), (Pixel{255, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(2, 0), kBlue);
+    EXPECT_EQ(PixelAt(4, 0), kRed);
+    EXPECT_EQ(Rendering::Stats().drawCalls, 1);
+    EXPECT_EQ(own.GetFloat("_Glow"), 0.5f);
+    EXPECT_EQ(Resources::Load<Material>("Yellow")->GetColor("_Color"), Color::FromRgba(0xffff00ff));
+    EXPECT_EQ(own.GetColor("_Missing"), Color::White());
 }
 
 TEST_F(RenderingTest, AThousandSpritesAreOneDrawCall) {

@@ -14,32 +14,37 @@ void RandomWeiightSelector::OnSetUp() {
 }
 
 void RandomWeiightSelector::OnStart() {
-    _executionStatus = TaskStatus::Inactive;
     Index = children.empty() ? 0 : static_cast<int>(Zanvo::RandUtil::WeightedIndex(WeightList));
 }
 
-void BehaviourCondition::OnStart() {
+template <class Task>
+void EnemyTask<Task>::OnStart() {
     Timer = 0;
     OnStartImpl();
 }
 
-TaskStatus BehaviourCondition::OnUpdate() {
+template <class Task>
+TaskStatus EnemyTask<Task>::OnUpdate() {
     Timer += Enemy->DeltaTime();
     return OnUpdateImpl(Enemy->DeltaTime());
 }
 
-Ref<TankBase> BehaviourCondition::Player() {
+template <class Task>
+Ref<TankBase> EnemyTask<Task>::Player() {
     return GameModeBase::Ins()->Tank;
 }
 
+template class EnemyTask<ConditionalTask>;
+template class EnemyTask<BehaviourTask>;
+
 void BehaviourAction::Describe(Type<BehaviourAction>& type) {
-    type.Extends<BehaviourCondition>().Field("Duration", &BehaviourAction::Duration);
+    type.Extends<EnemyTask<BehaviourTask>>().Field("Duration", &BehaviourAction::Duration);
     type.Field("State", &BehaviourAction::State);
 }
 
 void BehaviourAction::OnStart() {
     Enemy->States->Play(State);
-    BehaviourCondition::OnStart();
+    EnemyTask::OnStart();
 }
 
 Vec2 BehaviourAction::ScreenToWorld(Vec2 fraction) {

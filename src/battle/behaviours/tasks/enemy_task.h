@@ -30,19 +30,23 @@ class SequenceWeight : public Weighted<SequenceTask> {};
 class RandomWeiightSelector : public Weighted<CompositeTask> {
     void OnSetUp() override;
     void OnStart() override;
+    void OnEnd() override { _executionStatus = TaskStatus::Inactive; }
     int CurrentChildIndex() const override { return Index; }
     bool CanExecute() const override { return _executionStatus != TaskStatus::Success; }
     void OnChildExecuted(TaskStatus status) override { _executionStatus = status; }
+    /// It keeps its draw, and offers the drawn child again.
+    void OnConditionalAbort(int /*childIndex*/) override { _executionStatus = TaskStatus::Inactive; }
 
     std::vector<int> WeightList;
     int Index = 0;
     TaskStatus _executionStatus = TaskStatus::Inactive;
 };
 
-/// A leaf of an enemy's tree, with a timer in that enemy's own time. A condition derives from this directly.
-class BehaviourCondition : public Weighted<BehaviourTask> {
+/// A leaf of an enemy's tree, with a timer in that enemy's own time.
+template <class Task>
+class EnemyTask : public Weighted<Task> {
 protected:
-    void OnSetUp() override { Enemy = Owner().GetComponent<EnemyBase>(); }
+    void OnSetUp() override { Enemy = this->Owner().template GetComponent<EnemyBase>(); }
     void OnStart() override;
     TaskStatus OnUpdate() override;
 
@@ -55,9 +59,12 @@ protected:
     float Timer = 0;
 };
 
+/// Checks something of the enemy or the battle, and may be checked again while a later task runs.
+class BehaviourCondition : public EnemyTask<ConditionalTask> {};
+
 /// Something that an enemy does for a while, in one of its animations. Positions are authored as fractions of the
 /// screen, from its top left corner.
-class BehaviourAction : public BehaviourCondition {
+class BehaviourAction : public EnemyTask<BehaviourTask> {
 public:
     static void Describe(Type<BehaviourAction>& type);
 

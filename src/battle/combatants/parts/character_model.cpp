@@ -3,40 +3,83 @@
 #include "battle/combatants/enemy/enemy_data.h"
 #include "battle/core/battle_pools.h"
 #include "battle/core/settings/battle_settings.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
 #include "framework/core/scene/screen_space.h"
 
 namespace fendrake::Volleron {
 
+void CharacterMaterial::OnCreate() {
+    Cache();
+    ResetMaterial();
+    Color = Color::White();
+}
+
 void CharacterMaterial::Cache() {
     SpriteRenderers = GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive);
+    CacheMaterail(false, {});
     TextMeshes = GetComponentsInChildren<WorldText>(Search::IncludeInactive);
 }
 
-void CharacterMaterial::ResetMaterial() {
+void CharacterMaterial::CacheMaterail(bool isSingleMaterial, Ref<engine::Material> singleMaterial) {
+    SingleMaterial = isSingleMaterial;
+    Materials.clear();
+    if (isSingleMaterial) {
+        shared =
+            singleMaterial ? std::make_unique<engine::Material>(*singleMaterial) : std::make_unique<engine::Material>();
+        Materials.emplace_back(*shared);
+    }
     for (const Ref<SpriteRenderer>& sprite : SpriteRenderers) {
-        sprite->color = Color::White();
+        if (isSingleMaterial) {
+            sprite->sharedMaterial = *shared;
+        } else {
+            Materials.emplace_back(sprite->GetMaterial());
+        }
+    }
+}
+
+void CharacterMaterial::ResetMaterial() {
+    for (const Ref<engine::Material>& material : Materials) {
+        SetColor(*material, engine::Material::kColor, Color::White());
     }
 }
 
 void CharacterMaterial::SetColor(engine::Color color) {
-    SetColorRGB(color);
-    SetAlpha(color.a);
+    for (const Ref<engine::Material>& material : Materials) {
+        SetColor(*material, engine::Material::kColor, color);
+    }
+    Color = color;
 }
 
 void CharacterMaterial::SetColorRGB(engine::Color color) {
-    Color = color.WithAlpha(Color.a);
-    for (const Ref<SpriteRenderer>& sprite : SpriteRenderers) {
-        sprite->color = color.WithAlpha(sprite->color.a);
+    for (const Ref<engine::Material>& material : Materials) {
+        SetColorRGB(*material, engine::Material::kColor, color);
     }
+    Color = color.WithAlpha(Color.a);
 }
 
 void CharacterMaterial::SetAlpha(float alpha) {
-    Color.a = Clamp01(alpha);
-    for (const Ref<SpriteRenderer>& sprite : SpriteRenderers) {
-        sprite->SetAlpha(Color.a);
+    for (const Ref<engine::Material>& material : Materials) {
+        SetAlpha(*material, engine::Material::kColor, alpha);
     }
+    Color.a = Clamp01(alpha);
+}
+
+void CharacterMaterial::SetColor(engine::Material& material, std::string_view propertyName, engine::Color color) {
+    material.SetColor(propertyName, color);
+}
+
+void CharacterMaterial::SetColorRGB(engine::Material& material, std::string_view propertyName, engine::Color color) {
+    material.SetColor(propertyName, color.WithAlpha(material.GetColor(propertyName).a));
+}
+
+void CharacterMaterial::SetAlpha(engine::Material& material, std::string_view propertyName, float alpha) {
+    material.SetColor(propertyName, material.GetColor(propertyName).WithAlpha(Clamp01(alpha)));
+}
+
+void CharacterMaterial::SetFloat(engine::Material& material, std::string_view propertyName, float value) {
+    material.SetFloat(propertyName, value);
 }
 
 void CharacterMaterial::SetTextColor(engine::Color color) {
@@ -81,6 +124,7 @@ void CharacterProjector::LateUpdate() {
 
 void CharacterModel::Describe(Type<CharacterModel>& type) {
     type.Extends<CharacterBase>().Field("Renderer", &CharacterModel::Renderer);
+    type.Field("SingleMaterial", &CharacterModel::SingleMaterial);
 }
 
 void CharacterModel::OnCreate() {
@@ -150,7 +194,12 @@ void CharacterModel::RelayCollisionExit(const Collision2D& collision) {
 }
 
 void CharacterModel::Init() {
+    Material = Owner().GetOrAddComponent<CharacterMaterial>();
+    // White in full: a pooled combatant may have been faded in its last life, and its shadow follows its alpha.
     Material->SetColor(Color::White());
+    if (SingleMaterial) {
+        Material->CacheMaterail(true, SingleMaterial);
+    }
     Scale.Reset(1);
     SetProjector(true);
 }

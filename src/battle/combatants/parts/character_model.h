@@ -8,33 +8,49 @@
 #include "framework/core/physical/collider_listener_2d.h"
 
 namespace engine {
+class Material;
 class SpriteRenderer;
 class WorldText;
 }  // namespace engine
 
 namespace fendrake::Volleron {
 
-/// Tints and fades all of a combatant's own sprites and labels; effects attached later are left alone.
+/// Tints and fades all of a combatant's own sprites, through the "_Color" of their materials, and its labels. Effects
+/// attached later are left alone.
 class CharacterMaterial : public Component {
 public:
     void Cache();
-    /// Whitens the sprites, but not `Color`.
+    /// Gives every sprite a new copy of `singleMaterial` to share, or else each its own material.
+    void CacheMaterail(bool isSingleMaterial, Ref<engine::Material> singleMaterial);
+    /// Whitens the materials, but not `Color`.
     void ResetMaterial();
+    void Init() { ResetMaterial(); }
     void SetColor(engine::Color color);
-    /// Each sprite keeps its own alpha.
+    /// Each material keeps its own alpha.
     void SetColorRGB(engine::Color color);
     void SetAlpha(float alpha);
     void SetTextColor(engine::Color color);
     void SetTextAlpha(float alpha);
 
+    static void SetColor(engine::Material& material, std::string_view propertyName, engine::Color color);
+    /// The material keeps its alpha.
+    static void SetColorRGB(engine::Material& material, std::string_view propertyName, engine::Color color);
+    static void SetAlpha(engine::Material& material, std::string_view propertyName, float alpha);
+    static void SetFloat(engine::Material& material, std::string_view propertyName, float value);
+
     /// The colour last set.
     engine::Color Color;
+    /// Those whose colour it drives.
+    std::vector<Ref<engine::Material>> Materials;
+    bool SingleMaterial = false;
 
 private:
-    void OnCreate() override { Cache(); }
+    void OnCreate() override;
 
     std::vector<Ref<SpriteRenderer>> SpriteRenderers;
     std::vector<Ref<WorldText>> TextMeshes;
+    /// What the sprites share, when they share one.
+    std::unique_ptr<engine::Material> shared;
 };
 
 /// A combatant's shadow on the ground, which fades as the combatant rises.
@@ -75,6 +91,8 @@ public:
     Ref<Rigidbody2D> Rigidbody;
     std::vector<Ref<Collider2D>> Colliders;
     std::vector<Ref<Zanvo::ColliderListener2D>> ColliderListeners;
+    /// On the template: a material that all the sprites share a copy of.
+    Ref<engine::Material> SingleMaterial;
     Ref<CharacterMaterial> Material;
     Ref<CharacterProjector> Projector;
     Vec3 SpawnPosition{};

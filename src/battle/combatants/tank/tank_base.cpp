@@ -52,9 +52,11 @@ void TankBase::AutoCacheComponent() {
 
 void TankModel::Describe(Type<TankModel>& type) {
     using Self = TankModel;
-    type.Extends<CharacterModel>().Field("Body", &Self::Body).Field("Chassis", &Self::Chassis);
+    type.Extends<CharacterModel>().Field("MainWeapon", &Self::MainWeapon).Field("SubWeapon1", &Self::SubWeapon1);
+    type.Field("SubWeapon2", &Self::SubWeapon2).Field("Body", &Self::Body).Field("Chassis", &Self::Chassis);
     type.Field("LeftWheel", &Self::LeftWheel).Field("RightWheel", &Self::RightWheel).Field("Shield", &Self::Shield);
-    type.Field("Star", &Self::Star).Field("TankWidth", &Self::TankWidth);
+    type.Field("Star", &Self::Star).Field("Transforms", &Self::Transforms);
+    type.Field("ShieldCollider", &Self::ShieldCollider).Field("TankWidth", &Self::TankWidth);
 }
 
 void TankModel::Init() {
@@ -77,19 +79,33 @@ void TankModel::SetRender() {
 
 void TankModel::AutoCacheCacheBody() {
     const auto piece = [this](std::string_view name) { return Owner().FindDeep(name, Search::IncludeInactive); };
+    const auto relay = [](Collider2D& collider) {
+        collider.isTrigger = true;
+        collider.Owner().GetOrAddComponent<Zanvo::ColliderListener2D>();
+    };
     Renderer = piece("Renderer");
+    MainWeapon = piece("MainWeapon");
+    SubWeapon1 = piece("SubWeapon_1");
+    SubWeapon2 = piece("SubWeapon_2");
     Body = piece("Body");
     Chassis = piece("Chassis");
     LeftWheel = piece("LeftWheel");
     RightWheel = piece("RightWheel");
     Shield = piece("Shield");
     Star = piece("Star");
-    const std::vector<Ref<Collider2D>> colliders = GetComponentsInChildren<Collider2D>(Search::IncludeInactive);
-    if (colliders.empty()) {
-        Log::Error("{}\t Collider is Null!", Owner().Name());
+    Transforms.clear();
+    for (const Ref<Collider2D>& collider : GetComponentsInChildren<Collider2D>(Search::IncludeInactive)) {
+        if (!Shield || !collider->Owner().IsChildOf(*Shield)) {
+            Transforms.emplace_back(collider->Owner());
+            relay(*collider);
+        }
     }
-    for (const Ref<Collider2D>& collider : colliders) {
-        collider->Owner().GetOrAddComponent<Zanvo::ColliderListener2D>();
+    if (Transforms.empty()) {
+        Log::Error("{}\tTransforms\t Collider is Null!", Owner().Name());
+    }
+    ShieldCollider = Shield ? Shield->GetComponent<Collider2D>() : Ref<Collider2D>();
+    if (ShieldCollider) {
+        relay(*ShieldCollider);
     }
 }
 
@@ -113,6 +129,8 @@ void TankHealth::Hit(const DamageInfo& damage) {
     if (TestSetting::Ins()->Invincible || IsInvincible || IsDie() || !Equals(*damage.Target) || repeats) {
         return;
     }
+    Log::Debug("on Hit -->{}   time:{}", damage.Producer ? damage.Producer->Owner().Name() : std::string(),
+               lastHitTime - Time::Elapsed());
     lastProducer = damage.Producer;
     lastHitTime = Time::Elapsed();
 

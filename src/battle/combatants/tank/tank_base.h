@@ -36,9 +36,12 @@ public:
     virtual void SetShield(bool enable, int value);
     /// The template's colliders are set already.
     virtual void SetCollider() {}
-    /// Finds the pieces by name, and gives every collider a relay.
+    /// Finds the pieces by name, and makes every collider a trigger with a relay.
     void AutoCacheCacheBody();
 
+    Ref<SceneObject> MainWeapon;
+    Ref<SceneObject> SubWeapon1;
+    Ref<SceneObject> SubWeapon2;
     Ref<SceneObject> Body;
     Ref<SceneObject> Chassis;
     Ref<SceneObject> LeftWheel;
@@ -46,6 +49,10 @@ public:
     Ref<SceneObject> Shield;
     /// Marks the starred form of a snack.
     Ref<SceneObject> Star;
+    /// The pieces that carry the tank's colliders, the shield's aside.
+    std::vector<Ref<SceneObject>> Transforms;
+    /// Stays out of play while the shield piece is hidden.
+    Ref<Collider2D> ShieldCollider;
     float TankWidth = 1;
 };
 

@@ -12,6 +12,7 @@
 #include "battle/core/settings/asset_data.h"
 #include "battle/core/settings/battle_settings.h"
 #include "battle/core/settings/chapter_setting.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -211,9 +212,15 @@ Ref<EnemyBase> VolleronScene::SpawnEnemy(const std::shared_ptr<EnemyData>& data)
 
 Ref<EnemyBase> VolleronScene::SpawnBoss(const std::shared_ptr<BossData>& data) {
     const Ref<EnemyBase> boss = GamePool->Spawn<EnemyBase>(data->TemplateObject(), GameTrans);
+    const auto logPosition = [&boss](std::string_view label) {
+        const Vec3 at = boss->Owner().Position();
+        Log::Debug("{}({:.2f}, {:.2f}, {:.2f})", label, at.x, at.y, at.z);
+    };
+    logPosition("CurrentPos:");
     boss->Owner().SetPosition(BossSpwanPos->Position());
     boss->GameTrans = GameTrans;
     boss->InitAll(data);
+    logPosition("now:");
     OnEnemySpawn(*boss);
     return Register(boss);
 }

@@ -68,7 +68,7 @@ void ChooseView::Describe(engine::Type<ChooseView>& type) {
     type.Extends<UIWindow>()
         .Field("scrollLoop", &ChooseView::scrollLoop)
         .Field("itemTemplate", &ChooseView::itemTemplate);
-    type.Listen(ShopEvent::OnShopLevelUp, &ChooseView::UpdateView);
+    type.Listen(ShopEvent::OnShopLevelUp, "UpdateView", &ChooseView::UpdateView);
 }
 
 void ChooseView::OnShow() {

@@ -47,7 +47,7 @@ void DevelopUpView::Describe(engine::Type<DevelopUpView>& type) {
     type.Field("TimeText", &Self::TimeText).Field("DesBtn", &Self::DesBtn).Field("btntext", &Self::btntext);
     type.Field("DevelopingBtn", &Self::DevelopingBtn).Field("DiamoundBtn", &Self::DiamoundBtn);
     type.Field("DiamoundPrice", &Self::DiamoundPrice).Field("aDBtnState", &Self::aDBtnState);
-    type.Field("VeidoTime", &Self::VeidoTime).Listen(GameEvent::OnPropStateUpdate, &Self::StateUpdate);
+    type.Field("VeidoTime", &Self::VeidoTime).Listen(GameEvent::OnPropStateUpdate, "StateUpdate", &Self::StateUpdate);
 }
 
 void DevelopUpView::OnCreate() {

@@ -11,9 +11,9 @@ void PropUI::Describe(Type<PropUI>& type) {
     type.Extends<GameBehaviour>().Field("id", &PropUI::id).Field("UnLock", &PropUI::UnLock);
     type.Field("Lock", &PropUI::Lock).Field("Use", &PropUI::Use).Field("Des", &PropUI::Des);
     // An upgrade, which may change the picture, is announced as OnLaunchPlatformUpdate.
-    type.Listen(GameEvent::EquipStateChanged, &PropUI::UpdateState);
-    type.Listen(GameEvent::OnLaunchPlatformUpdate, &PropUI::UpdateState);
-    type.Listen(GameEvent::PropDesOpen, &PropUI::Open).Listen(GameEvent::PropDesClose, &PropUI::Close);
+    type.Listen(GameEvent::EquipStateChanged, "UpdateState", &PropUI::UpdateState);
+    type.Listen(GameEvent::OnLaunchPlatformUpdate, "UpdateState", &PropUI::UpdateState);
+    type.Listen(GameEvent::PropDesOpen, "Open", &PropUI::Open).Listen(GameEvent::PropDesClose, "Close", &PropUI::Close);
 }
 
 void PropUI::Start() {

@@ -35,7 +35,8 @@ Ref<Sprite> PictureOf(const Prop& prop) {
 void PropView::Describe(engine::Type<PropView>& type) {
     type.Extends<UIWindow>().Field("grid", &PropView::grid).Field("levelLab", &PropView::levelLab);
     type.Field("MaxTank", &PropView::MaxTank).Field("identity", &PropView::identity);
-    type.Field("developUpView", &PropView::developUpView).Listen(GameEvent::OnPropDataUpdate, &PropView::UpdateData);
+    type.Field("developUpView", &PropView::developUpView)
+        .Listen(GameEvent::OnPropDataUpdate, "UpdateData", &PropView::UpdateData);
 }
 
 void PropView::OnEnable() {
@@ -64,8 +65,8 @@ void PropItemView::Describe(Type<PropItemView>& type) {
     type.Field("bg", &Self::bg).Field("LockImage", &Self::LockImage).Field("UnLockImage", &Self::UnLockImage);
     type.Field("DevelopingImage", &Self::DevelopingImage).Field("UnDevelopImage", &Self::UnDevelopImage);
     type.Field("Using", &Self::Using).Field("New", &Self::New).Field("drag", &Self::drag);
-    type.Listen(GameStateEvent::OnLevelUpdate, &Self::UpdateState)
-        .Listen(GameEvent::OnPropStateUpdate, &Self::UpdateState);
+    type.Listen(GameStateEvent::OnLevelUpdate, "UpdateState", &Self::UpdateState)
+        .Listen(GameEvent::OnPropStateUpdate, "UpdateState", &Self::UpdateState);
 }
 
 void PropItemView::Start() {

@@ -8,7 +8,7 @@ namespace fendrake {
 
 void UIVolleronWaveStartView::Describe(engine::Type<UIVolleronWaveStartView>& type) {
     type.Extends<UIWindow>().Field("WaveStartText", &UIVolleronWaveStartView::WaveStartText);
-    type.Listen("WaveStart", &UIVolleronWaveStartView::OnWaveStart);
+    type.Listen("WaveStart", "OnWaveStart", &UIVolleronWaveStartView::OnWaveStart);
 }
 
 SceneObject& UIVolleronWaveStartView::Ribbon() const {

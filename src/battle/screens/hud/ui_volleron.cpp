@@ -39,8 +39,8 @@ void UIVolleron::Describe(engine::Type<UIVolleron>& type) {
     type.Extends<UIWindow>().Field("displays", &UIVolleron::displays).Field("ScoreText", &UIVolleron::ScoreText);
     type.Field("CountAni", &UIVolleron::CountAni).Action("OnGamePause", &UIVolleron::OnGamePause);
     type.Field("slotMachine", &UIVolleron::slotMachine).Field("bossChest", &UIVolleron::bossChest);
-    type.Listen(GameEvent::RefreshProgressBar, &UIVolleron::UpdateView);
-    type.Listen(GameEvent::OpenLinkGame, &UIVolleron::OpenLinkGame);
+    type.Listen(GameEvent::RefreshProgressBar, "UpdateView", &UIVolleron::UpdateView);
+    type.Listen(GameEvent::OpenLinkGame, "OpenLinkGame", &UIVolleron::OpenLinkGame);
 }
 
 Ref<UIVolleron> UIVolleron::Find() {

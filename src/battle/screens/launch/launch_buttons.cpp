@@ -21,7 +21,7 @@ constexpr int kChallengeUnlockLevel = 10;
 void OpenLinkGame::Describe(engine::Type<OpenLinkGame>& type) {
     type.Extends<View>().Field("Type", &OpenLinkGame::Type).Field("GameMode", &OpenLinkGame::GameMode);
     type.Field("arg", &OpenLinkGame::arg).Field("Mes", &OpenLinkGame::Mes).Field("LvCannon", &OpenLinkGame::LvCannon);
-    type.Listen(GameEvent::OnLevelGameUpdate, &OpenLinkGame::ShowLevel);
+    type.Listen(GameEvent::OnLevelGameUpdate, "ShowLevel", &OpenLinkGame::ShowLevel);
 }
 
 void OpenLinkGame::OnCreate() {

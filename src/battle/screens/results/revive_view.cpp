@@ -46,7 +46,7 @@ void UIVolleronRestartView::Describe(engine::Type<UIVolleronRestartView>& type) 
     type.Field("CountDown", &Self::CountDown).Field("CountDownText", &Self::CountDownText);
     type.Field("offerSeconds", &Self::offerSeconds);
     // A video that pays has closed this window by the time its own close is announced.
-    type.Listen(ADInterface::Event::OnRewardClose, &Self::GiveUp);
+    type.Listen(ADInterface::Event::OnRewardClose, "GiveUp", &Self::GiveUp);
 }
 
 void UIVolleronRestartView::Init() {

@@ -52,7 +52,9 @@ Zanvo::UIEventListener& Pointer() {
 
 void UISkill::Describe(Type<UISkill>& type) {
     type.Extends<View>().Field("ring", &UISkill::ring).Field("Item", &UISkill::Item).Field("ItemCD", &UISkill::ItemCD);
-    type.Field("SkillReady", &UISkill::SkillReady).Field("Tip", &UISkill::Tip).Listen("PropUse", &UISkill::TipShow);
+    type.Field("SkillReady", &UISkill::SkillReady)
+        .Field("Tip", &UISkill::Tip)
+        .Listen("PropUse", "TipShow", &UISkill::TipShow);
 }
 
 void UISkill::OnCreate() {

@@ -17,8 +17,8 @@ void SkillSetting::Describe(Type<SkillSetting>& type) {
 
 void TankSkillItem::Describe(Type<TankSkillItem>& type) {
     type.Extends<View>().Field("SkillImage", &TankSkillItem::SkillImage).Action("SkillByAd", &TankSkillItem::SkillByAd);
-    type.Listen(ADInterface::Event::OnRewardClose, &TankSkillItem::UpdateBtn);
-    type.Listen(ADInterface::Event::OnRewardVideoLoad, &TankSkillItem::UpdateBtn);
+    type.Listen(ADInterface::Event::OnRewardClose, "UpdateBtn", &TankSkillItem::UpdateBtn);
+    type.Listen(ADInterface::Event::OnRewardVideoLoad, "UpdateBtn", &TankSkillItem::UpdateBtn);
 }
 
 void TankSkillItem::Offer(Volleron::BuffDataSetting& buff) {

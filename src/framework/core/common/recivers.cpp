@@ -19,6 +19,7 @@ LogReciver::~LogReciver() {
 
 void LogReciver::OnLogCallbackHandler(std::string_view condition, std::string_view stackTrace, LogLevel type) const {
     switch (type) {
+        case LogLevel::Debug:
         case LogLevel::Info:
             return onLog(condition, stackTrace);
         case LogLevel::Warning:

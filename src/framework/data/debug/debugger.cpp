@@ -130,7 +130,7 @@ void Debugger::Update() {
 
 void Debugger::Capture(LogLevel level, std::string_view message) {
     const DateTime now = Clock::Now();
-    const Kind kind = level == LogLevel::Info ? Kind::Info : (level == LogLevel::Warning ? Kind::Warning : Kind::Error);
+    const Kind kind = level <= LogLevel::Info ? Kind::Info : (level == LogLevel::Warning ? Kind::Warning : Kind::Error);
     logs.push_back(
         {fmt::format("{:02}:{:02}:{:02}", now.Hour(), now.Minute(), now.Second()), kind, WithoutColorTags(message)});
 }

@@ -10,34 +10,34 @@ namespace {
 constexpr std::string_view kGreyMaterial = "Grey";
 
 struct Shared {
-    std::optional<Material> grayMat;
+    std::optional<Shader> grayMat;
 };
 
 }  // namespace
 
-std::optional<Material> GrayMat() {
+std::optional<Shader> GrayMat() {
     return PerEngine<Shared>().grayMat;
 }
 
 void Init() {
-    std::optional<Material>& grayMat = PerEngine<Shared>().grayMat;
+    std::optional<Shader>& grayMat = PerEngine<Shared>().grayMat;
     if (grayMat) {
         return;
     }
-    const std::optional<int> found = EnumTable::Of<Material>().Find(kGreyMaterial);
+    const std::optional<int> found = EnumTable::Of<Shader>().Find(kGreyMaterial);
     if (!found) {
         Log::Error("没有找到UI/Default-Grey，你是否移除了它?");
         return;
     }
-    grayMat = static_cast<Material>(*found);
+    grayMat = static_cast<Shader>(*found);
 }
 
-void SetGreyMaterail(ui::Graphic& image, bool grey, Material originMaterial) {
-    image.material = grey ? GrayMat().value_or(Material::Plain) : originMaterial;
+void SetGreyMaterail(ui::Graphic& image, bool grey, Shader originMaterial) {
+    image.shader = grey ? GrayMat().value_or(Shader::Plain) : originMaterial;
 }
 
 bool IsGrey(const ui::Graphic& image) {
-    return image.material == GrayMat();
+    return image.shader == GrayMat();
 }
 
 }  // namespace Zanvo::UIGrey

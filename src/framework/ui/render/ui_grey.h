@@ -9,12 +9,12 @@
 namespace Zanvo::UIGrey {
 
 /// The shared grey material; none until Init has found it.
-std::optional<Material> GrayMat();
+std::optional<Shader> GrayMat();
 /// Finds the grey material, once. The host runs it when the first scene has loaded; until then greying shows the
 /// graphic's plain material.
 void Init();
 
-void SetGreyMaterail(ui::Graphic& image, bool grey, Material originMaterial = Material::Plain);
+void SetGreyMaterail(ui::Graphic& image, bool grey, Shader originMaterial = Shader::Plain);
 bool IsGrey(const ui::Graphic& image);
 
 }  // namespace Zanvo::UIGrey

@@ -22,7 +22,7 @@ void GuideCustomer::Describe(Type<GuideCustomer>& type) {
     type.Extends<GuideItem>().Field("targetID", &Self::targetID).Field("talkText", &Self::talkText);
     type.Field("mask", &Self::mask).Field("mask2", &Self::mask2).Field("hand", &Self::hand);
     type.Field("size", &Self::size).Field("offset", &Self::offset);
-    type.Listen(InputEvent::AddBoxSpeed, &Self::AddBoxSpeed);
+    type.Listen(InputEvent::AddBoxSpeed, "AddBoxSpeed", &Self::AddBoxSpeed);
 }
 
 void GuideCustomer::PlayAnim() {

@@ -29,7 +29,8 @@ void FingerReminder::Describe(Type<FingerReminder>& type) {
     using Self = FingerReminder;
     type.Extends<UIBehaviour>().Field("fingerImage", &Self::fingerImage).Field("clickFinger", &Self::clickFinger);
     type.Field("clickOffset", &Self::clickOffset).Field("checkTime", &Self::checkTime);
-    type.ListenAll<UIEvent>(&Self::StopFingerAnim).ListenAll<InputEvent>(&Self::StopFingerAnim);
+    type.ListenAll<UIEvent>("StopFingerAnim", &Self::StopFingerAnim)
+        .ListenAll<InputEvent>("StopFingerAnim", &Self::StopFingerAnim);
 }
 
 void FingerReminder::OnCreate() {

@@ -22,7 +22,7 @@ void AutoMergeBtn::Describe(Type<AutoMergeBtn>& type) {
     using Self = AutoMergeBtn;
     type.Extends<UIBehaviour>().Field("timerText", &Self::timerText).Field("fadeImg", &Self::fadeImg);
     type.Field("tagImg", &Self::tagImg).Field("fingerImg", &Self::fingerImg).Field("mask_bg", &Self::mask_bg);
-    type.ListenAll<BuffEvent>(&Self::UpdateView);
+    type.ListenAll<BuffEvent>("UpdateView", &Self::UpdateView);
 }
 
 void AutoMergeBtn::OnCreate() {

@@ -15,8 +15,9 @@ void BuffAnimView::Describe(Type<BuffAnimView>& type) {
     using Self = BuffAnimView;
     type.Extends<UIBehaviour>().Field("animator", &Self::animator).Field("sprite1", &Self::sprite1);
     type.Field("sprites1", &Self::sprites1).Field("count_text", &Self::count_text).Field("name_text", &Self::name_text);
-    type.Listen(BuffEvent::OnAddBuff, &Self::OnGetBuff).Listen(BuffEvent::OnBuffUpdate, &Self::OnGetBuff);
-    type.Listen(RewardEvent::OnHandleReward, &Self::OnGetReward);
+    type.Listen(BuffEvent::OnAddBuff, "OnGetBuff", &Self::OnGetBuff)
+        .Listen(BuffEvent::OnBuffUpdate, "OnGetBuff", &Self::OnGetBuff);
+    type.Listen(RewardEvent::OnHandleReward, "OnGetReward", &Self::OnGetReward);
 }
 
 void BuffAnimView::OnGetBuff(const BuffData& buff) {

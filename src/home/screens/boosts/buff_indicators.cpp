@@ -30,7 +30,8 @@ void BuffIconView::Describe(Type<BuffIconView>& description) {
     using Self = BuffIconView;
     description.Extends<GameBehaviour>().Field("type", &Self::type).Field("icon", &Self::icon);
     description.Field("valueText", &Self::valueText).Field("timerText", &Self::timerText);
-    description.ListenAll<BuffEvent>(&Self::UpdateView).Listen(ShopEvent::OnShopLevelUp, &Self::UpdateView);
+    description.ListenAll<BuffEvent>("UpdateView", &Self::UpdateView)
+        .Listen(ShopEvent::OnShopLevelUp, "UpdateView", &Self::UpdateView);
 }
 
 void BuffIconView::UpdateView() {
@@ -55,7 +56,7 @@ void BuffIconView::UpdateTime() {
 void BuffToggle::Describe(Type<BuffToggle>& type) {
     type.Extends<GameBehaviour>()
         .Field("buffType", &BuffToggle::buffType)
-        .ListenAll<BuffEvent>(&BuffToggle::UpdateView);
+        .ListenAll<BuffEvent>("UpdateView", &BuffToggle::UpdateView);
 }
 
 void BuffToggle::OnEnable() {
@@ -70,7 +71,7 @@ void BuffToggle::UpdateView() {
 void IncomeBtn::Describe(Type<IncomeBtn>& type) {
     type.Extends<GameBehaviour>().Field("maskBg", &IncomeBtn::maskBg).Field("maskImg", &IncomeBtn::maskImg);
     type.Field("tagImg", &IncomeBtn::tagImg).Field("timerText", &IncomeBtn::timerText);
-    type.ListenAll<BuffEvent>(&IncomeBtn::UpdateView);
+    type.ListenAll<BuffEvent>("UpdateView", &IncomeBtn::UpdateView);
 }
 
 void IncomeBtn::UpdateView() {
@@ -87,9 +88,9 @@ void EnergyIcon::Describe(Type<EnergyIcon>& type) {
     type.Extends<GameBehaviour>().Field("icon", &Self::icon).Field("sprites", &Self::sprites);
     type.Field("time_text", &Self::time_text).Field("effect", &Self::effect).Field("group", &Self::group);
     type.Field("bg0", &Self::bg0).Field("bg1", &Self::bg1);
-    type.Listen(BuffEvent::OnRemoveBuff, &Self::UpdateView)
-        .Listen(GameEvent::OnElementMaxLevelUpdate, &Self::UpdateState);
-    type.Listen(GameEvent::OnLinkGameWin, &Self::OnLinkGameWin);
+    type.Listen(BuffEvent::OnRemoveBuff, "UpdateView", &Self::UpdateView)
+        .Listen(GameEvent::OnElementMaxLevelUpdate, "UpdateState", &Self::UpdateState);
+    type.Listen(GameEvent::OnLinkGameWin, "OnLinkGameWin", &Self::OnLinkGameWin);
 }
 
 void EnergyIcon::OnCreate() {

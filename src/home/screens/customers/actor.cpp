@@ -28,7 +28,7 @@ void ActorModel::Describe(Type<ActorModel>& type) {
 void Actor::Describe(Type<Actor>& type) {
     type.Extends<GameBehaviour>().Field("actorRoot", &Actor::actorRoot).Field("topRoot", &Actor::topRoot);
     type.Field("speedEffect", &Actor::speedEffect).Field("heartEffect", &Actor::heartEffect);
-    type.Field("blasketState", &Actor::blasketState).ListenAll<BuffEvent>(&Actor::UpdateEffect);
+    type.Field("blasketState", &Actor::blasketState).ListenAll<BuffEvent>("UpdateEffect", &Actor::UpdateEffect);
 }
 
 float& Actor::GlobalSpeed() {

@@ -13,7 +13,7 @@ namespace RandUtil = Zanvo::RandUtil;
 
 void ActorFactory::Describe(Type<ActorFactory>& type) {
     type.Extends<GameBehaviour>().Field("posTrans", &ActorFactory::posTrans).Field("spwnPos", &ActorFactory::spwnPos);
-    type.Listen(GameEvent::OnAddCustomer, &ActorFactory::OnAddCustomer);
+    type.Listen(GameEvent::OnAddCustomer, "OnAddCustomer", &ActorFactory::OnAddCustomer);
 }
 
 void ActorFactory::OnCreate() {
@@ -61,7 +61,7 @@ Ref<GameCustomer> ActorFactory::AddGameCustomer(int level) {
 
 void DoorAnimator::Describe(Type<DoorAnimator>& type) {
     type.Extends<GameBehaviour>().Field("closeTime", &DoorAnimator::closeTime).Field("tween", &DoorAnimator::tween);
-    type.Listen(GameEvent::OnAddCustomer, &DoorAnimator::AddActor);
+    type.Listen(GameEvent::OnAddCustomer, "AddActor", &DoorAnimator::AddActor);
 }
 
 void DoorAnimator::AddActor() {

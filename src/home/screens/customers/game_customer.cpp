@@ -9,7 +9,8 @@ namespace fendrake {
 
 void GameCustomer::Describe(Type<GameCustomer>& type) {
     type.Extends<Actor>().Field("sr_snack", &GameCustomer::sr_snack).Field("gameWin", &GameCustomer::gameWin);
-    type.Field("gameLose", &GameCustomer::gameLose).Listen(GuideEvent::OnGuideEnd, &GameCustomer::OnGuideEnd);
+    type.Field("gameLose", &GameCustomer::gameLose)
+        .Listen(GuideEvent::OnGuideEnd, "OnGuideEnd", &GameCustomer::OnGuideEnd);
 }
 
 void GameCustomer::SetData(std::shared_ptr<Customer> record, ActorFactory& maker) {

@@ -67,7 +67,8 @@ void DebugView::Describe(Type<DebugView>& type) {
     type.Field("inputField", &Self::inputField).Field("button", &Self::button).Field("avg_earning", &Self::avg_earning);
     type.Action("LoadScene", &Self::LoadScene).Action("ResetEarning", &Self::ResetEarning);
     type.Action("TypeKey", &Self::TypeKey).Action("ClearInput", &Self::ClearInput);
-    type.Listen("OnGameInitFinshed", &Self::OnGameInitFinshed).Listen(GameStateEvent::OnEarnMoney, &Self::OnGetMoney);
+    type.Listen("OnGameInitFinshed", "OnGameInitFinshed", &Self::OnGameInitFinshed)
+        .Listen(GameStateEvent::OnEarnMoney, "OnGetMoney", &Self::OnGetMoney);
 }
 
 void DebugView::Apply(ValueType what, std::string_view input) {

@@ -40,7 +40,8 @@ void DIY_ShopItemView::Describe(Type<DIY_ShopItemView>& description) {
     description.Field("normalBtn", &Self::normalBtn).Field("aDBtnState", &Self::aDBtnState);
     description.Field("buyType_image", &Self::buyType_image).Field("buyTypeSprites", &Self::buyTypeSprites);
     description.Field("price_Text", &Self::price_Text);
-    description.Listen(AvatarEvent::OnAddAvatar, &Self::OnEvent).Listen(AvatarEvent::OnAvatarChanage, &Self::OnEvent);
+    description.Listen(AvatarEvent::OnAddAvatar, "OnEvent", &Self::OnEvent)
+        .Listen(AvatarEvent::OnAvatarChanage, "OnEvent", &Self::OnEvent);
 }
 
 void DIY_ShopItemView::SetData(AvatarType kind, int number) {

@@ -39,8 +39,8 @@ void AvatarTaskView::Describe(Type<AvatarTaskView>& description) {
     description.Field("reward_Text", &Self::reward_Text).Field("rewardtype_image", &Self::rewardtype_image);
     description.Field("rewardTypeSprites", &Self::rewardTypeSprites).Field("spriteToggle", &Self::spriteToggle);
     description.Action("OnClickBtn", &Self::OnClickBtn);
-    description.Listen(AvatarEvent::OnGetReward, &Self::OnGetReward)
-        .Listen(AvatarEvent::OnAddAvatar, &Self::OnAddAvatar);
+    description.Listen(AvatarEvent::OnGetReward, "OnGetReward", &Self::OnGetReward)
+        .Listen(AvatarEvent::OnAddAvatar, "OnAddAvatar", &Self::OnAddAvatar);
 }
 
 void AvatarTaskView::UpdateView() {
@@ -74,7 +74,7 @@ void AvatarTaskView::OnGetReward(AvatarType kind) {
 void AvatarFlagChecker::Describe(Type<AvatarFlagChecker>& type) {
     type.Extends<GameBehaviour>().Field("flagObj", &AvatarFlagChecker::flagObj);
     type.Field("openBtn", &AvatarFlagChecker::openBtn);
-    type.Listen(AvatarEvent::OnAddAvatar, &AvatarFlagChecker::CheckState);
+    type.Listen(AvatarEvent::OnAddAvatar, "CheckState", &AvatarFlagChecker::CheckState);
 }
 
 void AvatarFlagChecker::CheckState() {

@@ -47,7 +47,7 @@ void FloatingAmount::ShowText(double value) {
 
 void EarningTextView::Describe(Type<EarningTextView>& type) {
     type.Extends<FloatingAmount>().Field("tween", &EarningTextView::tween).Field("srAnim", &EarningTextView::srAnim);
-    type.Listen(GameStateEvent::OnEarnMoney, &EarningTextView::OnEarningMoney);
+    type.Listen(GameStateEvent::OnEarnMoney, "OnEarningMoney", &EarningTextView::OnEarningMoney);
 }
 
 void EarningTextView::OnEarningMoney(double value) {

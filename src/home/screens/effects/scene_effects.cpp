@@ -35,7 +35,8 @@ void SceneEffectCtrl::Describe(Type<SceneEffectCtrl>& type) {
     using Self = SceneEffectCtrl;
     type.Extends<GameBehaviour>().Field("earningBuffEffect", &Self::earningBuffEffect);
     type.Field("linkGameWinEffect", &Self::linkGameWinEffect);
-    type.ListenAll<BuffEvent>(&Self::OnBuffChange).Listen(GameEvent::OnLinkGameWin, &Self::OnLinkGameWin);
+    type.ListenAll<BuffEvent>("OnBuffChange", &Self::OnBuffChange)
+        .Listen(GameEvent::OnLinkGameWin, "OnLinkGameWin", &Self::OnLinkGameWin);
 }
 
 void SceneEffectCtrl::OnBuffChange() {

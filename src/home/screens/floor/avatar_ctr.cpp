@@ -35,7 +35,7 @@ void AvatarItem::UpdateItem() {
 
 void AvatarCtr::Describe(Type<AvatarCtr>& description) {
     description.Extends<GameBehaviour>().Field("type", &AvatarCtr::type);
-    description.Listen(UIEvent::OnCurrentUIChange, &AvatarCtr::OnOpenView, -100);
+    description.Listen(UIEvent::OnCurrentUIChange, "OnOpenView", &AvatarCtr::OnOpenView, -100);
 }
 
 void AvatarCtr::Start() {

@@ -40,7 +40,8 @@ void LaunchElementItem::Update() {
 void LaunchPlatformItem::Describe(Type<LaunchPlatformItem>& type) {
     using Self = LaunchPlatformItem;
     type.Extends<GameBehaviour>().Field("curElement", &Self::curElement).Field("level", &Self::level);
-    type.Field("snackName", &Self::snackName).Listen(GameEvent::OnLaunchPlatformUpdate, &Self::UpdateView);
+    type.Field("snackName", &Self::snackName)
+        .Listen(GameEvent::OnLaunchPlatformUpdate, "UpdateView", &Self::UpdateView);
 }
 
 void LaunchPlatformItem::OnEnable() {

@@ -16,7 +16,7 @@ void ShelfItemView::Describe(Type<ShelfItemView>& type) {
     using Self = ShelfItemView;
     type.Extends<GameBehaviour>().Field("board", &Self::board).Field("obstacle", &Self::obstacle);
     type.Field("unlockLab", &Self::unlockLab).Field("unreachable", &Self::unreachable);
-    type.Listen(GameEvent::OnAddShelfSlot, &Self::UpdateView);
+    type.Listen(GameEvent::OnAddShelfSlot, "UpdateView", &Self::UpdateView);
 }
 
 std::vector<Ref<ShelfSlotItem>> ShelfItemView::slotItems() const {

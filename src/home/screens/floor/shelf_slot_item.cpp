@@ -51,7 +51,8 @@ void ShelElementItem::UpdateState() {
 void ShelfSlotItem::Describe(Type<ShelfSlotItem>& type) {
     using Self = ShelfSlotItem;
     type.Extends<GameBehaviour>().Field("curElement", &Self::curElement).Field("lockObj", &Self::lockObj);
-    type.Field("effectPos", &Self::effectPos).Listen(GameEvent::OnShelfSlotUpdate, &Self::OnShelfSlotUpdate);
+    type.Field("effectPos", &Self::effectPos)
+        .Listen(GameEvent::OnShelfSlotUpdate, "OnShelfSlotUpdate", &Self::OnShelfSlotUpdate);
 }
 
 void ShelfSlotItem::SetData(ShelfSlot& slot) {

@@ -77,8 +77,8 @@ void HandBookView::Describe(engine::Type<HandBookView>& type) {
     type.Field("sprite", &Self::sprite).Field("shadow", &Self::shadow).Field("star", &Self::star);
     type.Field("charm", &Self::charm).Field("earning", &Self::earning);
     type.Field("scrollLoop", &Self::scrollLoop).Field("itemPrefab", &Self::itemPrefab).Field("grid", &Self::grid);
-    type.Listen(ShopEvent::OnLastFreeTimeChange, &Self::UpdateView);
-    type.Listen(GameEvent::OnElementMaxLevelUpdate, &Self::UpdateView);
+    type.Listen(ShopEvent::OnLastFreeTimeChange, "UpdateView", &Self::UpdateView);
+    type.Listen(GameEvent::OnElementMaxLevelUpdate, "UpdateView", &Self::UpdateView);
 }
 
 void HandBookView::OnEnable() {

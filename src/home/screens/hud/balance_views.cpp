@@ -15,7 +15,7 @@ namespace fendrake {
 void BalanceView::Describe(Type<BalanceView>& type) {
     type.Extends<View>().Field("text", &BalanceView::text).Field("tween", &BalanceView::tween);
     type.Field("collectCoinsAnimtor", &BalanceView::collectCoinsAnimtor);
-    type.Listen(RewardEvent::OnHandleReward, &BalanceView::OnConfirmReward);
+    type.Listen(RewardEvent::OnHandleReward, "OnConfirmReward", &BalanceView::OnConfirmReward);
 }
 
 void BalanceView::OnCreate() {
@@ -50,8 +50,8 @@ void BalanceView::PayRewards() {
 }
 
 void MoneyView::Describe(Type<MoneyView>& type) {
-    type.Extends<BalanceView>().Listen(GameStateEvent::OnMoneyUpdate, &MoneyView::OnValueUpdate);
-    type.Listen(GameStateEvent::OnAddMoney, &MoneyView::PayRewards);
+    type.Extends<BalanceView>().Listen(GameStateEvent::OnMoneyUpdate, "OnValueUpdate", &MoneyView::OnValueUpdate);
+    type.Listen(GameStateEvent::OnAddMoney, "PayRewards", &MoneyView::PayRewards);
 }
 
 std::string MoneyView::Balance() const {
@@ -59,8 +59,8 @@ std::string MoneyView::Balance() const {
 }
 
 void DiamondView::Describe(Type<DiamondView>& type) {
-    type.Extends<BalanceView>().Listen(GameStateEvent::OnDiamondUpdate, &DiamondView::OnValueUpdate);
-    type.Listen(GameStateEvent::OnAddDiamond, &DiamondView::PayRewards);
+    type.Extends<BalanceView>().Listen(GameStateEvent::OnDiamondUpdate, "OnValueUpdate", &DiamondView::OnValueUpdate);
+    type.Listen(GameStateEvent::OnAddDiamond, "PayRewards", &DiamondView::PayRewards);
 }
 
 std::string DiamondView::Balance() const {
@@ -69,7 +69,7 @@ std::string DiamondView::Balance() const {
 
 void EarningView::Describe(Type<EarningView>& type) {
     type.Extends<GameBehaviour>().Field("text", &EarningView::text);
-    ListenToIncome(type, &EarningView::UpdateView);
+    ListenToIncome(type, "UpdateView", &EarningView::UpdateView);
 }
 
 void EarningView::UpdateView() {
@@ -79,7 +79,7 @@ void EarningView::UpdateView() {
 
 void EarningsRateView::Describe(Type<EarningsRateView>& type) {
     type.Extends<GameBehaviour>().Field("text", &EarningsRateView::text);
-    type.Listen(ShopEvent::OnShopLevelUp, &EarningsRateView::OnValueUpdate);
+    type.Listen(ShopEvent::OnShopLevelUp, "OnValueUpdate", &EarningsRateView::OnValueUpdate);
 }
 
 void EarningsRateView::OnValueUpdate() {

@@ -80,9 +80,9 @@ private:
 
 /// Binds a handler to every event that can change the income.
 template <class T>
-void ListenToIncome(Type<T>& type, Method handler) {
-    type.Listen(GameEvent::OnShelfSlotUpdate, handler).Listen(ShopEvent::OnShopLevelUp, handler);
-    type.Listen(TechnologyEvent::OnCurLevelUpdate, handler).template ListenAll<BuffEvent>(handler);
+void ListenToIncome(Type<T>& type, std::string_view name, Method handler) {
+    type.Listen(GameEvent::OnShelfSlotUpdate, name, handler).Listen(ShopEvent::OnShopLevelUp, name, handler);
+    type.Listen(TechnologyEvent::OnCurLevelUpdate, name, handler).template ListenAll<BuffEvent>(name, handler);
 }
 
 }  // namespace fendrake

@@ -28,9 +28,9 @@ void BoxTimeSlider::Describe(Type<BoxTimeSlider>& type) {
     type.Field("do_animation", &Self::do_animation).Field("m_effect", &Self::m_effect);
     using enum GameEvent;
     for (const GameEvent event : {OnDeleteElement, OnElementMerged, OnAddElement, OnAddTableSlot}) {
-        type.Listen(event, &Self::UpdateFullState);
+        type.Listen(event, "UpdateFullState", &Self::UpdateFullState);
     }
-    type.Listen(InputEvent::AddBoxSpeed, &Self::AddBoxSpeed);
+    type.Listen(InputEvent::AddBoxSpeed, "AddBoxSpeed", &Self::AddBoxSpeed);
 }
 
 void BoxTimeSlider::OnCreate() {

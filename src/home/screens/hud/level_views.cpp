@@ -11,7 +11,7 @@ namespace fendrake {
 void LevelView::Describe(Type<LevelView>& type) {
     type.Extends<GameBehaviour>()
         .Field("text", &LevelView::text)
-        .Listen(GameStateEvent::OnMainExp, &LevelView::OnLevelUpdate);
+        .Listen(GameStateEvent::OnMainExp, "OnLevelUpdate", &LevelView::OnLevelUpdate);
 }
 
 void LevelView::OnCreate() {
@@ -27,7 +27,7 @@ void StatsView::Describe(Type<StatsView>& type) {
     type.Extends<View>().Field("activeBox", &StatsView::activeBox).Field("deactiveBox", &StatsView::deactiveBox);
     type.Field("levelLab", &StatsView::levelLab).Field("rewardLevel", &StatsView::rewardLevel);
     type.Action("OnClickRewardBox", &StatsView::OnClickRewardBox)
-        .Listen(ShopEvent::OnShopLevelUp, &StatsView::UpdateView);
+        .Listen(ShopEvent::OnShopLevelUp, "UpdateView", &StatsView::UpdateView);
 }
 
 void StatsView::OnEnable() {

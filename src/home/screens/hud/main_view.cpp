@@ -33,9 +33,10 @@ void ShowIfPresent(Ref<SceneObject> tag, bool shown) {
 void MainView::Describe(engine::Type<MainView>& type) {
     type.Extends<UIWindow>().Field("buttomRoot", &MainView::buttomRoot).Field("buttoms", &MainView::buttoms);
     type.Field("offlineObj", &MainView::offlineObj).Action("CreatButtomObj", &MainView::CreatButtomObj);
-    type.Listen(ADInterface::Event::OnRewardOpen, &MainView::PauseAudio);
-    type.Listen(ADInterface::Event::OnRewardClose, &MainView::UpdateAudio);
-    type.Listen(GameEvent::OnLinkGameClose, &MainView::PlayBgm).ListenAll<BuffEvent>(&MainView::PlayBgm);
+    type.Listen(ADInterface::Event::OnRewardOpen, "PauseAudio", &MainView::PauseAudio);
+    type.Listen(ADInterface::Event::OnRewardClose, "UpdateAudio", &MainView::UpdateAudio);
+    type.Listen(GameEvent::OnLinkGameClose, "PlayBgm", &MainView::PlayBgm)
+        .ListenAll<BuffEvent>("PlayBgm", &MainView::PlayBgm);
 }
 
 void MainView::OnCreate() {
@@ -94,10 +95,12 @@ void ButtomGroup::Describe(Type<ButtomGroup>& type) {
     type.Extends<GameBehaviour>().Field("shop_new_tag", &Self::shop_new_tag).Field("Free_tag", &Self::Free_tag);
     type.Field("Spin_tag", &Self::Spin_tag).Field("Mission_tag", &Self::Mission_tag).Field("Prop_tag", &Self::Prop_tag);
     type.Field("JudgeTime", &Self::JudgeTime);
-    type.Listen(ShopEvent::OnShopLevelUp, &Self::UpdateShopTag)
-        .Listen(GameEvent::OnElementMaxLevelUpdate, &Self::UpdateShopTag);
-    type.Listen(GameEvent::OnPropUpdate, &Self::PropUpdate).Listen(GameEvent::OnLevelUp, &Self::LevelUpUpdate);
-    type.Listen(ShopEvent::OnShopFreeOpen, &Self::FreeOpen).Listen(ShopEvent::OnShopFreeClose, &Self::FreeClose);
+    type.Listen(ShopEvent::OnShopLevelUp, "UpdateShopTag", &Self::UpdateShopTag)
+        .Listen(GameEvent::OnElementMaxLevelUpdate, "UpdateShopTag", &Self::UpdateShopTag);
+    type.Listen(GameEvent::OnPropUpdate, "PropUpdate", &Self::PropUpdate)
+        .Listen(GameEvent::OnLevelUp, "LevelUpUpdate", &Self::LevelUpUpdate);
+    type.Listen(ShopEvent::OnShopFreeOpen, "FreeOpen", &Self::FreeOpen)
+        .Listen(ShopEvent::OnShopFreeClose, "FreeClose", &Self::FreeClose);
 }
 
 void ButtomGroup::OnEnable() {

@@ -37,7 +37,8 @@ std::string Wording(GameMessageType message, Arguments details) {
 void MessageEventView::Describe(Type<MessageEventView>& type) {
     using Self = MessageEventView;
     type.Extends<GameBehaviour>().Field("text", &Self::text).Field("item", &Self::item);
-    type.Listen(GameEvent::GameMessage, &Self::OnGetMessage).Listen(GameEvent::GameMessageClose, &Self::Close);
+    type.Listen(GameEvent::GameMessage, "OnGetMessage", &Self::OnGetMessage)
+        .Listen(GameEvent::GameMessageClose, "Close", &Self::Close);
 }
 
 void MessageEventView::OnGetMessage(Arguments args) {

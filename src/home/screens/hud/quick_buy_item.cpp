@@ -31,10 +31,11 @@ void QuickBuyItem::Describe(Type<QuickBuyItem>& type) {
         .Field("sncakImage", &Self::sncakImage);
     type.Field("tweenAnimation", &Self::tweenAnimation).Field("shortColor", &Self::shortColor);
     type.Action("OnClickBuy", &Self::OnClickBuy).Action("ReturnMain", &Self::ReturnMain);
-    type.Listen(ShopEvent::OnShopLevelUp, &Self::UpdateView).Listen(ShopEvent::OnBuyGoods, &Self::UpdateView);
-    type.Listen(GameEvent::OnElementMaxLevelUpdate, &Self::UpdateView)
-        .Listen(GameStateEvent::OnMoneyUpdate, &Self::UpdateView);
-    type.Listen("QuickBuyGuideEvent", &Self::QuickBuyFail, kAfterTheTutorial);
+    type.Listen(ShopEvent::OnShopLevelUp, "UpdateView", &Self::UpdateView)
+        .Listen(ShopEvent::OnBuyGoods, "UpdateView", &Self::UpdateView);
+    type.Listen(GameEvent::OnElementMaxLevelUpdate, "UpdateView", &Self::UpdateView)
+        .Listen(GameStateEvent::OnMoneyUpdate, "UpdateView", &Self::UpdateView);
+    type.Listen("QuickBuyGuideEvent", "QuickBuyFail", &Self::QuickBuyFail, kAfterTheTutorial);
 }
 
 void QuickBuyItem::Start() {

@@ -66,9 +66,9 @@ void SpecialEventController::ShowRewardView() {
 void OnlineView::Describe(Type<OnlineView>& type) {
     type.Extends<View>().Field("view", &OnlineView::view).Field("image", &OnlineView::image);
     type.Field("gold", &OnlineView::gold).Field("dueTag", &OnlineView::dueTag);
-    type.Listen(GameEvent::OnlineClose, &OnlineView::ViewClose)
-        .Listen(GameEvent::OnLineRewardTimeAgain, &OnlineView::TimeAgain);
-    ListenToIncome(type, &OnlineView::UpdateView);
+    type.Listen(GameEvent::OnlineClose, "ViewClose", &OnlineView::ViewClose)
+        .Listen(GameEvent::OnLineRewardTimeAgain, "TimeAgain", &OnlineView::TimeAgain);
+    ListenToIncome(type, "UpdateView", &OnlineView::UpdateView);
 }
 
 void OnlineView::Start() {
@@ -96,8 +96,8 @@ void MarkView::Describe(Type<MarkView>& type) {
     type.Extends<GameBehaviour>()
         .Action("OnClickClose", &MarkView::OnClickClose)
         .Action("OnStarsChange", &MarkView::OnStarsChange);
-    type.Listen(GameEvent::OnElementMaxLevelUpdate, &MarkView::OnElementMaxLevelUpdate, -1);
-    type.Listen(ShareEvent::OnShare, &MarkView::OnShare);
+    type.Listen(GameEvent::OnElementMaxLevelUpdate, "OnElementMaxLevelUpdate", &MarkView::OnElementMaxLevelUpdate, -1);
+    type.Listen(ShareEvent::OnShare, "OnShare", &MarkView::OnShare);
 }
 
 void MarkView::OnElementMaxLevelUpdate(int level) {
@@ -118,7 +118,8 @@ void MarkView::CheckState(std::string_view trigger) {
 
 void NewTagTriggerView::Describe(Type<NewTagTriggerView>& type) {
     type.Extends<UIBehaviour>();
-    type.Listen(UIEvent::OnCurrentUIChange, &NewTagTriggerView::OnOpenView, std::numeric_limits<int>::max());
+    type.Listen(UIEvent::OnCurrentUIChange, "OnOpenView", &NewTagTriggerView::OnOpenView,
+                std::numeric_limits<int>::max());
 }
 
 void NewTagTriggerView::OnOpenView() {

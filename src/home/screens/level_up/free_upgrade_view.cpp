@@ -35,7 +35,7 @@ void FreeUpgradeView::Describe(engine::Type<FreeUpgradeView>& type) {
     type.Field("target", &Self::target).Field("name1", &Self::name1).Field("lv1", &Self::lv1);
     type.Field("animator", &Self::animator).Field("aDBtnState", &Self::aDBtnState);
     type.Field("DiamoundBtn", &Self::DiamoundBtn).Field("DiamoundNum", &Self::DiamoundNum);
-    type.Listen(ShopEvent::OnCrit, &Self::OnCrit);
+    type.Listen(ShopEvent::OnCrit, "OnCrit", &Self::OnCrit);
 }
 
 void FreeUpgradeView::OnCreate() {

@@ -94,7 +94,7 @@ void LevelUpView::SetRewards() {
 }
 
 void LevelUpViewCtrl::Describe(Type<LevelUpViewCtrl>& type) {
-    type.Extends<UIController>().Listen(GameStateEvent::OnMainExp, &LevelUpViewCtrl::OnLevelUp);
+    type.Extends<UIController>().Listen(GameStateEvent::OnMainExp, "OnLevelUp", &LevelUpViewCtrl::OnLevelUp);
 }
 
 LevelUpViewCtrl::LevelUpViewCtrl() : level(PlayerLevel()) {}
@@ -114,8 +114,9 @@ void LevelUpViewCtrl::OnLevelUp() {
 void LevelRewardBoxView::Describe(Type<LevelRewardBoxView>& type) {
     using Self = LevelRewardBoxView;
     type.Extends<GameBehaviour>().Field("start", &Self::start).Field("end", &Self::end).Field("box", &Self::box);
-    type.Field("anim", &Self::anim).Listen(RewardEvent::OnOpenLevelReward, &Self::OnOpenLevelReward);
-    type.Listen(GameStateEvent::OnGetLevelReward, &Self::OnGetLevelReward, -10);
+    type.Field("anim", &Self::anim)
+        .Listen(RewardEvent::OnOpenLevelReward, "OnOpenLevelReward", &Self::OnOpenLevelReward);
+    type.Listen(GameStateEvent::OnGetLevelReward, "OnGetLevelReward", &Self::OnGetLevelReward, -10);
 }
 
 void LevelRewardBoxView::OnEnable() {

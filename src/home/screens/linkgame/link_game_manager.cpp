@@ -22,7 +22,7 @@ constexpr float kSecondsAfterLoss = 3;
 }  // namespace
 
 void LinkGameManager::Describe(Type<LinkGameManager>& type) {
-    type.Extends<GameBehaviour>().Listen(GameEvent::OnLinkGameStart, &LinkGameManager::StartLinkGame);
+    type.Extends<GameBehaviour>().Listen(GameEvent::OnLinkGameStart, "StartLinkGame", &LinkGameManager::StartLinkGame);
 }
 
 void LinkGameManager::OnCreate() {

@@ -16,7 +16,7 @@ void LinkGameTrigger::Describe(Type<LinkGameTrigger>& type) {
     using Self = LinkGameTrigger;
     type.Extends<UIBehaviour>().Field("banner", &Self::banner).Field("slider", &Self::slider);
     type.Action("OnClickStart", &Self::OnClickStart).Action("OnClikNot", &Self::OnClikNot);
-    type.Listen(GameEvent::OnLinkGameOpen, &Self::OnLinkGameOpen);
+    type.Listen(GameEvent::OnLinkGameOpen, "OnLinkGameOpen", &Self::OnLinkGameOpen);
 }
 
 void LinkGameTrigger::OnLinkGameOpen() {

@@ -6,7 +6,8 @@ namespace fendrake {
 
 void UIMenuView::Describe(engine::Type<UIMenuView>& type) {
     type.Extends<UIWindow>().Field("Warning1", &UIMenuView::Warning1);
-    type.Listen(SigninEvent::OnSign, &UIMenuView::Warn).Listen(SigninEvent::OnSignined, &UIMenuView::CloseWarn);
+    type.Listen(SigninEvent::OnSign, "Warn", &UIMenuView::Warn)
+        .Listen(SigninEvent::OnSignined, "CloseWarn", &UIMenuView::CloseWarn);
 }
 
 void UIMenuView::OnCreate() {

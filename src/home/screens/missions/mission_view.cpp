@@ -70,7 +70,7 @@ void MissionView::Describe(engine::Type<MissionView>& type) {
     type.Extends<UIWindow>()
         .Field("ScrollLoop", &MissionView::ScrollLoop)
         .Field("ItemPrefab", &MissionView::ItemPrefab);
-    type.Listen(GameEvent::OnTaskUpdate, &MissionView::UpdateView);
+    type.Listen(GameEvent::OnTaskUpdate, "UpdateView", &MissionView::UpdateView);
 }
 
 void MissionView::OnEnable() {

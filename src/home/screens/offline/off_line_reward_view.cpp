@@ -65,7 +65,8 @@ void OffLineRewardView::OnClickDiamondBuy() {
 }
 
 void OffLineRewardViewCtrl::Describe(Type<OffLineRewardViewCtrl>& type) {
-    type.Extends<UIController>().Listen(GameStateEvent::OnOffLineReward, &OffLineRewardViewCtrl::OnOffLineReward);
+    type.Extends<UIController>().Listen(GameStateEvent::OnOffLineReward, "OnOffLineReward",
+                                        &OffLineRewardViewCtrl::OnOffLineReward);
 }
 
 OffLineRewardViewCtrl::OffLineRewardViewCtrl() {

@@ -16,7 +16,7 @@ void RewardConfirmView::Describe(engine::Type<RewardConfirmView>& type) {
     type.Field("addText", &Self::addText).Field("doubledOffset", &Self::doubledOffset);
     type.Field("normalBtn", &Self::normalBtn).Field("freeBtn", &Self::freeBtn).Field("noAdBtn", &Self::noAdBtn);
     type.Action("OnConfirm", &Self::OnConfirm).Action("DoubleReward", &Self::DoubleReward);
-    type.Listen(RewardEvent::OnAddReward, &Self::OnGetReward);
+    type.Listen(RewardEvent::OnAddReward, "OnGetReward", &Self::OnGetReward);
 }
 
 void RewardConfirmView::OnCreate() {

@@ -40,7 +40,8 @@ void LotteryWindow::Describe(engine::Type<LotteryWindow>& type) {
     type.Field("timesText", &Self::timesText).Field("diamondText", &Self::diamondText);
     type.Field("NextDayText", &Self::NextDayText).Field("prizeText", &Self::prizeText);
     type.Field("turns", &Self::turns).Field("duration", &Self::duration).Field("ease", &Self::ease);
-    type.Listen(RewardEvent::OnGetLottery, &Self::UpdateView).Listen("OnNewDay", &Self::OnNewDay);
+    type.Listen(RewardEvent::OnGetLottery, "UpdateView", &Self::UpdateView)
+        .Listen("OnNewDay", "OnNewDay", &Self::OnNewDay);
 }
 
 void LotteryWindow::OnCreate() {
@@ -126,7 +127,8 @@ void LotteryWindow::DrawLottery(const Prize& prize, bool isFree) {
 
 void LotteryRedPoint::Describe(Type<LotteryRedPoint>& type) {
     type.Extends<GameBehaviour>();
-    type.Listen(kSpinsChanged, &LotteryRedPoint::UpdateView).Listen("OnNewDay", &LotteryRedPoint::UpdateView);
+    type.Listen(kSpinsChanged, "UpdateView", &LotteryRedPoint::UpdateView)
+        .Listen("OnNewDay", "UpdateView", &LotteryRedPoint::UpdateView);
 }
 
 void LotteryRedPoint::OnCreate() {

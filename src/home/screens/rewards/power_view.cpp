@@ -14,7 +14,7 @@ namespace fendrake {
 
 void PowerView::Describe(Type<PowerView>& type) {
     type.Extends<GameBehaviour>().Field("Power", &PowerView::Power);
-    type.Listen(GameStateEvent::OnPowerUpdate, &PowerView::PowerViewUpdate);
+    type.Listen(GameStateEvent::OnPowerUpdate, "PowerViewUpdate", &PowerView::PowerViewUpdate);
 }
 
 void PowerView::PowerViewUpdate() {

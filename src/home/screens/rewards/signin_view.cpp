@@ -55,7 +55,7 @@ void SigninView::Describe(engine::Type<SigninView>& type) {
     type.Field("signin_btn", &Self::signin_btn)
         .Field("close_btn", &Self::close_btn)
         .Field("aDBtnState", &Self::aDBtnState);
-    type.Listen("OnNewDay", &Self::OnNewDay);
+    type.Listen("OnNewDay", "OnNewDay", &Self::OnNewDay);
 }
 
 void SigninView::OnCreate() {
@@ -112,9 +112,9 @@ void SigninView::Close() {
 }
 
 void SigninViewCtrl::Describe(Type<SigninViewCtrl>& type) {
-    type.Extends<UIController>().Listen(UIEvent::OnCurrentUIChange, &SigninViewCtrl::OnOpenView, 50);
-    type.Listen(GameStateEvent::OnLevelUpdate, &SigninViewCtrl::CheckState, -11)
-        .Listen("OnNewDay", &SigninViewCtrl::CheckState);
+    type.Extends<UIController>().Listen(UIEvent::OnCurrentUIChange, "OnOpenView", &SigninViewCtrl::OnOpenView, 50);
+    type.Listen(GameStateEvent::OnLevelUpdate, "CheckState", &SigninViewCtrl::CheckState, -11)
+        .Listen("OnNewDay", "CheckState", &SigninViewCtrl::CheckState);
 }
 
 void SigninViewCtrl::CheckState() {

@@ -25,8 +25,8 @@ std::filesystem::path PhotoFile() {
 void ShareView::Describe(engine::Type<ShareView>& type) {
     type.Extends<UIWindow>().Field("rawImage", &ShareView::rawImage).Field("logoTexture", &ShareView::logoTexture);
     type.Field("logoShare", &ShareView::logoShare).Field("note", &ShareView::note).Action("Share", &ShareView::Share);
-    type.Listen(AvatarEvent::OnAddAvatar, &ShareView::OnAddAvatar);
-    type.Listen("TaskQueueComple", &ShareView::OnCurrentUIChange);
+    type.Listen(AvatarEvent::OnAddAvatar, "OnAddAvatar", &ShareView::OnAddAvatar);
+    type.Listen("TaskQueueComple", "OnCurrentUIChange", &ShareView::OnCurrentUIChange);
 }
 
 void ShareView::TextureCombin(Texture& src, const Texture& tex, int x, int y) {

@@ -37,7 +37,8 @@ void ShopLevelUpConfirmView::OnShow() {
 }
 
 void ShopLevelUpConfirmCtrl::Describe(Type<ShopLevelUpConfirmCtrl>& type) {
-    type.Extends<UIController>().Listen(ShopEvent::OnShopLevelUp, &ShopLevelUpConfirmCtrl::OnShopLevelUp);
+    type.Extends<UIController>().Listen(ShopEvent::OnShopLevelUp, "OnShopLevelUp",
+                                        &ShopLevelUpConfirmCtrl::OnShopLevelUp);
 }
 
 }  // namespace fendrake

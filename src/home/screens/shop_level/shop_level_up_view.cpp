@@ -31,7 +31,7 @@ void ShopLevelUpItem::Describe(Type<ShopLevelUpItem>& type) {
     type.Field("old_ear_lab", &Self::old_ear_lab).Field("new_ear_lab", &Self::new_ear_lab);
     type.Field("lvup_btn", &Self::lvup_btn).Field("cost_lab", &Self::cost_lab);
     type.Field("lock_btn", &Self::lock_btn).Field("unlock_lab", &Self::unlock_lab);
-    type.Listen(ShopEvent::OnShopLevelUp, &Self::UpdateView);
+    type.Listen(ShopEvent::OnShopLevelUp, "UpdateView", &Self::UpdateView);
 }
 
 void ShopLevelUpItem::OnCreate() {

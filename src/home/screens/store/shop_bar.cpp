@@ -22,11 +22,11 @@ constexpr int kGuideLevel = 2;
 void ShopBarView::Describe(Type<ShopBarView>& type) {
     type.Extends<GameBehaviour>().Field("scrollLoop", &ShopBarView::scrollLoop);
     type.Field("itemPrefab", &ShopBarView::itemPrefab).Field("effectObj", &ShopBarView::effectObj);
-    type.Listen(ShopEvent::OnLastFreeTimeChange, &ShopBarView::UpdateView);
-    type.Listen(GameEvent::OnElementMaxLevelUpdate, &ShopBarView::UpdateView);
-    type.Listen(GameEvent::OnMaxLevelCountUpdate, &ShopBarView::UpdateView);
-    type.Listen(GameEvent::OnAddCustomer, &ShopBarView::UpdateView);
-    type.Listen(ShopEvent::OnShopLevelUp, &ShopBarView::OnShopLevelUp);
+    type.Listen(ShopEvent::OnLastFreeTimeChange, "UpdateView", &ShopBarView::UpdateView);
+    type.Listen(GameEvent::OnElementMaxLevelUpdate, "UpdateView", &ShopBarView::UpdateView);
+    type.Listen(GameEvent::OnMaxLevelCountUpdate, "UpdateView", &ShopBarView::UpdateView);
+    type.Listen(GameEvent::OnAddCustomer, "UpdateView", &ShopBarView::UpdateView);
+    type.Listen(ShopEvent::OnShopLevelUp, "OnShopLevelUp", &ShopBarView::OnShopLevelUp);
 }
 
 void ShopBarView::OnEnable() {
@@ -60,7 +60,8 @@ void ShopBarItem::Describe(Type<ShopBarItem>& type) {
     type.Field("freeTag_lab", &Self::freeTag_lab).Field("freeCost_lab", &Self::freeCost_lab);
     type.Field("buyType_image", &Self::buyType_image).Field("buyTypeSprites", &Self::buyTypeSprites);
     type.Field("bg_img", &Self::bg_img).Field("bgSprites", &Self::bgSprites);
-    type.Listen(GuideEvent::OnGuideStart, &Self::UpdateView).Listen(GuideEvent::OnGuideEnd, &Self::UpdateView);
+    type.Listen(GuideEvent::OnGuideStart, "UpdateView", &Self::UpdateView)
+        .Listen(GuideEvent::OnGuideEnd, "UpdateView", &Self::UpdateView);
 }
 
 std::string ShopBarItem::IdentityName() const {

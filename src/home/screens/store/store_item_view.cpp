@@ -72,7 +72,7 @@ void StoreItemView::ShowButton(std::optional<BuyType> offer) {
     lockImage->SetEnabled(!offer);
     buy->sprite = buySprites.at(static_cast<int>(buyType));
     icon->sprite = offer ? buyTypeSprites.at(static_cast<int>(buyType)) : buyTypeSprites.back();
-    icon->material = offer == BuyType::AdReward ? material : Material::Plain;
+    icon->shader = offer == BuyType::AdReward ? material : Shader::Plain;
 }
 
 void StoreItemView::ShowPrice(std::optional<BuyType> offer) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/windows/view.h"
-#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/ui/events.h"
 #include "engine/ui/forward.h"
 #include "shop/store/store_model.h"
@@ -51,7 +51,7 @@ private:
     std::vector<Ref<Sprite>> buyTypeSprites;
     std::vector<Ref<Sprite>> buySprites;
     /// Of the free offer's icon.
-    Material material = Material::Plain;
+    Shader material = Shader::Plain;
     Ref<SceneObject> BuyEffect;
 
     Ref<Goods> elemt;

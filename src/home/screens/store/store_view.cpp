@@ -11,9 +11,9 @@ void StoreView::Describe(engine::Type<StoreView>& type) {
     type.Extends<UIWindow>().Field("scrollLoop", &StoreView::scrollLoop).Field("GroupPrefab", &StoreView::GroupPrefab);
     type.Field("GroupCount", &StoreView::GroupCount);
     type.Action("SelectCurElement", static_cast<void (StoreView::*)(int)>(&StoreView::SelectCurElement));
-    type.Listen(ShopEvent::OnLastFreeTimeChange, &StoreView::UpdateView);
-    type.Listen(GameEvent::OnElementMaxLevelUpdate, &StoreView::UpdateView);
-    type.Listen(ShopEvent::OnShopLevelUp, &StoreView::OnCurLevelUpdate);
+    type.Listen(ShopEvent::OnLastFreeTimeChange, "UpdateView", &StoreView::UpdateView);
+    type.Listen(GameEvent::OnElementMaxLevelUpdate, "UpdateView", &StoreView::UpdateView);
+    type.Listen(ShopEvent::OnShopLevelUp, "OnCurLevelUpdate", &StoreView::OnCurLevelUpdate);
 }
 
 void StoreView::OnEnable() {

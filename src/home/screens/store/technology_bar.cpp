@@ -13,7 +13,7 @@ namespace fendrake {
 void TechnologyBarView::Describe(Type<TechnologyBarView>& type) {
     type.Extends<GameBehaviour>().Field("scrollLoop", &TechnologyBarView::scrollLoop);
     type.Field("itemPrefab", &TechnologyBarView::itemPrefab);
-    type.Listen(TechnologyEvent::OnCurLevelUpdate, &TechnologyBarView::UpdateView);
+    type.Listen(TechnologyEvent::OnCurLevelUpdate, "UpdateView", &TechnologyBarView::UpdateView);
 }
 
 void TechnologyBarView::OnEnable() {

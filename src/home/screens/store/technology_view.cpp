@@ -26,7 +26,7 @@ void TechnologyView::Describe(Type<TechnologyView>& type) {
     type.Extends<View>()
         .Field("scrollLoop", &TechnologyView::scrollLoop)
         .Field("itemPrefab", &TechnologyView::itemPrefab);
-    type.Listen(TechnologyEvent::OnCurLevelUpdate, &TechnologyView::UpdateView);
+    type.Listen(TechnologyEvent::OnCurLevelUpdate, "UpdateView", &TechnologyView::UpdateView);
 }
 
 void TechnologyView::OnEnable() {

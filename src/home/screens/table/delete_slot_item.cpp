@@ -12,8 +12,8 @@ namespace fendrake {
 
 void DeleteSlotItem::Describe(Type<DeleteSlotItem>& type) {
     type.Extends<GameBehaviour>().Field("animator", &DeleteSlotItem::animator);
-    type.Listen(InputEvent::OnBeginDrag, &DeleteSlotItem::OnBeginDrag)
-        .Listen(InputEvent::OnEndDrag, &DeleteSlotItem::OnEndDrag);
+    type.Listen(InputEvent::OnBeginDrag, "OnBeginDrag", &DeleteSlotItem::OnBeginDrag)
+        .Listen(InputEvent::OnEndDrag, "OnEndDrag", &DeleteSlotItem::OnEndDrag);
 }
 
 void DeleteSlotItem::SetDragging(bool value) {

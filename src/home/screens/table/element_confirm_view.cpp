@@ -12,7 +12,7 @@ namespace fendrake {
 void ElementConfirmView::Describe(engine::Type<ElementConfirmView>& type) {
     using Self = ElementConfirmView;
     type.Extends<UIWindow>().Field("icon", &Self::icon).Field("nameLab", &Self::nameLab).Field("lvLab", &Self::lvLab);
-    type.Action("OnClick", &Self::OnClick).Listen(RewardEvent::OnAddReward, &Self::OnTrigger);
+    type.Action("OnClick", &Self::OnClick).Listen(RewardEvent::OnAddReward, "OnTrigger", &Self::OnTrigger);
 }
 
 void ElementConfirmView::OnTrigger(const RewardData& reward) {

@@ -47,9 +47,9 @@ void ElementItemView::Describe(Type<ElementItemView>& type) {
     type.Field("boxImage", &Self::boxImage).Field("boxShadowImage", &Self::boxShadowImage);
     type.Field("dragItem", &Self::dragItem).Field("drag", &Self::drag).Field("warningObj", &Self::warningObj);
     type.Field("buffEffect", &Self::buffEffect).Field("earningText", &Self::earningText);
-    type.Listen(InputEvent::OnBeginDrag, &Self::OnElementBeginDrag)
-        .Listen(InputEvent::OnEndDrag, &Self::OnElementEndDrag);
-    type.Listen(GameEvent::OnAutoSoldElement, &Self::AutoSoldElement);
+    type.Listen(InputEvent::OnBeginDrag, "OnElementBeginDrag", &Self::OnElementBeginDrag)
+        .Listen(InputEvent::OnEndDrag, "OnElementEndDrag", &Self::OnElementEndDrag);
+    type.Listen(GameEvent::OnAutoSoldElement, "AutoSoldElement", &Self::AutoSoldElement);
 }
 
 void ElementItemView::OnCreate() {

@@ -20,7 +20,8 @@ void TableSlotItem::Describe(Type<TableSlotItem>& type) {
     using Self = TableSlotItem;
     type.Extends<GameBehaviour>().Field("pos", &Self::pos).Field("elementTemplate", &Self::elementTemplate);
     type.Field("flag_Image", &Self::flag_Image).Field("isExtra", &Self::isExtra);
-    type.Listen(InputEvent::OnBeginDrag, &Self::OnBeginDrag).Listen(InputEvent::OnEndDrag, &Self::OnEndDrag);
+    type.Listen(InputEvent::OnBeginDrag, "OnBeginDrag", &Self::OnBeginDrag)
+        .Listen(InputEvent::OnEndDrag, "OnEndDrag", &Self::OnEndDrag);
 }
 
 void TableSlotItem::OnCreate() {
@@ -70,9 +71,9 @@ void TableSlotItem::OnDrop(SceneObject& obj, ui::PointerEventData& /*eventData*/
 void TableSlotItemController::Describe(Type<TableSlotItemController>& type) {
     using Self = TableSlotItemController;
     type.Extends<GameBehaviour>().Field("identity", &Self::identity).Field("addbtns", &Self::addbtns);
-    type.Listen(GameEvent::OnAddTableSlot, &Self::UpdateView)
-        .Listen(GameEvent::OnElementMaxLevelUpdate, &Self::UpdateView);
-    type.Listen(GameEvent::OnExchangeElement, &Self::OnElementMoved);
+    type.Listen(GameEvent::OnAddTableSlot, "UpdateView", &Self::UpdateView)
+        .Listen(GameEvent::OnElementMaxLevelUpdate, "UpdateView", &Self::UpdateView);
+    type.Listen(GameEvent::OnExchangeElement, "OnElementMoved", &Self::OnElementMoved);
 }
 
 void TableSlotItemController::OnCreate() {

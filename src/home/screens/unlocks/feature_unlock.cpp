@@ -21,7 +21,8 @@ constexpr float kEntryFlight = 0.5f;
 
 void UnLockTriggerView::Describe(Type<UnLockTriggerView>& type) {
     type.Extends<View>().Field("iconImage", &UnLockTriggerView::iconImage).Field("text", &UnLockTriggerView::text);
-    type.Field("animtor", &UnLockTriggerView::animtor).Listen(UnlockEvent::OnUnlock, &UnLockTriggerView::OnUnlock);
+    type.Field("animtor", &UnLockTriggerView::animtor)
+        .Listen(UnlockEvent::OnUnlock, "OnUnlock", &UnLockTriggerView::OnUnlock);
 }
 
 void UnLockTriggerView::OnUnlock(const UnLockData& data) {
@@ -64,7 +65,7 @@ void UnlockStateCtrl::Describe(Type<UnlockStateCtrl>& type) {
         .Field("unlockType", &UnlockStateCtrl::unlockType)
         .Field("Effect", &UnlockStateCtrl::Effect)
         .Field("badge", &UnlockStateCtrl::badge);
-    type.Listen(ViewEvent::OnNewUIOpen, &UnlockStateCtrl::OnUnlock);
+    type.Listen(ViewEvent::OnNewUIOpen, "OnUnlock", &UnlockStateCtrl::OnUnlock);
 }
 
 void UnlockStateCtrl::OnEnable() {
@@ -95,7 +96,7 @@ void UnlockStateCtrl::OnUnlock(const UnLockData& data) {
 
 void UnlockText::Describe(Type<UnlockText>& type) {
     type.Extends<GameBehaviour>().Field("unlockType", &UnlockText::unlockType);
-    type.Listen(UnlockEvent::OnUnlock, &UnlockText::UpdateState);
+    type.Listen(UnlockEvent::OnUnlock, "UpdateState", &UnlockText::UpdateState);
 }
 
 void UnlockText::OnEnable() {

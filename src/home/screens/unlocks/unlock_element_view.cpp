@@ -117,7 +117,8 @@ void UnlockElementView::AddLine(Ref<Sprite> picture, std::string_view term, cons
 }
 
 void UnlockElementViewCtrl::Describe(Type<UnlockElementViewCtrl>& type) {
-    type.Extends<UIController>().Listen(GameEvent::OnElementMaxLevelUpdate, &UnlockElementViewCtrl::OnLevelChanage);
+    type.Extends<UIController>().Listen(GameEvent::OnElementMaxLevelUpdate, "OnLevelChanage",
+                                        &UnlockElementViewCtrl::OnLevelChanage);
 }
 
 void UnlockElementViewCtrl::OnLevelChanage() {

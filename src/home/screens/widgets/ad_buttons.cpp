@@ -16,9 +16,10 @@ void ADBtnStateComponent::Describe(Type<ADBtnStateComponent>& type) {
     using Self = ADBtnStateComponent;
     type.Extends<GameBehaviour>().Field("eventName", &Self::eventName).Field("buttons", &Self::buttons);
     type.Field("IsGuide", &Self::IsGuide);
-    type.ListenAll<ADInterface::Event>(&Self::RewardVideoLoad).Listen(UIEvent::OnOpenUI, &Self::RewardVideoLoad);
-    type.Listen(GuideEvent::OnGuideStart, &Self::RewardVideoLoad)
-        .Listen(GuideEvent::OnGuideEnd, &Self::RewardVideoLoad);
+    type.ListenAll<ADInterface::Event>("RewardVideoLoad", &Self::RewardVideoLoad)
+        .Listen(UIEvent::OnOpenUI, "RewardVideoLoad", &Self::RewardVideoLoad);
+    type.Listen(GuideEvent::OnGuideStart, "RewardVideoLoad", &Self::RewardVideoLoad)
+        .Listen(GuideEvent::OnGuideEnd, "RewardVideoLoad", &Self::RewardVideoLoad);
 }
 
 void ADBtnStateComponent::OnCreate() {
@@ -61,7 +62,7 @@ ADBtnStateComponent::BtnState ADBtnStateComponent::RefreshStatus() {
 
 void AdButtonState::Describe(Type<AdButtonState>& type) {
     type.Extends<GameBehaviour>().Field("activeOnReady", &AdButtonState::activeOnReady);
-    type.ListenAll<ADInterface::Event>(&AdButtonState::UpdateState);
+    type.ListenAll<ADInterface::Event>("UpdateState", &AdButtonState::UpdateState);
 }
 
 void AdButtonState::OnCreate() {

@@ -81,7 +81,7 @@ void GreySpriteToggle::SetValue(bool value) {
         image = GetComponent<ui::Image>();
     }
     if (!std::exchange(_value, value)) {
-        material = image->material;
+        material = image->shader;
     }
     Zanvo::UIGrey::SetGreyMaterail(*image, value, material);
 }

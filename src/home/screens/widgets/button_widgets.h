@@ -2,7 +2,7 @@
 
 #include "app/scene/game_behaviour.h"
 #include "engine/reflect/action_event.h"
-#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/ui/events.h"
 #include "engine/ui/forward.h"
 
@@ -59,7 +59,7 @@ public:
 private:
     Ref<ui::Image> image;
     bool _value = false;
-    Material material = Material::Plain;
+    Shader material = Shader::Plain;
 };
 
 /// A rating: a row of buttons, each with its lit star as its first child.

@@ -9,8 +9,8 @@ namespace fendrake {
 
 void PriceTextCtr::Describe(Type<PriceTextCtr>& description) {
     description.Extends<GameBehaviour>().Field("shortColor", &PriceTextCtr::shortColor);
-    description.Listen(GameStateEvent::OnMoneyUpdate, &PriceTextCtr::UpdateView);
-    description.Listen("LoginWithPublishPermissions", &PriceTextCtr::UpdateView);
+    description.Listen(GameStateEvent::OnMoneyUpdate, "UpdateView", &PriceTextCtr::UpdateView);
+    description.Listen("LoginWithPublishPermissions", "UpdateView", &PriceTextCtr::UpdateView);
 }
 
 void PriceTextCtr::OnEnable() {

@@ -1,0 +1,30 @@
+#include "engine/render/material.h"
+
+namespace engine {
+
+void Material::Describe(Type<Material>& type) {
+    type.Extends<Asset>().Field("colors", &Material::colors).Field("floats", &Material::floats);
+}
+
+Color Material::GetColor(std::string_view name) const {
+    const auto found = colors.find(name);
+    return found == colors.end() ? Color::White() : found->second;
+}
+
+void Material::SetColor(std::string_view name, Color color) {
+    colors.insert_or_assign(std::string(name), color);
+    if (name == kColor) {
+        tint = color;
+    }
+}
+
+float Material::GetFloat(std::string_view name) const {
+    const auto found = floats.find(name);
+    return found == floats.end() ? 0 : found->second;
+}
+
+void Material::SetFloat(std::string_view name, float value) {
+    floats.insert_or_assign(std::string(name), value);
+}
+
+}  // namespace engine
