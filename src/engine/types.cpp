@@ -16,6 +16,7 @@
 #include "engine/spatial/collider_3d.h"
 #include "engine/spatial/mesh_filter.h"
 #include "engine/spatial/movers.h"
+#include "engine/text/font.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/ui_types.h"
 
@@ -24,7 +25,7 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& registry) {
     registry.AddAs<SceneObject>("Object");
     registry.Add<Camera, SortingGroup, SpriteRenderer, LineRenderer, TrailRenderer, WorldText, ParticleSystem>();
-    registry.Add<Material>();
+    registry.Add<Material, Font>();
     registry.Add<Animator, AnimationSet, TweenAnimation, BehaviourAsset, BehaviourTree>();
     registry.AddAs<SequenceTask>("Sequence").AddAs<SelectorTask>("Selector");
     registry.AddAs<ParallelTask>("Parallel").AddAs<RepeaterTask>("Repeater");

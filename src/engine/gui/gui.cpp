@@ -42,6 +42,13 @@ public:
     struct Group {
         bool isRow;
         bool isEmpty = true;
+        /// What its style put on Dear ImGui's stacks for what it holds.
+        int colors = 0;
+        int lengths = 0;
+        std::optional<Vec2> padding;
+        std::optional<Color> background;
+        /// Lets the background be drawn once the group's size is known, behind what it holds.
+        std::unique_ptr<ImDrawListSplitter> layers;
     };
 
     Multicast<> panels;
@@ -116,21 +123,106 @@ GuiSystem& System() {
     return PerEngine<GuiSystem>();
 }
 
-/// Colours the words of the widgets made while it lives.
-struct TextColor {
-    explicit TextColor(Color color) { ImGui::PushStyleColor(ImGuiCol_Text, {color.r, color.g, color.b, color.a}); }
-    ~TextColor() { ImGui::PopStyleColor(); }
+ImVec2 ToImGui(Vec2 vector) {
+    return {vector.x, vector.y};
+}
+
+ImVec4 ToImGui(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+/// Colours the words of the widgets made while it lives, if it is given a colour.
+class TextColor {
+public:
+    explicit TextColor(std::optional<Color> color) : isSet(color.has_value()) {
+        if (color) {
+            ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(*color));
+        }
+    }
+    ~TextColor() {
+        if (isSet) {
+            ImGui::PopStyleColor();
+        }
+    }
+    TextColor(const TextColor&) = delete;
+    TextColor& operator=(const TextColor&) = delete;
+
+private:
+    bool isSet;
 };
 
-void BeginGroup(bool isRow) {
+/// Opens a group, which the style then governs.
+void Enter(GuiSystem::Group group, const GuiStyle& style) {
+    if (style.textColor) {
+        ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(*style.textColor));
+        ++group.colors;
+    }
+    if (style.spacing) {
+        ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ToImGui(*style.spacing));
+        ++group.lengths;
+    }
+    System().groups.push_back(std::move(group));
+}
+
+GuiSystem::Group Leave() {
+    GuiSystem::Group group = std::move(System().groups.back());
+    System().groups.pop_back();
+    ImGui::PopStyleColor(group.colors);
+    ImGui::PopStyleVar(group.lengths);
+    return group;
+}
+
+void BeginGroup(bool isRow, const GuiStyle& style) {
     System().Next();
+    GuiSystem::Group group{isRow};
+    if (style.background) {
+        group.background = style.background;
+        group.layers = std::make_unique<ImDrawListSplitter>();
+        group.layers->Split(ImGui::GetWindowDrawList(), 2);
+        group.layers->SetCurrentChannel(ImGui::GetWindowDrawList(), 1);
+    }
     ImGui::BeginGroup();
-    System().groups.push_back({isRow});
+    if (style.padding) {
+        // An inner group holds the widgets, and the outer one their margin.
+        group.padding = style.padding;
+        const ImVec2 corner = ImGui::GetCursorPos();
+        ImGui::SetCursorPos({corner.x + style.padding->x, corner.y + style.padding->y});
+        ImGui::BeginGroup();
+    }
+    Enter(std::move(group), style);
 }
 
 void EndGroup() {
-    System().groups.pop_back();
+    const GuiSystem::Group group = Leave();
+    if (group.padding) {
+        ImGui::EndGroup();
+        ImGui::SetCursorScreenPos(ImGui::GetItemRectMax());
+        ImGui::Dummy(ToImGui(*group.padding));
+    }
     ImGui::EndGroup();
+    if (group.layers) {
+        ImDrawList& list = *ImGui::GetWindowDrawList();
+        group.layers->SetCurrentChannel(&list, 0);
+        list.AddRectFilled(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
+                           ImGui::GetColorU32(ToImGui(*group.background)));
+        group.layers->Merge(&list);
+    }
+}
+
+/// Its frame, background and padding come from the style.
+void BeginChild(const std::string& label, float height, const GuiStyle& style) {
+    const int colors = style.background ? 1 : 0;
+    const int lengths = style.padding ? 1 : 0;
+    if (style.background) {
+        ImGui::PushStyleColor(ImGuiCol_ChildBg, ToImGui(*style.background));
+    }
+    if (style.padding) {
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ToImGui(*style.padding));
+    }
+    ImGui::BeginChild(label.c_str(), {0, height}, true, ImGuiWindowFlags_HorizontalScrollbar);
+    ImGui::PopStyleVar(lengths);
+    ImGui::PopStyleColor(colors);
+    Enter({false}, style);
 }
 
 }  // namespace
@@ -160,33 +252,33 @@ Rect Window(int id, const Rect& rect, std::string_view title, const Action& cont
     return {corner, corner + rect.Size()};
 }
 
-void Label(std::string_view text, Color color) {
+void Label(std::string_view text, std::optional<Color> color) {
     const TextColor tint(color);
     System().Next();
     ImGui::TextUnformatted(std::string(text).c_str());
 }
 
-bool Button(std::string_view text, Vec2 size, Color color) {
+bool Button(std::string_view text, Vec2 size, std::optional<Color> color) {
     const TextColor tint(color);
     return ImGui::Button(System().Next(text).c_str(), {size.x, size.y});
 }
 
-bool Toggle(bool value, std::string_view text, Color color) {
+bool Toggle(bool value, std::string_view text, std::optional<Color> color) {
     const TextColor tint(color);
     ImGui::Checkbox(System().Next(text).c_str(), &value);
     return value;
 }
 
-void BeginHorizontal() {
-    BeginGroup(true);
+void BeginHorizontal(const GuiStyle& style) {
+    BeginGroup(true, style);
 }
 
 void EndHorizontal() {
     EndGroup();
 }
 
-void BeginVertical() {
-    BeginGroup(false);
+void BeginVertical(const GuiStyle& style) {
+    BeginGroup(false, style);
 }
 
 void EndVertical() {
@@ -200,14 +292,12 @@ void Space(float pixels) {
 }
 
 void BeginScrollView(float height) {
-    ImGui::BeginChild(System().Next().c_str(), {0, height}, true, ImGuiWindowFlags_HorizontalScrollbar);
-    System().groups.push_back({false});
+    BeginChild(System().Next(), height, {});
 }
 
-Vec2 BeginScrollView(Vec2 position, float height) {
+Vec2 BeginScrollView(Vec2 position, float height, const GuiStyle& style) {
     const std::string label = System().Next();
-    ImGui::BeginChild(label.c_str(), {0, height}, true, ImGuiWindowFlags_HorizontalScrollbar);
-    System().groups.push_back({false});
+    BeginChild(label, height, style);
     Vec2& last = System().scrolled[label];
     if (position != last) {
         ImGui::SetScrollX(position.x);
@@ -218,7 +308,7 @@ Vec2 BeginScrollView(Vec2 position, float height) {
 }
 
 void EndScrollView() {
-    System().groups.pop_back();
+    Leave();
     ImGui::EndChild();
 }
 

@@ -4,6 +4,7 @@ namespace engine {
 
 void Material::Describe(Type<Material>& type) {
     type.Extends<Asset>().Field("colors", &Material::colors).Field("floats", &Material::floats);
+    type.Field("textureOffsets", &Material::textureOffsets);
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -25,6 +26,15 @@ float Material::GetFloat(std::string_view name) const {
 
 void Material::SetFloat(std::string_view name, float value) {
     floats.insert_or_assign(std::string(name), value);
+}
+
+Vec2 Material::GetTextureOffset(std::string_view name) const {
+    const auto found = textureOffsets.find(name);
+    return found == textureOffsets.end() ? Vec2{} : found->second;
+}
+
+void Material::SetTextureOffset(std::string_view name, Vec2 offset) {
+    textureOffsets.insert_or_assign(std::string(name), offset);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/color.h"
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -15,10 +16,13 @@ public:
     static void Describe(Type<Material>& type);
 
     static constexpr std::string_view kColor = "_Color";
+    /// Its offset shifts the repeats of a tiled sprite.
+    static constexpr std::string_view kMainTex = "_MainTex";
 
     Material() = default;
     /// A new material with the same properties, which nobody draws with yet.
-    Material(const Material& other) : Asset(), colors(other.colors), floats(other.floats), tint(other.tint) {}
+    Material(const Material& other)
+        : Asset(), colors(other.colors), floats(other.floats), textureOffsets(other.textureOffsets), tint(other.tint) {}
 
     /// White when it has no such colour.
     Color GetColor(std::string_view name) const;
@@ -26,7 +30,12 @@ public:
     /// 0 when it has no such number.
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
-    bool HasProperty(std::string_view name) const { return colors.contains(name) || floats.contains(name); }
+    /// How far the picture of that name is shifted, in repeats; not at all when it has no such offset.
+    Vec2 GetTextureOffset(std::string_view name) const;
+    void SetTextureOffset(std::string_view name, Vec2 offset);
+    bool HasProperty(std::string_view name) const {
+        return colors.contains(name) || floats.contains(name) || textureOffsets.contains(name);
+    }
 
     /// Its "_Color".
     Color Tint() const { return tint; }
@@ -36,6 +45,7 @@ private:
 
     std::map<std::string, Color, std::less<>> colors;
     std::map<std::string, float, std::less<>> floats;
+    std::map<std::string, Vec2, std::less<>> textureOffsets;
     Color tint = Color::White();
 };
 

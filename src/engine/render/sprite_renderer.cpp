@@ -36,7 +36,8 @@ void SpriteRenderer::Draw(Painter& painter) {
         painter.SetTransform(glm::scale(Owner().WorldMatrix(), {flipX ? -1 : 1, flipY ? -1 : 1, 1}));
     }
     if (tiled) {
-        painter.DrawTiled(*sprite, LocalBounds(), paint, 1 / kPixelsPerUnit, textureOffset);
+        const Vec2 shift = sharedMaterial ? sharedMaterial->GetTextureOffset(Material::kMainTex) : Vec2{};
+        painter.DrawTiled(*sprite, LocalBounds(), paint, 1 / kPixelsPerUnit, textureOffset + shift);
     } else if (size && sprite->border != Vec4{}) {
         painter.DrawSliced(*sprite, LocalBounds(), paint, 1 / kPixelsPerUnit);
     } else {

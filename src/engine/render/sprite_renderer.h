@@ -20,7 +20,7 @@ public:
     /// In world units, in place of the sprite's own. A sprite with a border is sliced to it.
     std::optional<Vec2> size;
     bool tiled = false;
-    /// How far a tiled sprite's repeats are shifted, in repeats.
+    /// How far a tiled sprite's repeats are shifted, in repeats, on top of its material's "_MainTex" offset.
     Vec2 textureOffset{};
     /// What it draws with, perhaps with others.
     Ref<Material> sharedMaterial;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
@@ -44,21 +45,31 @@ struct GlyphImage {
     Vec2 corner{};
 };
 
-/// The game's typeface and its fallback, found among the installed fonts. They serve every engine of the process.
+/// The game's typeface and its fallback, and any other typeface that a text asks for, found among the installed fonts.
+/// They serve every engine of the process.
 class Fonts {
 public:
-    /// Throws when a font is not installed.
+    /// The game's own typeface, with its fallback.
+    static constexpr std::uint32_t kGameFace = 0;
+
+    /// Throws when one of the game's own fonts is not installed.
     static Fonts& Get();
     ~Fonts();
 
-    void Shape(std::span<const StyledCharacter> characters, std::vector<ShapedGlyph>& glyphs);
+    /// The installed font of that family and style, opened on first use; the game's own, with a warning, when there is
+    /// none.
+    std::uint32_t FaceOf(std::string_view family, std::string_view style);
+
+    /// In the `chosen` face, and in the game's own for the characters that it lacks.
+    void Shape(std::span<const StyledCharacter> characters, std::vector<ShapedGlyph>& glyphs,
+               std::uint32_t chosen = kGameFace);
     GlyphImage Rasterise(const GlyphRequest& request);
 
 private:
     struct Libraries;
 
     Fonts();
-    std::uint32_t FaceFor(char32_t code) const;
+    std::uint32_t FaceFor(char32_t code, std::uint32_t chosen) const;
 
     std::unique_ptr<Libraries> libraries;
 };

@@ -60,7 +60,7 @@ int TextBlock::ShapingCount() {
 }
 
 void TextBlock::Set(std::string_view newText, const TextStyle& newStyle, Vec2 newBox) {
-    const bool needsShaping = newText != text || newStyle.richText != style.richText;
+    const bool needsShaping = newText != text || newStyle.richText != style.richText || newStyle.font != style.font;
     if (!needsShaping && newStyle == style && newBox == box) {
         return;
     }
@@ -70,7 +70,7 @@ void TextBlock::Set(std::string_view newText, const TextStyle& newStyle, Vec2 ne
     if (needsShaping) {
         ++PerEngine<Shapings>().count;
         ParseRichText(text, style.richText, characters);
-        Fonts::Get().Shape(characters, glyphs);
+        Fonts::Get().Shape(characters, glyphs, style.font ? style.font->Face() : Fonts::kGameFace);
     }
     const float smallest = std::max(style.minSize, 1.0f) / style.size;
     shrink = 1;

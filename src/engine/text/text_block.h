@@ -4,6 +4,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/render/painter.h"
+#include "engine/text/font.h"
 #include "engine/text/fonts.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ struct TextStyle {
         type.Field("size", &TextStyle::size).Field("minSize", &TextStyle::minSize).Field("align", &TextStyle::align);
         type.Field("wrap", &TextStyle::wrap).Field("lineHeight", &TextStyle::lineHeight);
         type.Field("richText", &TextStyle::richText).Field("outline", &TextStyle::outline);
-        type.Field("outlineColor", &TextStyle::outlineColor);
+        type.Field("outlineColor", &TextStyle::outlineColor).Field("font", &TextStyle::font);
     }
 
     bool operator==(const TextStyle&) const = default;
@@ -35,6 +36,8 @@ struct TextStyle {
     bool richText = true;
     float outline = 0;
     Color outlineColor = Color::FromRgba(0x4a2c2aff);
+    /// The game's own typeface without one.
+    Ref<Font> font;
 };
 
 /// A text set in a box. It shapes only when the text changes, and breaks lines only when the box or style does too.

@@ -58,3 +58,14 @@ Ref<SceneObject> ExecuteUpwards(Ref<SceneObject> object, void (Role::*handle)(Da
 }
 
 }  // namespace engine::ui::EventSystem
+
+namespace engine::ui {
+
+/// Stands for the event system in a scene, so that a component can name it there. The pointer's events run from the
+/// moment one is enabled.
+class SceneEventSystem : public Component {
+private:
+    void OnEnable() override { EventSystem::Start(); }
+};
+
+}  // namespace engine::ui

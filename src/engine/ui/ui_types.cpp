@@ -3,6 +3,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/pop_in.h"
@@ -16,7 +17,7 @@ namespace engine {
 
 void RegisterUiTypes(TypeRegistry& registry) {
     using namespace ui;
-    registry.Add<Canvas, CanvasGroup, Clip, PopIn, GraphicRaycaster, WorldHitArea>();
+    registry.Add<Canvas, CanvasGroup, Clip, PopIn, GraphicRaycaster, WorldHitArea, SceneEventSystem>();
     registry.Add<Image, RawImage, Text, Typewriter, HitArea>();
     registry.Add<RowLayout, ColumnLayout, GridLayout, IgnoreLayout, ContentFitter>();
     registry.Add<Button, Toggle, ToggleGroup, Switch, Slider, Scrollbar, ScrollView, ReelView>();

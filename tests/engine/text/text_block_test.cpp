@@ -1,5 +1,6 @@
 #include "engine/text/text_block.h"
 
+#include "engine/assets/resources.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -39,6 +40,23 @@ TEST_F(TextBlockTest, CountsCharactersWithoutTagsAndFindsMissingGlyphs) {
     EXPECT_FALSE(block.LacksGlyphs());
     block.Set("\U0001F36A \xff", {}, {});
     EXPECT_TRUE(block.LacksGlyphs());
+}
+
+TEST_F(TextBlockTest, AChosenFontSetsWhatItHasAndLeavesTheRestToTheGamesOwn) {
+    WriteAsset("Fonts/Code.xml", R"(<Font family="M PLUS 1 Code"/>)");
+    WriteAsset("Fonts/Missing.xml", R"(<Font family="No Such Typeface"/>)");
+    const Ref<Font> code = Resources::Load<Font>("Fonts/Code");
+    const Ref<Font> missing = Resources::Load<Font>("Fonts/Missing");
+    const auto width = [&](std::string_view text, Ref<Font> font) {
+        block.Set(text, {.size = 40, .font = font}, {});
+        return block.Extent().x;
+    };
+    EXPECT_FLOAT_EQ(width("iiii", code), width("MMMM", code)) << "its letters are all as wide";
+    EXPECT_LT(width("iiii", {}), width("iiii", code)) << "the font alone changed";
+    EXPECT_EQ(missing->Face(), Fonts::kGameFace);
+    EXPECT_EQ(width("iiii", missing), width("iiii", {}));
+    block.Set("饼干 iiii", {.font = code}, {});
+    EXPECT_FALSE(block.LacksGlyphs());
 }
 
 }  // namespace

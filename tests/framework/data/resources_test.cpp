@@ -126,19 +126,27 @@ TEST_F(FrameworkLanguageTest, ResourcesTryTheLanguagesFolderFirst) {
 }
 
 TEST_F(FrameworkLanguageTest, ComponentsFollowTheLanguageWhileEnabled) {
+    WriteAsset("Fonts/Code.xml", R"(<Font family="M PLUS 1 Code"/>)");
     Show(R"(<Object name="Listed"><Text text="authored"/>
               <LocalizedText><Item Language="EN_US" Value="Yes"/><Item Language="ZH_TW" Value="是"/></LocalizedText></Object>
             <Object name="Keyed"><Text/><LocalizedTextDic Key="Hi"/></Object>
             <Object><LocalizedTransform><Item Language="EN_US" Value="A"/></LocalizedTransform><Object name="A"/></Object>
-            <Object name="Switch" size="200"><HitArea/><SwitchLanTestBtn Language="EN_US"/></Object>)");
+            <Object name="Switch" size="200"><HitArea/><SwitchLanTestBtn Language="EN_US"/></Object>
+            <Object name="Set"><Text text="authored" size="40"/><LocalizedTextComplex>
+              <Item Language="EN_US"><Value Text="Typed" Font="Fonts/Code" Size="50"/></Item></LocalizedTextComplex>
+            </Object>)");
     const auto shown = [](std::string_view name) { return Find<ui::Text>(name)->GetText(); };
     EXPECT_EQ(shown("Listed"), "authored");
+    EXPECT_FALSE(Find<ui::Text>("Set")->font);
     EXPECT_THAT(shown("Keyed"), testing::HasSubstr("not found!"));
     EXPECT_FALSE(Find("A")->IsActive());
 
     Tap("Switch");
     EXPECT_EQ(shown("Keyed"), "Hello");
     EXPECT_TRUE(Find("A")->IsActive());
+    const ui::Text& set = *Find<ui::Text>("Set");
+    EXPECT_EQ(std::tuple(set.GetText(), set.font, set.size),
+              std::tuple("Typed", Resources::Load<engine::Font>("Fonts/Code"), 50.0f));
 
     Find("Listed")->SetActive(false);
     Service::SetLanguage(LanguageEnum::ZH_TW);

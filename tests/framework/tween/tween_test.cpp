@@ -52,6 +52,31 @@ protected:
     Ref<SceneObject> object = SceneObject::Create("Object");
 };
 
+/// A subclass that keeps a delay of its own.
+struct DelayingTween : TweenPosition {
+    using TweenBase::DelayTimer;
+    using TweenBase::IsDelay;
+};
+
+TEST_F(TweenTest, ResetRestoresTheTimingAndKeepsWhatTheAuthorNamed) {
+    DelayingTween tween;
+    tween.IsDelay = true;
+    tween.DelayTimer = 0.5f;
+    tween.StartDelay = tween.Duration = 2;
+    tween.PlayType = PlayType::PingPong;
+    tween.TimeScale = false;
+    tween.Tag = "pulse";
+    tween.Count = 3;
+    tween.AutoKill = true;
+    tween.Trigger = ZvUITriggerType::Click;
+    tween.Reset();
+    EXPECT_FALSE(tween.IsDelay);
+    EXPECT_EQ(std::tuple(tween.DelayTimer, tween.StartDelay, tween.Duration, tween.PlayType, tween.TimeScale),
+              std::tuple(0.0f, 0.0f, 1.0f, PlayType::Once, true));
+    EXPECT_EQ(std::tuple(tween.Tag, tween.Count, tween.AutoKill, tween.Trigger),
+              std::tuple("pulse", 3, true, ZvUITriggerType::Click));
+}
+
 TEST_F(TweenTest, EachPlayTypeEndsItsRunsInItsOwnWay) {
     const struct {
         PlayType type;

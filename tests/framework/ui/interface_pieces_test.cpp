@@ -108,6 +108,10 @@ TEST_F(InterfacePieces, AnAtlasIsLoadedOnceAndNamesWhatItLacks) {
     EXPECT_FALSE(AtlasManager::GetSprite("Nowhere", "num1"));
     EXPECT_FALSE(AtlasManager::GetSprite("Nowhere", "num1"));
     EXPECT_EQ(TakeErrors(), "找到Atlas：Nowhere！但它是空的\n找到Atlas：Nowhere！但它是空的\n");
+
+    WriteAsset("Atlas/Unlisted.xml", R"(<Atlas spriteNames="num1"/>)");
+    EXPECT_FALSE(AtlasManager::GetSprite("Unlisted", "num1"));
+    EXPECT_EQ(TakeErrors(), "Atlas:Unlisted 中的Dics为空\n");
 }
 
 TEST_F(InterfacePieces, AGradientColoursEachQuadByItsCorners) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/routine/time.h"
 #include "framework/core/pool/pool_manager.h"
 #include "framework/ui/screens/ui_behaviour.h"
@@ -99,6 +100,20 @@ TEST_F(ParticleEffects, AFadeInCancelsAFadeOut) {
     EXPECT_FALSE(stream->emitting);
     RunSeconds(0.5f);
     EXPECT_TRUE(stream->emitting);
+}
+
+TEST_F(ParticleEffects, TheSpawnerKnowsEveryRendererUnderItsObjectAndKeepsTheListOnUnload) {
+    const Ref<ParticleSpwaner> spawner = Spawner({}, "Mixed");
+    const Ref<SpriteRenderer> glow = spawner->Owner().AddComponent<SpriteRenderer>();
+    const Ref<SceneObject> hidden = SceneObject::Create("Hidden", &spawner->Owner());
+    const Ref<SpriteRenderer> shadow = hidden->AddComponent<SpriteRenderer>();
+    hidden->SetActive(false);
+    spawner->Load();
+    const auto systems = spawner->Instance()->GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive);
+    const std::vector<Ref<Renderer>> expected{glow, shadow, systems.at(0), systems.at(1)};
+    EXPECT_THAT(spawner->Renderers(), testing::UnorderedElementsAreArray(expected));
+    spawner->Unload();
+    EXPECT_EQ(spawner->Renderers().size(), 4u);
 }
 
 TEST_F(ParticleEffects, AnEffectInAScreenIsSortedAboveIt) {

@@ -133,10 +133,27 @@ TEST_F(RenderPieces, AScrollingPictureShiftsItsRepeats) {
     const auto leftQuarter = [] { return Rendering::Screenshot().At(37, 80); };
     EXPECT_EQ(leftQuarter(), Pixel::From({1, 0, 0}));
 
+    Material shared;
+    const auto drawingWith = [&](std::string name) {
+        const Ref<SpriteRenderer> renderer = SceneObject::Create(name)->AddComponent<SpriteRenderer>();
+        renderer->sharedMaterial = &shared;
+        return renderer;
+    };
+    belt->sharedMaterial = &shared;
+    const Ref<SpriteRenderer> other = drawingWith("Other");
+    const Ref<SpriteRenderer> own = drawingWith("Own");
     belt->Owner().AddComponent<UVMove>()->speed = {1, 0};
+    own->Owner().AddComponent<UVMove>([](UVMove& move) {
+        move.speed = {0, 4};
+        move.sharedMaterial = false;
+    });
     RunSeconds(0.5f);
-    EXPECT_NEAR(belt->textureOffset.x, 0.5f, 0.02f);
+    EXPECT_NEAR(shared.GetTextureOffset(Material::kMainTex).x, 0.5f, 0.02f);
     EXPECT_EQ(leftQuarter(), Pixel::From({0, 0, 1}));
+    EXPECT_EQ(other->sharedMaterial, &shared) << "it scrolls along with the belt";
+    EXPECT_EQ(shared.GetTextureOffset(Material::kMainTex).y, 0) << "a copy scrolls alone";
+    ASSERT_NE(own->sharedMaterial, &shared);
+    EXPECT_NEAR(own->sharedMaterial->GetTextureOffset(Material::kMainTex).y, 2, 0.1f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/reflect/type_registry.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/event_system.h"
 #include "framework/ui/events/ui_event_listener.h"
 #include "framework/ui/screens/ui_behaviour_of.h"
 #include "framework/ui/screens/ui_sorting.h"
@@ -123,6 +125,15 @@ TEST_F(Screens, ASingleScreenIsPreloadedOnceAndForgottenWhenDestroyed) {
 
     DestroyNow(shop->Owner());
     EXPECT_FALSE(Shop::Ins());
+}
+
+TEST_F(Screens, AControllerNamesTheCameraAndEventSystemOfItsOwnCopy) {
+    WriteAsset("Interface.xml", R"(<Object name="Interface"><Zanvo.UIController uiCamera="Camera" eventSystem="Events"/>
+        <Object name="Camera"><Camera/></Object><Object name="Events"><SceneEventSystem/></Object></Object>)");
+    const Ref<SceneObject> copy = Instantiate(*Resources::Load<SceneObject>("Interface"));
+    const UIController& controller = *copy->GetComponent<UIController>();
+    EXPECT_EQ(controller.eventSystem, copy->Find("Events")->GetComponent<ui::SceneEventSystem>());
+    EXPECT_EQ(controller.uiCamera, copy->Find("Camera")->GetComponent<Camera>());
 }
 
 TEST_F(Screens, SortedContentDrawsAboveItsScreen) {

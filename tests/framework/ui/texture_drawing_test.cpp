@@ -108,6 +108,11 @@ TEST_F(TextureDrawing, TexturesBlendAndLoseTheirBlankBorders) {
     TextureUtil::ClearWithColor(stamp, Color::Clear());
     TextureUtil::DrawTextureTrans(0, 0, 2, 2, canvas, stamp);
     EXPECT_EQ(Painted().size(), 4u);
+    for (const bool transAlpha : {false, true}) {
+        Util::TextureUtil::ClearWithColor(stamp, kInk, transAlpha);
+        EXPECT_EQ(stamp.Pixels().pixels, Bitmap(2, 2, Pixel::From(kInk)).pixels) << transAlpha;
+        Util::TextureUtil::ClearWithColor(stamp, Color::Clear(), transAlpha);
+    }
 
     Texture blank(Bitmap(6, 6));
     blank.SetPixel(3, 4, kInk);

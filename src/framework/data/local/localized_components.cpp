@@ -11,12 +11,13 @@ void LocalizedText::Reset() {
 
 void LocalizedTextComplex::SetValue(const TextSetting& value) {
     Target->SetText(value.Text);
+    Target->font = value.Font;
     Target->size = static_cast<float>(value.Size);
 }
 
 void LocalizedTextComplex::Reset() {
     FindTarget();
-    UseForEveryLanguage({Target->GetText(), Truncate(Target->size)});
+    UseForEveryLanguage({Target->GetText(), Target->font, Truncate(Target->size)});
 }
 
 void LocalizedTransform::SetLanguage(LanguageEnum language, bool /*forceChange*/) {

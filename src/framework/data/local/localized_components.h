@@ -18,13 +18,15 @@ struct LocalObject {
     TValue Value{};
 };
 
-/// There is no font to choose: the engine has one typeface, with a fallback for every language.
+/// How a text reads and is set in one language.
 struct TextSetting {
     static void Describe(Type<TextSetting>& type) {
-        type.Field("Text", &TextSetting::Text).Field("Size", &TextSetting::Size);
+        type.Field("Text", &TextSetting::Text).Field("Font", &TextSetting::Font).Field("Size", &TextSetting::Size);
     }
 
     std::string Text;
+    /// The game's own typeface without one.
+    Ref<engine::Font> Font;
     int Size = 0;
 };
 

@@ -11,17 +11,23 @@ void Atlas::Describe(engine::Type<Atlas>& type) {
 }
 
 Ref<Sprite> Atlas::Find(std::string_view name) const {
-    const auto found = dics.find(std::string(name));
-    return found == dics.end() ? Ref<Sprite>() : found->second;
+    if (!dics) {
+        return {};
+    }
+    const auto found = dics->find(std::string(name));
+    return found == dics->end() ? Ref<Sprite>() : found->second;
 }
 
 void Atlas::OnLoaded() {
-    dics.clear();
-    for (std::size_t index = 0; index < sprites.size(); ++index) {
-        if (!sprites[index]) {
+    if (!sprites) {
+        return;
+    }
+    dics.emplace();
+    for (std::size_t index = 0; index < sprites->size(); ++index) {
+        if (const Ref<Sprite>& sprite = (*sprites)[index]; !sprite) {
             Log::Error("null sprite");
         } else if (index < spriteNames.size()) {
-            dics.emplace(spriteNames[index], sprites[index]);
+            dics->emplace(spriteNames[index], sprite);
         }
     }
 }
@@ -42,6 +48,10 @@ Ref<Sprite> GetSprite(std::string_view atlasName, std::string_view spriteName) {
     }
     if (!entry->second) {
         Log::Error("找到Atlas：{}！但它是空的", atlasName);
+        return {};
+    }
+    if (!entry->second->HasDics()) {
+        Log::Error("Atlas:{} 中的Dics为空", atlasName);
         return {};
     }
     const Ref<Sprite> sprite = entry->second->Find(spriteName);

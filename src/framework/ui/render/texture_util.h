@@ -15,3 +15,16 @@ Texture& DrawTextureTrans(int x, int y, int width, int height, Texture& orgin, c
 std::shared_ptr<Texture> ClipBlank(const Texture& orgin);
 
 }  // namespace Zanvo::TextureUtil
+
+/// The same helpers, under the name of the framework's general utilities. A texture shows the pixels written to it from
+/// its next drawing on, so there is no separate upload for these to make or to leave to the caller.
+namespace Zanvo::Util::TextureUtil {
+
+/// `transAlpha` makes no difference.
+inline Texture& ClearWithColor(Texture& texture, Color color, bool /*transAlpha*/) {
+    return Zanvo::TextureUtil::ClearWithColor(texture, color);
+}
+using Zanvo::TextureUtil::ClipBlank;
+using Zanvo::TextureUtil::DrawTextureTrans;
+
+}  // namespace Zanvo::Util::TextureUtil

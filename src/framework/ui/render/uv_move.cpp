@@ -6,7 +6,8 @@
 namespace Zanvo {
 
 void UVMove::Describe(Type<UVMove>& type) {
-    type.Extends<Component>().Field("speed", &UVMove::speed).Field("renderer", &UVMove::renderer);
+    type.Extends<Component>().Field("speed", &UVMove::speed).Field("propertyName", &UVMove::propertyName);
+    type.Field("renderer", &UVMove::renderer).Field("sharedMaterial", &UVMove::sharedMaterial);
 }
 
 void UVMove::OnCreate() {
@@ -18,8 +19,12 @@ void UVMove::OnCreate() {
 void UVMove::Update() {
     offset += speed * Time::Delta();
     if (renderer) {
-        renderer->textureOffset = offset;
+        Target().SetTextureOffset(propertyName, offset);
     }
+}
+
+Material& UVMove::Target() const {
+    return sharedMaterial && renderer->sharedMaterial ? *renderer->sharedMaterial : renderer->GetMaterial();
 }
 
 }  // namespace Zanvo

@@ -36,6 +36,7 @@ void ParticleSpwaner::Load() {
     instance = pool->Spawn(effect, &Owner());
     ResetLocal(*instance);
     particles = instance->GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive);
+    renderers = Owner().GetComponentsInChildren<Renderer>(Search::IncludeInactive);
     trailRenderers = instance->GetComponentsInChildren<TrailRenderer>(Search::IncludeInactive);
     particleTime = GetParticleTime(*instance, true);
     const Ref<RealTimeParticle> stepper = GetOrAddComponent<RealTimeParticle>(*instance);

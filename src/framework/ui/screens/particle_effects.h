@@ -30,6 +30,8 @@ public:
     Ref<SceneObject> Instance() const { return instance; }
     /// The effect's play time, as SceneObjectExtension::GetParticleTime gives it.
     float ParticleTime() const { return particleTime; }
+    /// Those on the spawner's object and below it, the effect's among them, as they stood at the last load.
+    const std::vector<Ref<Renderer>>& Renderers() const { return renderers; }
 
     Ref<SceneObject> effect;
     /// Keeps the effect moving while the game's time stands still.
@@ -47,6 +49,7 @@ private:
     Ref<Pool> pool;
     Ref<SceneObject> instance;
     std::vector<Ref<ParticleSystem>> particles;
+    std::vector<Ref<Renderer>> renderers;
     std::vector<Ref<TrailRenderer>> trailRenderers;
     float particleTime = -1;
     RoutineHandle fadeRoutine;

@@ -1,11 +1,13 @@
 #include "framework/ui/screens/ui_controller.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
 
 namespace Zanvo {
 
 void UIController::Describe(Type<UIController>& type) {
     type.Extends<Component>().Field("uiCamera", &UIController::uiCamera);
+    type.Field("eventSystem", &UIController::eventSystem);
     type.Field("menu", &UIController::menu);
     type.Field("dialog", &UIController::dialog).Field("tip", &UIController::tip);
     type.Field("designSize", &UIController::designSize).Field("onPreload", &UIController::onPreload);

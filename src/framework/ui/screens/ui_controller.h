@@ -6,7 +6,10 @@
 
 namespace engine {
 class Camera;
+namespace ui {
+class SceneEventSystem;
 }
+}  // namespace engine
 
 namespace Zanvo {
 
@@ -30,6 +33,7 @@ public:
 
     /// For the screens' own use.
     Ref<Camera> uiCamera;
+    Ref<ui::SceneEventSystem> eventSystem;
     Ref<UIPool> menu;
     Ref<UIPool> dialog;
     Ref<UIPool> tip;

@@ -160,6 +160,7 @@ void TweenBase::Reset() {
     target.reset();
     PlayType = Zanvo::PlayType::Once;
     EaseType = engine::EaseType::Linear;
+    IsDelay = false;
     StartDelay = 0;
     DelayTimer = 0;
     Duration = 1;

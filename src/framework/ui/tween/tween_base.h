@@ -75,6 +75,8 @@ protected:
     virtual void OnStopped() {}
 
     float DelayTimer = 0;
+    /// Free for a subclass to mark a delay of its own; Reset clears it.
+    bool IsDelay = false;
 
 private:
     friend class TweenLease;
