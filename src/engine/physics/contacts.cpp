@@ -18,6 +18,7 @@ void Contacts::Report(Collider2D& first, Collider2D& second, Vec2 point) {
 }
 
 void Contacts::Deliver() {
+    MakeRoomFor(reported.size());
     std::ranges::sort(reported, {}, &Touch::key);
     reported.erase(std::ranges::unique(reported, {}, &Touch::key).begin(), reported.end());
     std::swap(touches, reported);
@@ -63,6 +64,15 @@ void Contacts::EndDisabled() {
         }
     }
     isDelivering = false;
+}
+
+void Contacts::MakeRoomFor(std::size_t count) {
+    // Twice the busiest step's, in both lists, which trade places every step: a steady fight never grows them.
+    for (std::vector<Touch>* list : {&touches, &reported}) {
+        if (list->capacity() < 2 * count) {
+            list->reserve(2 * count);
+        }
+    }
 }
 
 bool Contacts::AreTouching(const Collider2D& first, const Collider2D& second) const {

@@ -41,6 +41,7 @@ private:
         bool hasEntered = false;
     };
 
+    void MakeRoomFor(std::size_t count);
     static bool Holds(const std::vector<Touch>& sorted, const Key& key);
     void Announce(const Touch& touch, Event event);
     void Tell(Ref<Collider2D> own, Ref<Collider2D> other, const Touch& touch, Event event);
