@@ -3,6 +3,12 @@
 namespace Zanvo {
 
 void InstanceQueue::Push(Ref<SceneObject> instance) {
+    // Room for twice the largest crowd yet: the storage grows as the crowd does, and later the holes make the room.
+    if (const std::size_t wanted = 2 * (count + 1); entries.capacity() < wanted) {
+        entries.reserve(2 * wanted);
+    } else if (entries.size() == entries.capacity()) {
+        SweepUpHoles();
+    }
     if (const std::uint32_t slot = instance.GetHandle().slot; slot >= places.size()) {
         places.resize(slot + 1);
     }

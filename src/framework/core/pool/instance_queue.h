@@ -6,8 +6,8 @@
 namespace Zanvo {
 
 /// Pooled instances in the order they joined, oldest first. Taking the oldest and removing a live instance cost the
-/// same however many there are, and neither allocates once the queue has seen its largest crowd: each leaves a hole,
-/// and the holes are swept up together once they fill half the storage.
+/// same however many there are, and nothing allocates once the queue has seen its largest crowd: each removal leaves a
+/// hole, and the holes are swept up together once they fill half the storage or it runs out.
 ///
 /// An instance destroyed elsewhere keeps its place, as a dead entry, until it is taken or forgotten.
 class InstanceQueue {
