@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/system_info.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/rendering.h"
 #include "engine/routine/delayed_calls.h"
@@ -29,6 +30,7 @@ void Run(Phase phase) {
 
 Engine::Engine(Platform platform) {
     detail::OpenStates();
+    ReturnLargeBlocksAtOnce();
     Log::SetEnabled(true);
     Platform::Current() = std::move(platform);
     // Made first, so that they outlive every other piece of state.

@@ -3,6 +3,7 @@
 #include "engine/animation/tween_player.h"
 #include "engine/animation/tweener.h"
 #include "engine/core/per_engine.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine::Animate {
@@ -69,7 +70,7 @@ Tweener PlayChannel(SceneObject& object, Channel channel, float seconds, Shape s
     const auto write = [&object, channel, shape](Vec4 start, float progress) {
         WriteChannel(object, channel, shape(start, progress));
     };
-    return Play(object, seconds, std::make_shared<ValueTimeline>(read, write));
+    return Play(object, seconds, MakeRecycled<ValueTimeline>(read, write));
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ Tweener MoveLocal(SceneObject& object, Vec3 localPosition, float seconds) {
     const auto write = [&object, localPosition](Vec4 start, float progress) {
         object.SetLocalPosition(glm::mix(Vec3(start), localPosition, progress));
     };
-    return Play(object, seconds, std::make_shared<ValueTimeline>(read, write));
+    return Play(object, seconds, MakeRecycled<ValueTimeline>(read, write));
 }
 
 Tweener MoveAnchored(SceneObject& object, Vec2 anchoredPosition, float seconds) {
@@ -124,12 +125,12 @@ Tweener Punch(SceneObject& object, Channel channel, Vec4 amount, float seconds, 
 
 Tweener Float(Ref<Object> target, float from, float to, float seconds, Delegate<void(float)> apply) {
     const auto write = [from, to, apply](Vec4, float progress) { apply(std::lerp(from, to, progress)); };
-    return Play(target, seconds, std::make_shared<ValueTimeline>(nullptr, write));
+    return Play(target, seconds, MakeRecycled<ValueTimeline>(nullptr, write));
 }
 
 Tweener Path(Ref<Object> target, std::vector<Vec3> points, float seconds, Delegate<void(Vec3)> apply,
              Delegate<void(int)> onWaypoint) {
-    const auto timeline = std::make_shared<PathTimeline>(std::move(points), std::move(apply), std::move(onWaypoint));
+    const auto timeline = MakeRecycled<PathTimeline>(std::move(points), std::move(apply), std::move(onWaypoint));
     return Play(target, seconds, timeline).SetEase(EaseType::Linear);
 }
 

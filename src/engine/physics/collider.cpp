@@ -36,7 +36,9 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
 }
 
 Ref<Rigidbody2D> Collider2D::Body() const {
-    if (const std::uint32_t version = Scene::StructureVersion(); bodyVersion != version) {
+    // Which body is nearest changes only with the hierarchy or the set of enabled bodies.
+    const auto version = std::pair(Scene::HierarchyVersion(), PhysicsWorld::Current().BodiesVersion());
+    if (bodyVersion != version) {
         bodyVersion = version;
         body = FindBody(Owner());
     }

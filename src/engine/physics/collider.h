@@ -43,7 +43,7 @@ private:
 
     mutable Shape worldShape;
     mutable Ref<Rigidbody2D> body;
-    mutable std::optional<std::uint32_t> bodyVersion;
+    mutable std::optional<std::pair<std::uint32_t, std::uint32_t>> bodyVersion;
     std::uint64_t life = 0;
     std::size_t worldIndex = 0;
 };

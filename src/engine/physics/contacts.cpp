@@ -18,6 +18,7 @@ void Contacts::Report(Collider2D& first, Collider2D& second, Vec2 point) {
 }
 
 void Contacts::Deliver() {
+    MakeRoomFor(reported.size());
     std::ranges::sort(reported, {}, &Touch::key);
     reported.erase(std::ranges::unique(reported, {}, &Touch::key).begin(), reported.end());
     std::swap(touches, reported);
@@ -65,6 +66,15 @@ void Contacts::EndDisabled() {
     isDelivering = false;
 }
 
+void Contacts::MakeRoomFor(std::size_t count) {
+    // Twice the busiest step's, in both lists, which trade places every step: a steady fight never grows them.
+    for (std::vector<Touch>* list : {&touches, &reported}) {
+        if (list->capacity() < 2 * count) {
+            list->reserve(2 * count);
+        }
+    }
+}
+
 bool Contacts::AreTouching(const Collider2D& first, const Collider2D& second) const {
     const auto [older, younger] = std::minmax({first.Life(), second.Life()});
     return Holds(touches, {older, younger, true}) || Holds(touches, {older, younger, false});
@@ -79,6 +89,14 @@ void Contacts::Announce(const Touch& touch, Event event) {
     Tell(touch.younger, touch.older, touch, event);
 }
 
+bool Contacts::ListensToContacts(const Component& component) {
+    const auto [known, isNew] = listenerClasses.try_emplace(&component.Class());
+    if (isNew) {
+        known->second = dynamic_cast<const ContactListener*>(&component) != nullptr;
+    }
+    return known->second;
+}
+
 void Contacts::Tell(Ref<Collider2D> own, Ref<Collider2D> other, const Touch& touch, Event event) {
     static constexpr std::array kTriggerHooks{&ContactListener::OnTriggerEnter, &ContactListener::OnTriggerStay,
                                               &ContactListener::OnTriggerExit};
@@ -89,8 +107,8 @@ void Contacts::Tell(Ref<Collider2D> own, Ref<Collider2D> other, const Touch& tou
     }
     listeners.clear();
     for (const auto& component : own->Owner().ComponentList()) {
-        if (auto* listener = dynamic_cast<ContactListener*>(component.get())) {
-            listeners.emplace_back(listener, *component);
+        if (ListensToContacts(*component)) {
+            listeners.emplace_back(dynamic_cast<ContactListener*>(component.get()), *component);
         }
     }
     const auto hook = static_cast<std::size_t>(event);

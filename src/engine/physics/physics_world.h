@@ -18,8 +18,16 @@ public:
 
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
-    void Add(Rigidbody2D& body) { solver.Add(body); }
-    void Remove(Rigidbody2D& body) { solver.Remove(body); }
+    void Add(Rigidbody2D& body) {
+        solver.Add(body);
+        ++bodiesVersion;
+    }
+    void Remove(Rigidbody2D& body) {
+        solver.Remove(body);
+        ++bodiesVersion;
+    }
+    /// Changes when a body is enabled or disabled.
+    std::uint32_t BodiesVersion() const { return bodiesVersion; }
 
     std::span<Collider2D* const> Colliders() const { return colliders; }
     bool AreTouching(const Collider2D& first, const Collider2D& second) const {
@@ -45,6 +53,7 @@ private:
     std::vector<Collider2D*> colliders;
     std::array<std::vector<Entry>, Layer::kCount> layers;
     std::uint64_t lastLife = 0;
+    std::uint32_t bodiesVersion = 0;
 };
 
 }  // namespace engine

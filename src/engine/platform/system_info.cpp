@@ -78,4 +78,10 @@ void TrimMemory() {
     malloc_trim(0);
 }
 
+void ReturnLargeBlocksAtOnce() {
+    // A fixed threshold also fixes the one for trimming the top of the heap.
+    constexpr int kLargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 }  // namespace engine

@@ -34,5 +34,9 @@ struct SystemInfo {
 void ToggleFullScreen();
 /// Hands memory that is no longer in use back to the system.
 void TrimMemory();
+/// Makes the heap hand large blocks back to the system as soon as they are freed. Without it the C library raises its
+/// threshold for that after the first large block it frees, and the pictures rasterised and uploaded on the way to a
+/// screen stay resident long after they are gone: 110 MB of a run through every window.
+void ReturnLargeBlocksAtOnce();
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/recycled_memory.h"
+
 namespace engine {
 
 class Wait;
@@ -33,6 +35,8 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        static void* operator new(std::size_t size) { return TakeBlock(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { GiveBackBlock(frame, size); }
 
         RoutineRun* run = nullptr;
         Frame caller;

@@ -33,7 +33,7 @@ void RoutineRun::Step() {
 }
 
 RoutineHandle Scheduler::Start(Routine routine, Component* host) {
-    const auto run = std::make_shared<RoutineRun>(std::move(routine), host);
+    const auto run = MakeRecycled<RoutineRun>(std::move(routine), host);
     Guarded([&] { run->Step(); });
     if (!run->IsOver()) {
         runs.push_back(run);

@@ -31,6 +31,7 @@ public:
 
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::uint32_t structureVersion = 0;
+    std::uint32_t hierarchyVersion = 0;
 
 private:
     struct Doomed {

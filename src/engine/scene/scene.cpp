@@ -120,6 +120,10 @@ std::uint32_t StructureVersion() {
     return Lifecycle::Current().structureVersion;
 }
 
+std::uint32_t HierarchyVersion() {
+    return Lifecycle::Current().hierarchyVersion;
+}
+
 Ref<SceneObject> Find(std::string_view name) {
     return FindActive(Roots(), [&](const SceneObject& object) { return object.Name() == name; });
 }

@@ -121,6 +121,7 @@ std::unique_ptr<SceneObject> SceneObject::LeaveParent() {
 void SceneObject::NoteStructureChange() {
     ++structureVersion;
     ++Lifecycle::Current().structureVersion;
+    ++Lifecycle::Current().hierarchyVersion;
 }
 
 Ref<SceneObject> SceneObject::Find(std::string_view path) const {

@@ -1,8 +1,10 @@
 #include <thread>
 
+#include "engine/animation/tweener.h"
 #include "engine/routine/task.h"
 #include "engine/routine/time.h"
 #include "engine/scene/scene_object.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -32,6 +34,8 @@ protected:
         co_await host->StartRoutine(MarkAfter(0.01f));
         Mark();
     }
+
+    static Routine Pause(float seconds) { co_await Seconds{seconds}; }
 
     Routine SwitchOffThenGoOn() {
         co_await NextFrame{};
@@ -100,6 +104,18 @@ TEST_F(RoutineTest, TasksResumeOnTheMainThreadAndInRealTime) {
     RunFrames(20);
     EXPECT_EQ(trace, "9 ");
     EXPECT_EQ(TakeErrors(), "spilt\n");
+}
+
+TEST_F(RoutineTest, RoutinesAndTweensThatComeAndGoAllocateNothingOnceWarm) {
+    const auto comeAndGo = [&] {
+        for (int round = 0; round < 20; ++round) {
+            host->StartRoutine(Pause(0.01f));
+            Animate::Move(host->Owner(), {1, 2, 0}, 0.01f);
+            RunFrames(2);
+        }
+    };
+    comeAndGo();
+    EXPECT_EQ(AllocationsIn(comeAndGo), 0u);
 }
 
 TEST_F(RoutineTest, DelayedCallsSurviveDeactivationUntilCancelled) {

@@ -89,6 +89,18 @@ TEST_F(Pools, ShedOneExcessInstanceAFrameOldestFirst) {
     EXPECT_THAT(pool.Item(bullet).Values(), ElementsAre(spawned[3], spawned[4]));
 }
 
+TEST_F(Pools, KeepTheirOrderWhenInstancesComeBackFromTheMiddle) {
+    const auto spawned = pool.SpawnList(bullet, {}, 6);
+    for (const int index : {1, 2, 4}) {
+        pool.Despawn(spawned[index]);
+    }
+    EXPECT_THAT(pool.Item(bullet).Values(), ElementsAre(spawned[0], spawned[3], spawned[5]));
+    EXPECT_EQ(pool.Spawn(bullet), spawned[1]);
+    pool.Despawn(spawned[0]);
+    EXPECT_THAT(pool.Item(bullet).Values(), ElementsAre(spawned[3], spawned[5], spawned[1]));
+    EXPECT_EQ(pool.Spawn(bullet), spawned[2]);
+}
+
 TEST_F(Pools, ThinOutTheFirstTemplateFirst) {
     pool.Set(-1, true, 1);
     pool.PreLoad(bullet, 1);

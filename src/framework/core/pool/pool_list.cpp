@@ -1,23 +1,11 @@
 #include "framework/core/pool/pool_list.h"
 
 namespace Zanvo {
-namespace {
-
-Ref<SceneObject> TakeOldest(std::vector<Ref<SceneObject>>& list) {
-    if (list.empty()) {
-        return {};
-    }
-    const Ref<SceneObject> oldest = list.front();
-    list.erase(list.begin());
-    return oldest;
-}
-
-}  // namespace
 
 Ref<SceneObject> PoolList::Spawn(Ref<SceneObject> prefab, Ref<SceneObject> newParent, const SpawnCallback& onSpawn) {
-    const bool canReuse = !despawnList.empty() && despawnList.front();
+    const bool canReuse = static_cast<bool>(despawnList.Oldest());
     if (!canReuse) {
-        TakeOldest(despawnList);
+        despawnList.TakeOldest();
     }
     const Ref<SceneObject> instance = canReuse ? Reuse(newParent) : Copy(*prefab, newParent);
     onSpawn(instance);
@@ -25,8 +13,8 @@ Ref<SceneObject> PoolList::Spawn(Ref<SceneObject> prefab, Ref<SceneObject> newPa
 }
 
 Ref<SceneObject> PoolList::Reuse(Ref<SceneObject> newParent) {
-    const Ref<SceneObject> instance = TakeOldest(despawnList);
-    spawnList.push_back(instance);
+    const Ref<SceneObject> instance = despawnList.TakeOldest();
+    spawnList.Push(instance);
     if (newParent && newParent != instance->Parent()) {
         instance->SetParent(newParent, Keep::Local);
     }
@@ -37,8 +25,8 @@ Ref<SceneObject> PoolList::Reuse(Ref<SceneObject> newParent) {
 Ref<SceneObject> PoolList::Copy(const SceneObject& prefab, Ref<SceneObject> newParent) {
     const Ref<SceneObject> instance = Instantiate(prefab, newParent ? newParent : parent);
     if (instance) {
-        spawnList.push_back(instance);
-        instance->SetName(fmt::format("{} {}", prefab.Name(), spawnList.size()));
+        spawnList.Push(instance);
+        instance->SetName(fmt::format("{} {}", prefab.Name(), spawnList.Count()));
     }
     return instance;
 }
@@ -53,18 +41,17 @@ void PoolList::Despawn(Ref<SceneObject> ins, bool destory) {
 }
 
 bool PoolList::GiveBack(Ref<SceneObject> ins, bool destory) {
-    const auto position = FindHandedOut(ins);
-    if (position == spawnList.end()) {
+    if (!spawnList.Contains(ins)) {
         return false;
     }
     if (!ins) {
         throw std::runtime_error("Instance target is null");
     }
-    spawnList.erase(position);
+    spawnList.Remove(ins);
     if (destory) {
         Destroy(ins);
     } else {
-        despawnList.push_back(ins);
+        despawnList.Push(ins);
         ins->SetActive(false);
     }
     return true;
@@ -72,43 +59,33 @@ bool PoolList::GiveBack(Ref<SceneObject> ins, bool destory) {
 
 void PoolList::DespawnAll(bool destory) {
     // An instance's hooks may give back, destroy or spawn others.
-    const std::vector<Ref<SceneObject>> newestFirst(spawnList.rbegin(), spawnList.rend());
-    for (const Ref<SceneObject>& instance : newestFirst) {
+    for (const Ref<SceneObject>& instance : spawnList.NewestFirst()) {
         if (instance && IsHandedOut(instance)) {
             Despawn(instance, destory);
         }
     }
-    std::erase(spawnList, nullptr);
+    spawnList.ForgetDead();
 }
 
 void PoolList::AutoDestory() {
-    Destroy(TakeOldest(despawnList.empty() ? spawnList : despawnList));
+    Destroy((despawnList.IsEmpty() ? spawnList : despawnList).TakeOldest());
 }
 
 void PoolList::Clear(bool destory) {
     for (auto* list : {&spawnList, &despawnList}) {
         if (destory) {
-            std::ranges::for_each(*list, [](Ref<SceneObject> instance) { Destroy(instance); });
+            std::ranges::for_each(list->Entries(), [](Ref<SceneObject> instance) { Destroy(instance); });
         }
-        list->clear();
+        list->Clear();
     }
-}
-
-std::vector<Ref<SceneObject>>::const_iterator PoolList::FindHandedOut(Ref<SceneObject> ins) const {
-    // A live instance is the one entry with its handle, which is cheaper to compare than a Ref that checks both
-    // sides' lives. A dead one equals every dead entry.
-    if (!ins) {
-        return std::ranges::find(spawnList, ins);
-    }
-    return std::ranges::find(spawnList, ins.GetHandle(), &Ref<SceneObject>::GetHandle);
 }
 
 bool PoolList::IsHandedOut(Ref<SceneObject> ins) const {
-    return FindHandedOut(ins) != spawnList.end();
+    return spawnList.Contains(ins);
 }
 
 bool PoolList::Contains(Ref<SceneObject> ins) const {
-    return IsHandedOut(ins) || std::ranges::find(despawnList, ins) != despawnList.end();
+    return IsHandedOut(ins) || despawnList.Contains(ins);
 }
 
 }  // namespace Zanvo

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/scene/scene_object.h"
-#include "framework/framework.h"
+#include "framework/core/pool/instance_queue.h"
 
 namespace Zanvo {
 
@@ -29,10 +28,10 @@ public:
     bool IsHandedOut(Ref<SceneObject> ins) const;
     bool Contains(Ref<SceneObject> ins) const;
 
-    /// The live list of the instances handed out.
-    const std::vector<Ref<SceneObject>>& Values() const { return spawnList; }
-    int SpawnPrefabsCount() const { return static_cast<int>(spawnList.size()); }
-    int DespawnPrefabsCount() const { return static_cast<int>(despawnList.size()); }
+    /// The instances handed out, oldest first.
+    const std::vector<Ref<SceneObject>>& Values() { return spawnList.Entries(); }
+    int SpawnPrefabsCount() const { return spawnList.Count(); }
+    int DespawnPrefabsCount() const { return despawnList.Count(); }
     int AllPrefabsCount() const { return SpawnPrefabsCount() + DespawnPrefabsCount(); }
 
     /// Holds the new copies that are given no other parent.
@@ -41,10 +40,9 @@ public:
 private:
     Ref<SceneObject> Reuse(Ref<SceneObject> newParent);
     Ref<SceneObject> Copy(const SceneObject& prefab, Ref<SceneObject> newParent);
-    std::vector<Ref<SceneObject>>::const_iterator FindHandedOut(Ref<SceneObject> ins) const;
 
-    std::vector<Ref<SceneObject>> spawnList;
-    std::vector<Ref<SceneObject>> despawnList;
+    InstanceQueue spawnList;
+    InstanceQueue despawnList;
 };
 
 }  // namespace Zanvo
