@@ -3,7 +3,9 @@
 # ran; the script fails if any part does. Builds what it needs first.
 #
 # Usage: soak.sh [kills|damage|monkey|repeat]...   (all four when none is named)
-# KILLS (1000), DAMAGES (200), MONKEY_SEEDS (8), MONKEY_INPUTS (2000 a run) and SEED (1) change the sizes.
+# KILLS (1000), DAMAGES (200), MONKEY_SEEDS (8), MONKEY_INPUTS (2000 a run) and SEED (1) change the sizes. The monkey
+# runs MONKEY_JOBS (4) games at a time, and starts no more seeds after MONKEY_MINUTES. A million inputs:
+#   MONKEY_SEEDS=50 MONKEY_INPUTS=6700 scripts/soak.sh monkey
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 export ASAN_OPTIONS=intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
@@ -23,11 +25,12 @@ drive() {
     "$1/fendrake-drive" --assets "$root/assets" "${@:2}"
 }
 
-# A game well on, in the folder given: level 30, a tank of snack 12, and ten minutes of play.
+# late_save FOLDER [LEVEL SNACK SECONDS]: a game well on, by default at battle level 30 with a tank of snack 12 after
+# ten minutes of play.
 late_save() {
     mkdir -p "$1"
-    printf 'until MainView\nprogress 30 12\nautoplay 600\n' | drive "$release" --seed "$seed" --data-dir "$1" - ||
-        fail "making a late save"
+    printf 'until MainView\nprogress %s %s\nautoplay %s\n' "${2:-30}" "${3:-12}" "${4:-600}" |
+        drive "$release" --seed "$seed" --data-dir "$1" - || fail "making a late save"
 }
 
 # SIGKILLs at random moments while the game saves; every restart must load a whole save, no older than the last stored.
@@ -80,37 +83,84 @@ soak_damage() {
     echo "damaged files: $count"
 }
 
-# Random inputs under the sanitizers, from a fresh and from a late save, three games at a time. Each run must end with
-# a way back to the shop.
+# Random inputs under the sanitizers, from a fresh save and from each late one, MONKEY_JOBS games at a time. Every
+# run must end with no error and no leak, must never leave a screen on which nothing can be used (the monkey itself
+# watches for that), and must find its way back to the shop at the end. The logs of failed runs are kept.
 soak_monkey() {
     build sanitize fendrake-drive >/dev/null
     build release fendrake-drive >/dev/null
-    late_save "$scratch/late-monkey"
-    local seeds=${MONKEY_SEEDS:-8} inputs=${MONKEY_INPUTS:-2000} run=0 start
-    # A chapter's challenge, which autoplay fights to its end, can take ten minutes.
-    local script="until MainView"$'\n'"monkey $inputs"$'\n'"autoplay 900 MainView"
-    for ((start = seed; start < seed + seeds; ++start)); do
-        for from in fresh late; do
-            (
-                folder=$scratch/monkey-$from-$start
-                if [[ $from == late ]]; then
-                    cp -r "$scratch/late-monkey" "$folder"
-                else
-                    mkdir "$folder"
-                fi
-                drive "$root/build/sanitize" --seed "$start" --data-dir "$folder" - <<<"$script" \
-                    >"$scratch/monkey-$from-$start.log" 2>&1 || echo "$from save, seed $start"
-            ) >>"$scratch/monkey-failures" &
-            if ((++run % 3 == 0)); then
-                wait
+    make_late_saves
+    local seeds=${MONKEY_SEEDS:-8} inputs=${MONKEY_INPUTS:-2000} jobs=${MONKEY_JOBS:-4} start from running=0
+    local deadline=$((SECONDS + ${MONKEY_MINUTES:-100000} * 60)) began=$SECONDS
+    kept=$root/build/soak
+    rm -rf "$kept" && mkdir -p "$kept" "$scratch/monkey"
+    for ((start = seed; start < seed + seeds && SECONDS < deadline; ++start)); do
+        for from in "${saves[@]}"; do
+            monkey_run "$from" "$start" "$inputs" &
+            if ((++running >= jobs)); then
+                wait -n
+                ((--running))
             fi
         done
     done
     wait
-    while read -r failed; do
-        fail "monkey from a $failed: $(tail -n 5 "$scratch/monkey-${failed%% *}-${failed##* }.log")"
-    done <"$scratch/monkey-failures"
-    echo "monkey inputs: $((run * inputs)) in $run runs"
+    monkey_summary "$inputs" $((SECONDS - began))
+}
+
+# The late saves that random play starts from, beside a fresh one: ten minutes into a game at battle level 30, and one
+# past the end of the level table with the strongest tank.
+make_late_saves() {
+    saves=(fresh late end)
+    [[ -d $scratch/saves ]] && return
+    mkdir -p "$scratch/saves"
+    late_save "$scratch/saves/late" 30 12 600
+    late_save "$scratch/saves/end" 130 40 300
+}
+
+# monkey_run SAVE SEED INPUTS: one game under the sanitizers. Writes how many inputs it got through, and keeps the log
+# of a failure.
+monkey_run() {
+    local name=$1-$2 folder=$scratch/monkey/$1-$2 log=$scratch/monkey/$1-$2.log reached
+    if [[ $1 == fresh ]]; then
+        mkdir "$folder"
+    else
+        cp -r "$scratch/saves/$1" "$folder"
+    fi
+    # A chapter's challenge, which autoplay fights to its end, can take ten minutes.
+    if drive "$root/build/sanitize" --seed "$2" --data-dir "$folder" - >"$log" 2>&1 \
+        <<<"until MainView"$'\n'"monkey $3"$'\n'"autoplay 900 MainView"; then
+        echo "$3" >"$scratch/monkey/$name.done"
+    else
+        # The inputs before the one that failed; none are counted after a crash that the driver could not report.
+        reached=$(grep --only-matching --max-count=1 "input [0-9]* of $3" "$log" | cut -d' ' -f2)
+        echo $((reached > 0 ? reached - 1 : 0)) >"$scratch/monkey/$name.done"
+        cp "$log" "$kept/$name.log"
+        echo "$name" >"$scratch/monkey/$name.failed"
+    fi
+    rm -rf "$folder"
+}
+
+monkey_summary() {
+    local runs total=0 count file failed=0 name
+    runs=$(find "$scratch/monkey" -name '*.done' | wc -l)
+    for file in "$scratch/monkey"/*.done; do
+        [[ -f $file ]] && total=$((total + $(cat "$file")))
+    done
+    echo "monkey inputs: $total in $runs runs of $1, from ${saves[*]} saves, in $(($2 / 60)) minutes"
+    for file in "$scratch/monkey"/*.failed; do
+        [[ -f $file ]] || continue
+        name=$(cat "$file")
+        ((++failed))
+        fail "monkey from the $name run (save-seed): $(first_error "$kept/$name.log"), log in build/soak/$name.log"
+    done
+    ((failed == 0)) && rmdir "$kept" 2>/dev/null
+    echo "monkey runs failed: $failed"
+}
+
+# The line that says what went wrong: the script's own, or the sanitizer's.
+first_error() {
+    grep --max-count=1 -E '^-:[0-9]+:|ERROR: (Address|Leak)Sanitizer|runtime error:|Assertion|terminate' "$1" ||
+        tail -n 1 "$1"
 }
 
 # The same seed, clock and script give the same state, from a fresh and from a late save.
