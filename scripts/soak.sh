@@ -2,9 +2,10 @@
 # The long forms of the tests that try to break the game, which the suite runs only briefly. Each part prints what it
 # ran; the script fails if any part does. Builds what it needs first.
 #
-# Usage: soak.sh [kills|damage|monkey|repeat]...   (all four when none is named)
-# KILLS (1000), DAMAGES (200), MONKEY_SEEDS (8), MONKEY_INPUTS (2000 a run) and SEED (1) change the sizes. The monkey
-# runs MONKEY_JOBS (4) games at a time, and starts no more seeds after MONKEY_MINUTES. A million inputs:
+# Usage: soak.sh [kills|damage|disk|monkey|repeat]...   (all five when none is named)
+# KILLS (1000), DAMAGES (200), DISKS (100), MONKEY_SEEDS (8), MONKEY_INPUTS (2000 a run), REPEATS (10 seeds) and
+# SEED (1) change the sizes. GAMES (4) games run at a time; the monkey starts no more seeds after MONKEY_MINUTES.
+# A million inputs:
 #   MONKEY_SEEDS=50 MONKEY_INPUTS=6700 scripts/soak.sh monkey
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
@@ -83,24 +84,84 @@ soak_damage() {
     echo "damaged files: $count"
 }
 
-# Random inputs under the sanitizers, from a fresh save and from each late one, MONKEY_JOBS games at a time. Every
+# level_of FOLDER: the battle level that the save in the folder has reached, by the game's own reading.
+level_of() {
+    drive "$release" --data-dir "$1" - <<<$'until MainView\nstate LevelModel' 2>&1 |
+        grep --only-matching '"GameLevel":[0-9]*' | cut -d: -f2
+}
+
+# The disk fills at DISKS (100) random moments of a late game, and the game plays once in a folder that it may not
+# write to. Each time it must say that it cannot save and stop cleanly, and the next start must find the save whole and
+# no older than before.
+soak_disk() {
+    build release fendrake-drive >/dev/null
+    make_late_saves
+    local count=${DISKS:-100} index folder=$scratch/disk limit status before
+    before=$(level_of "$scratch/saves/late")
+    RANDOM=$seed
+    for ((index = 0; index <= count; ++index)); do
+        rm -rf "$folder" && cp -r "$scratch/saves/late" "$folder"
+        if ((index < count)); then
+            # The kilobytes that a file may grow to. The preferences, their journal and the analytics log grow to some
+            # tens in a minute.
+            limit="$((RANDOM % 160)) KB"
+            (
+                trap '' XFSZ
+                ulimit -f "${limit% KB}"
+                drive "$release" --seed "$index" --data-dir "$folder" - <<<$'until MainView\nautoplay 60'
+            ) >"$scratch/disk.log" 2>&1
+            status=$?
+        else
+            limit="a read-only folder"
+            chmod -R a+rX,a-w "$folder"
+            chmod a+rx "$scratch"
+            # Anyone but the superuser, whom no permission stops.
+            as_nobody "$release/fendrake-drive" --assets "$root/assets" --data-dir "$folder" - \
+                <<<$'until MainView\nautoplay 60' >"$scratch/disk.log" 2>&1
+            status=$?
+            chmod -R u+w "$folder"
+        fi
+        if ((status != 0)) && ! grep -Eq 'Cannot (save|read)' "$scratch/disk.log"; then
+            fail "at $limit the game stopped without saying why ($status): $(tail -n 2 "$scratch/disk.log")"
+        elif ((index == count)) && ((status == 0)); then
+            fail "the game saved into a read-only folder"
+        elif [[ -n $(find "$folder" -name '*.damaged*') ]] || (($(level_of "$folder") < before)); then
+            fail "at $limit the save was lost or set aside"
+        fi
+    done
+    echo "full disks: $count, and a read-only folder"
+}
+
+as_nobody() {
+    if ((EUID == 0)); then
+        setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/nonexistent "$@"
+    else
+        "$@"
+    fi
+}
+
+# Runs the command in the background, with no more than GAMES (4) at once; `wait` collects the last ones.
+in_pool() {
+    "$@" &
+    while (($(jobs -rp | wc -l) >= ${GAMES:-4})); do
+        wait -n
+    done
+}
+
+# Random inputs under the sanitizers, from a fresh save and from each late one. Every
 # run must end with no error and no leak, must never leave a screen on which nothing can be used (the monkey itself
 # watches for that), and must find its way back to the shop at the end. The logs of failed runs are kept.
 soak_monkey() {
     build sanitize fendrake-drive >/dev/null
     build release fendrake-drive >/dev/null
     make_late_saves
-    local seeds=${MONKEY_SEEDS:-8} inputs=${MONKEY_INPUTS:-2000} jobs=${MONKEY_JOBS:-4} start from running=0
+    local seeds=${MONKEY_SEEDS:-8} inputs=${MONKEY_INPUTS:-2000} start from
     local deadline=$((SECONDS + ${MONKEY_MINUTES:-100000} * 60)) began=$SECONDS
     kept=$root/build/soak
     rm -rf "$kept" && mkdir -p "$kept" "$scratch/monkey"
     for ((start = seed; start < seed + seeds && SECONDS < deadline; ++start)); do
         for from in "${saves[@]}"; do
-            monkey_run "$from" "$start" "$inputs" &
-            if ((++running >= jobs)); then
-                wait -n
-                ((--running))
-            fi
+            in_pool monkey_run "$from" "$start" "$inputs"
         done
     done
     wait
@@ -163,33 +224,49 @@ first_error() {
         tail -n 1 "$1"
 }
 
-# The same seed, clock and script give the same state, from a fresh and from a late save.
+# The same seed, clock and script give the same state, from a fresh and from each late save: twice in the game as
+# players get it, and once under the sanitizers, whose every allocation lies elsewhere.
 soak_repeat() {
     build release fendrake-drive >/dev/null
-    late_save "$scratch/late-repeat"
-    local start from runs=0 script="until MainView"$'\n'"monkey 500"$'\n'"state"
-    for ((start = seed; start < seed + 10; ++start)); do
-        for from in fresh late; do
-            for copy in 1 2; do
-                folder=$scratch/repeat-$copy
-                rm -rf "$folder"
-                if [[ $from == late ]]; then
-                    cp -r "$scratch/late-repeat" "$folder"
-                else
-                    mkdir "$folder"
-                fi
-                drive "$release" --seed "$start" --clock 2026-02-01T08:00 --data-dir "$folder" - <<<"$script" \
-                    >"$scratch/state-$copy" 2>&1
+    build sanitize fendrake-drive >/dev/null
+    make_late_saves
+    local start from copy runs=0
+    mkdir -p "$scratch/repeat"
+    for ((start = seed; start < seed + ${REPEATS:-10}; ++start)); do
+        for from in "${saves[@]}"; do
+            for copy in release-1 release-2 sanitize; do
+                in_pool repeat_run "$from" "$start" "$copy"
             done
-            cmp --quiet "$scratch/state-1" "$scratch/state-2" || fail "seed $start from a $from save played twice"
+        done
+    done
+    wait
+    for ((start = seed; start < seed + ${REPEATS:-10}; ++start)); do
+        for from in "${saves[@]}"; do
+            for copy in release-2 sanitize; do
+                cmp --quiet "$scratch/repeat/$from-$start-release-1" "$scratch/repeat/$from-$start-$copy" ||
+                    fail "seed $start from the $from save gave another game in $copy"
+            done
             ((runs += 1))
         done
     done
-    echo "repeated games: $runs"
+    echo "repeated games: $runs, each three times"
+}
+
+# repeat_run SAVE SEED BUILD-COPY: random play, then the state.
+repeat_run() {
+    local folder=$scratch/repeat/$1-$2-$3.data
+    if [[ $1 == fresh ]]; then
+        mkdir "$folder"
+    else
+        cp -r "$scratch/saves/$1" "$folder"
+    fi
+    drive "$root/build/${3%-*}" --seed "$2" --clock 2026-02-01T08:00 --data-dir "$folder" - \
+        <<<"until MainView"$'\n'"monkey 500"$'\n'"state" >"$scratch/repeat/$1-$2-$3" 2>&1
+    rm -rf "$folder"
 }
 
 parts=("$@")
-((${#parts[@]})) || parts=(kills damage monkey repeat)
+((${#parts[@]})) || parts=(kills damage disk monkey repeat)
 for part in "${parts[@]}"; do
     "soak_$part"
 done
