@@ -148,9 +148,9 @@ in_pool() {
     done
 }
 
-# Random inputs under the sanitizers, from a fresh save and from each late one. Every
-# run must end with no error and no leak, must never leave a screen on which nothing can be used (the monkey itself
-# watches for that), and must find its way back to the shop at the end. The logs of failed runs are kept.
+# Random inputs under the sanitizers, from a fresh save and from each late one. Every run must end with no error and no
+# leak, must never leave a screen on which nothing can be used (the monkey itself watches for that), and must find its
+# way back to the shop at the end. The logs of failed runs are kept.
 soak_monkey() {
     build sanitize fendrake-drive >/dev/null
     build release fendrake-drive >/dev/null
@@ -192,8 +192,10 @@ monkey_run() {
         <<<"until MainView"$'\n'"monkey $3"$'\n'"autoplay 900 MainView"; then
         echo "$3" >"$scratch/monkey/$name.done"
     else
-        # The inputs before the one that failed; none are counted after a crash that the driver could not report.
+        # The inputs before the one that failed, or all of them if the way back failed; none are counted after a crash
+        # that the driver could not report.
         reached=$(grep --only-matching --max-count=1 "input [0-9]* of $3" "$log" | cut -d' ' -f2)
+        grep --quiet -- '-:3: ' "$log" && reached=$(($3 + 1))
         echo $((reached > 0 ? reached - 1 : 0)) >"$scratch/monkey/$name.done"
         cp "$log" "$kept/$name.log"
         echo "$name" >"$scratch/monkey/$name.failed"
@@ -202,12 +204,13 @@ monkey_run() {
 }
 
 monkey_summary() {
-    local runs total=0 count file failed=0 name
+    local runs seeds total=0 file failed=0 name
     runs=$(find "$scratch/monkey" -name '*.done' | wc -l)
+    seeds=$(find "$scratch/monkey" -name '*.done' | sed 's/.*-//' | sort -u | wc -l)
     for file in "$scratch/monkey"/*.done; do
         [[ -f $file ]] && total=$((total + $(cat "$file")))
     done
-    echo "monkey inputs: $total in $runs runs of $1, from ${saves[*]} saves, in $(($2 / 60)) minutes"
+    echo "monkey inputs: $total in $runs runs of $1 over $seeds seeds from ${saves[*]} saves, in $(($2 / 60)) minutes"
     for file in "$scratch/monkey"/*.failed; do
         [[ -f $file ]] || continue
         name=$(cat "$file")
