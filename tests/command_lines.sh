@@ -40,6 +40,14 @@ gallery=("${drive[@]}" --overlay "$assets/../tests/assets" --scene Gallery)
 expect 1 "-:2: a press on 'ListsTab' lands on Canvas/Modal/" "${gallery[@]}" <<<$'tap Open\ntap ListsTab'
 expect 1 "-:1: 'Money' reads \"128K\"" "${gallery[@]}" <<<'text Money 129K'
 
+# Random play gives up on a screen that nothing leads away from, and lists what it shows.
+stuck=$("${drive[@]}" --overlay "$assets/../tests/assets" --scene DeadEnd <<<'monkey 300' 2>&1)
+status=$?
+if [[ $status != 1 || $stuck != *"-:1: input "*" of 300: nothing could be used for 6"*" s. What shows:"*"Dialog/Take"* ]]; then
+    echo "FAILED: random play on a dead end; got $status and: $stuck"
+    failures=1
+fi
+
 # The same seed, clock and script give the same game.
 play_twice=("${drive[@]}" --seed 5 --clock 2026-02-01T08:00)
 script=$'until MainView\nprogress 12 6\nmonkey 150\nstate'

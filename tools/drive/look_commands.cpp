@@ -8,21 +8,6 @@
 namespace fendrake::drive {
 namespace {
 
-std::string Describe(const SceneObject& object) {
-    const Rect shown = ShownRect(object).value();
-    const Vec2 topLeft = ToCanvas({shown.min.x, shown.max.y});
-    const Vec2 size = ToCanvas({shown.max.x, shown.min.y}) - topLeft;
-    std::string line =
-        fmt::format("{}  {:.0f},{:.0f} {:.0f}x{:.0f}", object.Path(), topLeft.x, topLeft.y, size.x, size.y);
-    if (const std::string text = TextOf(object); !text.empty()) {
-        line += fmt::format("  {:?}", text);
-    }
-    if (IsControl(object)) {
-        line += CoverOf(object) ? "  [covered]" : "  [tap]";
-    }
-    return line;
-}
-
 std::vector<Ref<SceneObject>> VisibleWithin(const SceneObject& top) {
     std::vector<Ref<SceneObject>> objects = VisibleObjects();
     std::erase_if(objects, [&](const Ref<SceneObject>& object) { return !object->IsChildOf(top); });

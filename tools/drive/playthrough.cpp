@@ -32,6 +32,7 @@ Playthrough::~Playthrough() {
 void Playthrough::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         game->Tick(kFrame);
+        ++framesRun;
         RequireNoErrors();
     }
 }

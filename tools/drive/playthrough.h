@@ -51,6 +51,8 @@ public:
 
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);
+    /// The game time that has passed since the driver began, over restarts too.
+    float SecondsPlayed() const { return static_cast<float>(framesRun) * kFrame; }
     /// Runs until the condition holds. Returns false if it still does not after that long.
     bool RunUntil(const std::function<bool()>& condition, float seconds);
 
@@ -84,6 +86,7 @@ private:
     std::optional<Game> game;
     std::mutex errorMutex;
     std::string errors;
+    std::int64_t framesRun = 0;
 };
 
 }  // namespace fendrake::drive

@@ -105,6 +105,11 @@ bool IsControl(const SceneObject& object) {
     return !onlyShows && HandlesAny<ui::PointerClickHandler, ui::PointerDownHandler, ui::DragHandler>(object);
 }
 
+bool IsUsable(const SceneObject& object) {
+    const Ref<ui::Selectable> widget = object.GetComponent<ui::Selectable>();
+    return IsControl(object) && (!widget || widget->IsInteractable()) && HandlesAny<ui::PointerClickHandler>(object);
+}
+
 Ref<const SceneObject> CoverOf(const SceneObject& object) {
     const Ref<SceneObject> hit = ui::EventSystem::Raycast(MiddleOf(object)).object;
     if (!hit) {

@@ -18,6 +18,9 @@ std::string TextOf(const SceneObject& object);
 
 /// Whether it responds to the pointer itself.
 bool IsControl(const SceneObject& object);
+/// Whether a tap could make it do something: a control that answers a click and is not greyed out. A slider or a list
+/// that only scrolls is no way on.
+bool IsUsable(const SceneObject& object);
 /// What takes a press in the object's middle in its place, if anything does. A control that lets the pointer through to
 /// nothing at all is its own cover.
 Ref<const SceneObject> CoverOf(const SceneObject& object);

@@ -102,14 +102,25 @@ std::optional<Vec2> PointToUse(std::string_view target) {
     return std::nullopt;
 }
 
-std::vector<Vec2> ReachableControls() {
-    std::vector<Vec2> points;
-    for (const Ref<SceneObject>& object : VisibleObjects()) {
-        if (IsControl(*object) && !CoverOf(*object)) {
-            points.push_back(PointOf(*object));
-        }
+std::vector<Ref<SceneObject>> ReachableControls() {
+    std::vector<Ref<SceneObject>> controls = VisibleObjects();
+    std::erase_if(controls, [](const Ref<SceneObject>& object) { return !IsControl(*object) || CoverOf(*object); });
+    return controls;
+}
+
+std::string Describe(const SceneObject& object) {
+    const Rect shown = ShownRect(object).value();
+    const Vec2 topLeft = ToCanvas({shown.min.x, shown.max.y});
+    const Vec2 size = ToCanvas({shown.max.x, shown.min.y}) - topLeft;
+    std::string line =
+        fmt::format("{}  {:.0f},{:.0f} {:.0f}x{:.0f}", object.Path(), topLeft.x, topLeft.y, size.x, size.y);
+    if (const std::string text = TextOf(object); !text.empty()) {
+        line += fmt::format("  {:?}", text);
     }
-    return points;
+    if (IsControl(object)) {
+        line += CoverOf(object) ? "  [covered]" : "  [tap]";
+    }
+    return line;
 }
 
 Vec2 ToCanvas(Vec2 screenPoint) {

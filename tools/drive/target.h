@@ -17,8 +17,11 @@ bool IsReachable(std::string_view target);
 Vec2 PointToPress(std::string_view target);
 /// A point on the first of those that fit which a press would reach and which would take it, not being grey.
 std::optional<Vec2> PointToUse(std::string_view target);
-/// A point on each control that a press would reach.
-std::vector<Vec2> ReachableControls();
+/// The controls that a press would reach.
+std::vector<Ref<SceneObject>> ReachableControls();
+
+/// Its path, where it shows in canvas pixels, its text, and whether a press would reach it if it is a control.
+std::string Describe(const SceneObject& object);
 
 /// From screen pixels to canvas pixels from the top left.
 Vec2 ToCanvas(Vec2 screenPoint);
