@@ -43,6 +43,9 @@ class ModeSelect : public View {
 public:
     static void Describe(Type<ModeSelect>& type);
 
+    /// The buttons show both modes as the template has them, so there is nothing to bring up to date.
+    void UpdateMode() {}
+
     Ref<SceneObject> LevelMode;
     Ref<SceneObject> ChallengeMode;
 };

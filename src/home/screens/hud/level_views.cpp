@@ -26,6 +26,9 @@ void LevelView::OnLevelUpdate() {
 void StatsView::Describe(Type<StatsView>& type) {
     type.Extends<View>().Field("activeBox", &StatsView::activeBox).Field("deactiveBox", &StatsView::deactiveBox);
     type.Field("levelLab", &StatsView::levelLab).Field("rewardLevel", &StatsView::rewardLevel);
+    type.Field("grid", &StatsView::grid)
+        .Field("curEarning", &StatsView::curEarning)
+        .Field("totleEarning", &StatsView::totleEarning);
     type.Action("OnClickRewardBox", &StatsView::OnClickRewardBox)
         .Listen(ShopEvent::OnShopLevelUp, "UpdateView", &StatsView::UpdateView);
 }

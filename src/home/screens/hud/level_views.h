@@ -34,6 +34,10 @@ private:
     /// Optional.
     Ref<ui::Text> levelLab;
     Ref<ui::Text> rewardLevel;
+    /// The panel's layout and its two earnings labels, which the template may name; nothing writes to them.
+    Ref<SceneObject> grid;
+    Ref<ui::Text> curEarning;
+    Ref<ui::Text> totleEarning;
 };
 
 }  // namespace fendrake
