@@ -25,6 +25,10 @@ using bench::RunFrames;
 constexpr int kBalls = 40;
 constexpr int kBallHp = 1'000'000'000;
 constexpr int kSteadyFrames = 3000;
+/// The frames timed after those, the same ones on every machine: frames just after the steady ones cost more than
+/// later ones, so a count left to the library's choice would measure a different stretch of the fight on a slow
+/// machine.
+constexpr int kTimedFrames = 1000;
 
 /// A level that is never won or lost, with the finger down.
 void StartFight(Game& game) {
@@ -100,7 +104,7 @@ void BattleFrame(benchmark::State& state) {
     state.counters["hits"] =
         benchmark::Counter(GameModeBase::Ins()->Status->DamageCount - hitsBefore, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BattleFrame)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattleFrame)->Arg(1000)->Arg(2000)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fendrake::Volleron
