@@ -11,6 +11,10 @@
 namespace fendrake {
 
 void HomeScreenTest::SetUp() {
+    StartGame();
+}
+
+void HomeScreenTest::StartGame() {
     RegisterGameTypes(TypeRegistry::Current());
     Zanvo::MainThreadDispatcher::Init();
     ConnectServices();

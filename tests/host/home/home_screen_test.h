@@ -9,6 +9,8 @@ namespace fendrake {
 class HomeScreenTest : public InterfaceTest {
 protected:
     void SetUp() override;
+    /// From "Start" to the home screen, settled.
+    void StartGame();
 
     /// Every visible text on and below it.
     static std::string TextOf(const SceneObject& object);

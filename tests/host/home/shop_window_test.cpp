@@ -61,15 +61,7 @@ void ShopWindowTest::SetUp() {
     WriteAsset("Scenes/Main.xml", kScene);
     WriteAsset("Prefabs/UI/Main/MainView.xml", kMainView);
     WriteAsset("ScriptableConfigs/UIConfig.xml", kWindows);
-    RegisterGameTypes(TypeRegistry::Current());
-    Zanvo::MainThreadDispatcher::Init();
-    ConnectServices();
-    GameSetting::Current().openGuide = false;
-    Scene::Load("Start");
-    for (int frame = 0; frame < 600 && !UIManager::Instance(); ++frame) {
-        RunFrames();
-    }
-    RunSeconds(2);
+    StartGame();
     GameModel& game = GetModel<GameModel>();
     for (const Ref<TableSlot>& slot : game.tableSlots()) {
         if (slot->element()) {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/windows/ui_manager.h"
+#include "host/home/home_screen_test.h"
 #include "shop/purse/state_model.h"
 #include "shop/table/element.h"
-#include "support/interface_test.h"
 
 namespace fendrake {
 
 /// The real rules and windows over a bare home screen, with an empty table, worked through the pointer.
-class ShopWindowTest : public InterfaceTest {
+class ShopWindowTest : public HomeScreenTest {
 protected:
     void SetUp() override;
 
