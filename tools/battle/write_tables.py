@@ -64,6 +64,12 @@ def balls_at_once(level):
     return 8
 
 
+def coin_value(level):
+    """What a coin picked up in the battle pays, in seconds of the shop's income. A video triples a win's gold, so
+    the battles pay little of the shop's way: the player who watches none should not fall far behind."""
+    return round(0.25 + level / 400, 2)
+
+
 def weapon_row(snack, share, rate):
     rate = rate or int(snack["FiringRate"])
     return max(round(dps(snack) * share / rate), 1), rate
@@ -93,7 +99,7 @@ def main():
     write_table("Configs/BallSizeCfg.csv", "id,size,weight", [(size, size, weight) for size, weight in BALL_SIZES])
     write_table("Configs/LevelInfoCfg.csv", "id,Count,BallMaxHp,EnemyCount,LvCannon,IsSelectBuff,CoinCoe",
                 [(level, ball_count(level), peak_hp(level), balls_at_once(level), recommended(level),
-                  str(level % 3 == 1).lower(), round(1 + level / 100, 2)) for level in range(1, LEVEL_ROWS + 1)])
+                  str(level % 3 == 1).lower(), coin_value(level)) for level in range(1, LEVEL_ROWS + 1)])
     write_table("Configs/LevelCfg.csv", "id,EnemyData,EnemyFeature,EnmeyExistNumLimited",
                 [(level, fixed_balls(level), "", balls_at_once(level)) for level in range(1, LEVELS + 1)])
     write("Setting/LevelSetting.xml",
