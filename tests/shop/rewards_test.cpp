@@ -57,8 +57,8 @@ TEST_F(RewardsTest, OfflineIncomeNeedsTenMinutesAndIsCapped) {
         CloseFor(absence);
         EXPECT_NEAR(State().OffLineReward, earned, 0.1);
     }
-    PauseFor(1h);
-    EXPECT_NEAR(State().OffLineReward, hourly, 1e-3) << "it replaces what was not claimed";
+    PauseFor(20min);
+    EXPECT_NEAR(State().OffLineReward, hourly / 3, 1e-3) << "it replaces what was not claimed";
 }
 
 TEST_F(RewardsTest, TheOfflineClaimIsMultipliedAndPaidOnce) {

@@ -18,10 +18,13 @@ FIRST_INCOME = 1.0
 INCOME_GROWTH = 2.2  # Above 2, so that a merge always earns more than the two snacks did.
 PRICE_GROWTH = 0.07  # With each purchase of a level.
 GOLD_CAP_LAG = 4  # The rules sell snacks for gold this far below the best one.
+# Only a video or diamonds claim the offline income, which doubles or triples it: the player who takes neither gets
+# none of it, so it stays a small bonus.
+OFFLINE_HOURS = 0.5
 
 # The pace of the game: what it costs to get from a level to the next, in seconds of that level's plain income.
 # Levels in between are interpolated geometrically.
-EFFORT = {5: 140, 6: 180, 7: 650, 8: 1800, 9: 4600, 10: 10000, 12: 21000, 16: 32000, 20: 37800, 30: 52800, 44: 73900}
+EFFORT = {5: 140, 6: 180, 7: 650, 8: 1800, 9: 4600, 10: 10000, 12: 27300, 16: 41600, 20: 49100, 30: 68600, 44: 96100}
 
 SHOP_LIMITS = [8, 12, 16, 20, 25, 30, 35, 40]
 SHOP_SKINS = {4: 2, 7: 3}  # The skin number that a shop level brings.
@@ -76,10 +79,11 @@ def trailing(level, first_lag, last_lag):
 def basics():
     yield dict(
         id=1, InitialGold=300, InitialDiamonds=20, DefaultField=6, DefaultShelf=0, InterstitialAdInterval=600,
-        BoxOpenTime=3, GetBoxSpacng=8, SaleElemt=0.2, increase1=PRICE_GROWTH, increase2=PRICE_GROWTH, Crit=0.01,
+        BoxOpenTime=3, GetBoxSpacng=10, SaleElemt=0.2, increase1=PRICE_GROWTH, increase2=PRICE_GROWTH, Crit=0.01,
         CritDiamondPrice=5, OfflineRevenue=0.5, charmMax=300, EarningMax=600, SkipPrice=10, SkipLimit=5,
         EffectiveCharm=1, DefaultCustomerSpeed=12, CustomerFast=2, StoreVideoSpacing=300, LevelUpSpacing=240,
-        CharmPrice=5, OfflineMax=3, MemberReward=10, GameCustomerTime=180, LinkGameDuration=30, LinkGameRewardTimes=20,
+        CharmPrice=5, OfflineMax=OFFLINE_HOURS, MemberReward=10, GameCustomerTime=180, LinkGameDuration=30,
+        LinkGameRewardTimes=20,
     )
 
 
@@ -112,10 +116,12 @@ def snacks():
 
 
 def boxes():
+    # The free boxes come as often to a player who watches no video as to one who watches many, so the nearer they
+    # keep to the best snack, the smaller the lead that videos give. Past the first hour they keep seven levels behind.
     for level in range(1, LEVELS + 1):
         yield dict(
             id=level,
-            PaperBoxReward=trailing(level, 5, 9),
+            PaperBoxReward=max(trailing(level, 5, 9), level - 7),
             GoldBoxReward=trailing(level, 4, 6),
             QuickBuy=max(1, level - GOLD_CAP_LAG),
         )
@@ -170,8 +176,9 @@ def timed_boosts():
 
 
 def time_machine():
-    # The missions pay some 300 diamonds on the first day and about 45 a day after: a trip is a treat, not a habit.
-    for number, (hours, diamonds) in enumerate([(1, 80), (4, 280), (12, 720)], 1):
+    # Watching the battles' gift videos brings 400 to 900 diamonds a day, and a trip pays the income of the moment,
+    # boosts and all: a trip is a rare treat, not a daily habit.
+    for number, (hours, diamonds) in enumerate([(1, 5000), (4, 16000), (12, 40000)], 1):
         yield dict(id=number, hour=hours, diamond=diamonds, name_key=f"TimeMachine/{number}",
                    des_key=f"TimeMachine/{number}Detail")
 
