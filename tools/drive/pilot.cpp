@@ -124,28 +124,39 @@ std::vector<Threat> Threats() {
     return threats;
 }
 
-/// The bounds of the tank's pieces in play, about its position, with room to spare.
+/// The tank's pieces in play, about its position, with room to spare: the round ones as circles, the rest as boxes.
 struct Outline {
+    struct Piece {
+        Rect box;
+        bool isRound;
+    };
+
     explicit Outline(const TankBase& tank) {
         const Vec2 position = tank.Owner().Position();
         for (const Ref<Collider2D>& collider : tank.Model->Colliders) {
             if (!collider->IsActiveAndEnabled()) {
                 continue;
             }
-            const Rect bounds = collider->Bounds();
-            pieces.push_back({bounds.min - position - kClearance, bounds.max - position + kClearance});
-            top = std::max(top, pieces.back().max.y);
+            const Shape& shape = collider->WorldShape();
+            const Rect bounds = shape.Bounds();
+            pieces.push_back(
+                {{bounds.min - position - kClearance, bounds.max - position + kClearance}, shape.IsCircle()});
+            top = std::max(top, pieces.back().box.max.y);
         }
     }
 
     bool Touches(Vec2 tank, const Threat& threat) const {
-        return std::ranges::any_of(pieces, [&](const Rect& piece) {
-            const Vec2 nearest = glm::clamp(threat.position, tank + piece.min, tank + piece.max);
+        return std::ranges::any_of(pieces, [&](const Piece& piece) {
+            if (piece.isRound) {
+                return glm::distance(tank + piece.box.Center(), threat.position) <
+                       piece.box.Width() / 2 + threat.radius;
+            }
+            const Vec2 nearest = glm::clamp(threat.position, tank + piece.box.min, tank + piece.box.max);
             return glm::distance(nearest, threat.position) < threat.radius;
         });
     }
 
-    std::vector<Rect> pieces;
+    std::vector<Piece> pieces;
     /// The highest point, above the tank's position.
     float top = 0;
 };
