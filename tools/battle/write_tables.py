@@ -19,8 +19,8 @@ LEVEL_ROWS = LEVELS + 10
 LEVEL_SECONDS = 8
 BOSS_SECONDS = 20
 # Each tank level fires this much harder again than the snacks' power alone says, so that a tank four levels short of
-# a level has well under half its fire and is crowded there. Followers and burns go by the snacks' power itself.
-POWER_STEP = 1.2
+# a level has about a quarter of its fire and is crowded there. Followers and burns go by the snacks' power itself.
+POWER_STEP = 1.25
 # Size, weight.
 BALL_SIZES = [(1, 200), (2, 400), (3, 300), (4, 100)]
 MEAN_SIZE = sum(size * weight for size, weight in BALL_SIZES) / sum(weight for _, weight in BALL_SIZES)
