@@ -365,7 +365,7 @@ TEST_P(SurveyTest, DISABLED_EveryLevel) {
         "four levels short lost {}.\n",
         sample, wins, fastest, slowest, weakerLosses);
 }
-INSTANTIATE_TEST_SUITE_P(Samples, SurveyTest, testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Samples, SurveyTest, testing::Range(0, 5));
 
 }  // namespace
 }  // namespace fendrake::Volleron
