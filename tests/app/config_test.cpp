@@ -9,7 +9,25 @@ namespace fendrake {
 namespace {
 
 using testing::HasSubstr;
-using ConfigTest = AppTest;
+
+struct Sweet : IConfig {
+    static void Describe(Type<Sweet>& type) {
+        type.Extends<IConfig>().Field("name", &Sweet::name).Field("price", &Sweet::price);
+    }
+
+    std::string name = "nameless";
+    int price = 0;
+};
+
+/// Stands for the game's own subclass of a row, which translates its texts.
+struct SweetEx : Sweet {};
+
+class SweetCfg : public Config<Sweet> {};
+
+class ConfigTest : public AppTest {
+protected:
+    void Prepare(TypeRegistry& registry) override { registry.Add<SweetEx>(); }
+};
 
 TEST_F(ConfigTest, RowsKeepTheirOrderTranslateTheirKeysAndFollowTheABVersion) {
     WriteAsset("Configs/BoostsCfg_A.csv", "id,hour,name,name_key\r\n7,1.5,\"Tea, \"\"hot\"\"\",\r\n\n2,,x,Game/Title");
@@ -17,6 +35,20 @@ TEST_F(ConfigTest, RowsKeepTheirOrderTranslateTheirKeysAndFollowTheABVersion) {
     EXPECT_EQ(GetRow<BoostsCfg>(2)->name(), "Fendrake");
     EXPECT_EQ(GetConfig<BoostsCfg>()->Find([](const Boosts& row) { return row.hour > 1; })->id, 7);
     EXPECT_FALSE(GetRow<BoostsCfg>(3));
+}
+
+TEST_F(ConfigTest, EveryRowBecomesAnInstanceOfTheRowsSubclassWithAllItsValues) {
+    WriteAsset("Configs/SweetCfg.csv", "id,name,price\n4,toffee,3\n9,,5\n");
+    const LogRecorder log;
+    const SweetCfg& table = *GetConfig<SweetCfg>();
+    ASSERT_EQ(table.Count(), 2);
+    for (const Sweet& row : table.Rows()) {
+        EXPECT_TRUE(dynamic_cast<const SweetEx*>(&row)) << row.id;
+    }
+    EXPECT_EQ(table[4]->name, "toffee");
+    EXPECT_EQ(table[9]->name, "nameless");
+    EXPECT_EQ(table.Rows()[1].price, 5);
+    EXPECT_EQ(std::ranges::count(log.lines, "overrid config --->SweetEx"), 2);
 }
 
 TEST_F(ConfigTest, AFaultyTableNamesItsFileAndLine) {

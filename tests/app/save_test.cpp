@@ -25,6 +25,39 @@ struct Keeper : Controller<Keeper> {
     }
 };
 
+/// Saves members behind accessors, one of which cannot be written.
+class Jar : public Object {
+public:
+    static void Describe(Type<Jar>& type) {
+        type.Saved("lid", &Jar::lid).SavedProperty("label", &Jar::Label, &Jar::SetLabel);
+        type.SavedProperty("weight", &Jar::Weight);
+    }
+
+    const std::string& Label() const { return label; }
+    void SetLabel(std::string value) { label = std::move(value); }
+    int Weight() const { return 100 + lid; }
+
+    int lid = 0;
+
+private:
+    std::string label;
+};
+
+struct Brine {
+    virtual ~Brine() = default;
+
+    double salt = 0.5;
+};
+
+/// Its jar lies behind the brine, so that the jar's members are found at an offset.
+struct PickleJar : Brine, Jar {
+    static void Describe(Type<PickleJar>& type) { type.Extends<Jar>(); }
+};
+
+struct TwoLids : Jar {
+    static void Describe(Type<TwoLids>& type) { type.Extends<Jar>().SavedProperty("lid", &TwoLids::Weight); }
+};
+
 class SaveTest : public AppTest {
 protected:
     void Prepare(TypeRegistry& registry) override { registry.Add<Treat, Cake, Pantry, Keeper>(); }
@@ -71,6 +104,24 @@ TEST_F(SaveTest, OneObjectIsWrittenUnderItsKeysAndReadOnlyIntoItsOwnClass) {
     EXPECT_THROW(Extend::Deserialize(treat, entries), Nrbf::FormatError);
 }
 
+TEST_F(SaveTest, PropertiesAreWrittenAfterFieldsAndOneThatCannotBeSetIsPassedOver) {
+    PickleJar jar;
+    jar.lid = 3;
+    jar.SetLabel("plum");
+    Nrbf::Graph entries;
+    Extend::Serialize(jar, entries);
+    const Nrbf::Node& root = entries.nodes.at(entries.root.index);
+    EXPECT_THAT(root.layout->memberNames, ElementsAre("lid", "label", "weight"));
+    EXPECT_EQ(root.values.at(2), Nrbf::Value(103));
+
+    PickleJar copy;
+    Extend::Deserialize(copy, entries);
+    EXPECT_EQ(copy.lid, 3);
+    EXPECT_EQ(copy.Label(), "plum");
+    EXPECT_EQ(TakeErrors(), "Can't set value to weight of:PickleJar\n");
+    EXPECT_THROW(Extend::Serialize(TwoLids(), entries), std::logic_error);
+}
+
 TEST_F(SaveTest, ReadsAnotherWritersOlderSaveWithForwardReferences) {
     // clang-format off
     constexpr std::string_view bytes =
@@ -85,8 +136,10 @@ TEST_F(SaveTest, ReadsAnotherWritersOlderSaveWithForwardReferences) {
             "\x0f" "\x08\0\0\0" "\1\0\0\0" "\x08" "\x09\0\0\0" "\x0a"
         "\x0b"sv;
     // clang-format on
+    const LogRecorder log;
     const SerializeManager::Root root = SerializeManager::DeSerializeFromBytes(bytes);
     ASSERT_TRUE(root);
+    EXPECT_THAT(log.lines, testing::Contains("读取旧数据 , ModelManager.models "));
     root->OnDeSerialized();
     EXPECT_EQ(root->GetModel<Pantry>().days, std::set{9});
     EXPECT_EQ(root->GetModel<Pantry>().jars, 5);

@@ -13,6 +13,20 @@ namespace engine {
 /// The project's root folder.
 std::filesystem::path SourceFolder();
 
+/// Keeps the lines logged while it lives, of every level.
+class LogRecorder : public Object {
+public:
+    LogRecorder() { Log::Subscribe({this, &LogRecorder::OnLog}); }
+    ~LogRecorder() override { Log::Unsubscribe({this, &LogRecorder::OnLog}); }
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    std::vector<std::string> lines;
+
+private:
+    void OnLog(LogLevel /*level*/, std::string_view text) { lines.emplace_back(text); }
+};
+
 /// Runs each test in an engine of its own, with a fresh data folder, a manual clock and a fixed seed. Any logged
 /// error that the test does not take fails it.
 class EngineTest : public testing::Test, public Object {

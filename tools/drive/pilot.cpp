@@ -29,7 +29,8 @@ constexpr float kReach = 4.4f;
 constexpr float kPlaceSpacing = 0.4f;
 constexpr float kForesight = 0.9f;
 constexpr float kGlance = 0.06f;
-constexpr Vec2 kTankExtent{0.85f, 1.95f};
+/// How far clear of the tank's pieces a threat is kept.
+constexpr float kClearance = 0.15f;
 constexpr float kBulletSpeed = 22;
 constexpr float kFallSpeed = 7;
 /// Ice eases in as it falls, and lands at about this speed.
@@ -123,28 +124,64 @@ std::vector<Threat> Threats() {
     return threats;
 }
 
+/// The tank's pieces in play, about its position, with room to spare: the round ones as circles, the rest as boxes.
+struct Outline {
+    struct Piece {
+        Rect box;
+        bool isRound;
+    };
+
+    explicit Outline(const TankBase& tank) {
+        const Vec2 position = tank.Owner().Position();
+        for (const Ref<Collider2D>& collider : tank.Model->Colliders) {
+            if (!collider->IsActiveAndEnabled()) {
+                continue;
+            }
+            const Shape& shape = collider->WorldShape();
+            const Rect bounds = shape.Bounds();
+            pieces.push_back(
+                {{bounds.min - position - kClearance, bounds.max - position + kClearance}, shape.IsCircle()});
+            top = std::max(top, pieces.back().box.max.y);
+        }
+    }
+
+    bool Touches(Vec2 tank, const Threat& threat) const {
+        return std::ranges::any_of(pieces, [&](const Piece& piece) {
+            if (piece.isRound) {
+                return glm::distance(tank + piece.box.Center(), threat.position) <
+                       piece.box.Width() / 2 + threat.radius;
+            }
+            const Vec2 nearest = glm::clamp(threat.position, tank + piece.box.min, tank + piece.box.max);
+            return glm::distance(nearest, threat.position) < threat.radius;
+        });
+    }
+
+    std::vector<Piece> pieces;
+    /// The highest point, above the tank's position.
+    float top = 0;
+};
+
 /// Above 0 when the tank would be hit on its way to `goal` or there; the sooner, the higher.
-float Danger(Vec2 tank, float goal, std::vector<Threat> threats) {
+float Danger(Vec2 tank, const Outline& outline, float goal, std::vector<Threat> threats) {
     float danger = 0;
     for (float time = 0; time < kForesight; time += kGlance) {
         tank.x = MoveTowards(tank.x, goal, kFingerSpeed * kGlance);
         for (Threat& threat : threats) {
             threat.Advance(tank.y);
-            const Vec2 nearest = glm::clamp(threat.position, tank - Vec2(kTankExtent.x, 0), tank + kTankExtent);
-            danger += glm::distance(nearest, threat.position) < threat.radius ? kForesight - time : 0;
+            danger += outline.Touches(tank, threat) ? kForesight - time : 0;
         }
     }
     return danger;
 }
 
 /// Where to stand so as to hit the nearest enemy that can be hurt.
-float Aim(Vec2 tank) {
+float Aim(Vec2 tank, const Outline& outline) {
     float aim = 0;
     float least = std::numeric_limits<float>::infinity();
     for (const Ref<EnemyBase>& enemy : VolleronScene::Ins()->EnemyList) {
         const Vec2 position = enemy->Owner().Position();
         const float ahead = position.x + enemy->Move->Velocity.x * (position.y - tank.y) / kBulletSpeed;
-        const float cost = std::abs(ahead - tank.x) + (position.y < tank.y + kTankExtent.y + 1 ? kHalfField : 0);
+        const float cost = std::abs(ahead - tank.x) + (position.y < tank.y + outline.top + 1 ? kHalfField : 0);
         if (!enemy->Health->IsInvincible && cost < least) {
             least = cost;
             aim = ahead;
@@ -153,13 +190,15 @@ float Aim(Vec2 tank) {
     return aim;
 }
 
-float BestPlace(Vec2 tank) {
+float BestPlace(const TankBase& tank) {
+    const Vec2 position = tank.Owner().Position();
+    const Outline outline(tank);
     const std::vector<Threat> threats = Threats();
-    const float aim = Aim(tank);
-    std::pair best{std::pair{Danger(tank, aim, threats), 0.0f}, aim};
+    const float aim = Aim(position, outline);
+    std::pair best{std::pair{Danger(position, outline, aim, threats), 0.0f}, aim};
     for (float place = -kReach; place <= kReach + 0.01f && best.first != std::pair{0.0f, 0.0f};
          place += kPlaceSpacing) {
-        best = std::min(best, {{Danger(tank, place, threats), std::abs(place - aim)}, place});
+        best = std::min(best, {{Danger(position, outline, place, threats), std::abs(place - aim)}, place});
     }
     return best.second;
 }
@@ -172,7 +211,7 @@ void SteerTank() {
     const Vec2 position = tank.Owner().Position();
     float finger = position.x;
     if (Input::IsPointerHeld()) {
-        const float lead = Clamp(BestPlace(position), -kReach, kReach) - tank.Move->MoveTarget.x;
+        const float lead = Clamp(BestPlace(tank), -kReach, kReach) - tank.Move->MoveTarget.x;
         const float most = kFingerSpeed * Time::UnscaledDelta();
         finger = field.PointerPosition().x + Clamp(lead, -most, most);
     }

@@ -1,6 +1,7 @@
 #include "app/config/config.h"
 
 #include "app/config/csv.h"
+#include "app/reflection/type_extend.h"
 #include "engine/assets/xml_element.h"
 #include "engine/core/log.h"
 #include "engine/localization/localization.h"
@@ -33,10 +34,19 @@ void ReadCells(IConfig& row, std::span<const FieldInfo* const> columns, const Cs
     }
 }
 
+/// A new row of the subclass, with the values of the plain one.
+std::shared_ptr<IConfig> Override(const IConfig& row, const ClassType& subclass) {
+    const auto replacement = std::static_pointer_cast<IConfig>(subclass.CreateShared());
+    TypeExtend::OverrideValue(row, *replacement);
+    Log::Debug("overrid config --->{}", subclass.name);
+    return replacement;
+}
+
 }  // namespace
 
 void ConfigBase::Init(const TextAsset& file) {
     Log::Debug("Init config --->{}", RowClass().name);
+    const std::vector<const ClassType*> subclasses = TypeExtend::GetSubTypes(RowClass());
     std::vector<const FieldInfo*> columns;
     for (const CsvRow& source : ParseCsv(file)) {
         const XmlLocation place{file.file.native(), source.line};
@@ -44,8 +54,11 @@ void ConfigBase::Init(const TextAsset& file) {
             columns = ReadHeader(RowClass(), source, place);
             continue;
         }
-        const auto row = std::static_pointer_cast<IConfig>(RowClass().CreateShared());
+        auto row = std::static_pointer_cast<IConfig>(RowClass().CreateShared());
         ReadCells(*row, columns, source, place);
+        if (!subclasses.empty()) {
+            row = Override(*row, *subclasses.front());
+        }
         if (!Dic.try_emplace(row->id, row.get()).second) {
             place.Fail("the id {} is there twice", row->id);
         }

@@ -28,10 +28,9 @@ MarksByMember<T> GetFieldsIsDefined(const ClassType& type) {
     return MarkedAmong<T>(type.fields, type);
 }
 
-/// Among the saved members.
 template <class T>
 MarksByMember<T> GetPropertiesDefined(const ClassType& type) {
-    return MarkedAmong<T>(type.saved, type);
+    return MarkedAmong<T>(type.savedProperties, type);
 }
 
 template <class T>

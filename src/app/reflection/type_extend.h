@@ -7,6 +7,10 @@
 namespace fendrake::TypeExtend {
 
 /// Those that can be made.
+inline std::vector<const ClassType*> GetSubTypes(const ClassType& base) {
+    return TypeRegistry::Current().Subclasses(base.id);
+}
+
 template <class Base>
 std::vector<const ClassType*> GetSubTypes() {
     return TypeRegistry::Current().Subclasses(typeid(Base));

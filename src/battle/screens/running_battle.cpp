@@ -23,13 +23,17 @@ int ChallengeLevel() {
     return Volleron::ChallengeChapter().StartLevelID + Status().EndlessWave - 1;
 }
 
-double GoldWorth(float coins) {
-    const int row = std::min(LevelIndex(), GetConfig<LevelInfoCfg>()->Count());
-    return GetModel<GameModel>().GetAutoProfitPreSecond() * coins * GetRow<LevelInfoCfg>(row)->CoinCoe;
+double IncomePerSecond() {
+    return GetModel<GameModel>().GetAutoProfitPreSecond();
 }
 
-double PayCollected() {
-    const double gold = GoldWorth(Status().CollectGold);
+double GoldWorth(float coins, double incomePerSecond) {
+    const int row = std::min(LevelIndex(), GetConfig<LevelInfoCfg>()->Count());
+    return incomePerSecond * coins * GetRow<LevelInfoCfg>(row)->CoinCoe;
+}
+
+double PayCollected(double incomePerSecond) {
+    const double gold = GoldWorth(Status().CollectGold, incomePerSecond);
     Pay(RewardType::Glod, gold);
     Pay(RewardType::Dimond, Status().CollectDiamond);
     return gold;

@@ -23,9 +23,11 @@ inline int LevelIndex() {
 /// The level that the challenge's current wave stands for.
 int ChallengeLevel();
 
+/// The shop's income per second, on which the battle's coins are valued.
+double IncomePerSecond();
 /// The gold that so many of the battle's coins are worth, which grows with the shop's income.
-double GoldWorth(float coins);
+double GoldWorth(float coins, double incomePerSecond = IncomePerSecond());
 /// Hands the collected gold and diamonds to the shop, and returns the gold.
-double PayCollected();
+double PayCollected(double incomePerSecond = IncomePerSecond());
 
 }  // namespace fendrake::RunningBattle

@@ -70,6 +70,9 @@ void ClassType::Inherit(const ClassType& baseClass, std::ptrdiff_t offset) {
             field.offset += offset;
         }
     }
+    for (PropertyInfo& property : prepend(savedProperties, base->savedProperties)) {
+        property.offset += offset;
+    }
     prepend(actions, base->actions);
     prepend(listeners, base->listeners);
     childrenField = childrenField.empty() ? base->childrenField : childrenField;

@@ -21,6 +21,30 @@ struct FieldInfo {
     bool deprecated = false;
 };
 
+/// A saved member behind a getter and, unless it is read-only, a setter.
+struct PropertyInfo {
+    /// `instance` is the address of the whole object: see AddressOf. `read` is given the getter's value.
+    void Get(const void* instance, const ValueType::Reader& read) const {
+        get(static_cast<const char*>(instance) + offset, read);
+    }
+    /// `fill` is given a default value, which then goes to the setter. False, and nothing done, when read-only.
+    bool Set(void* instance, const ValueType::Filler& fill) const {
+        if (!set) {
+            return false;
+        }
+        set(static_cast<char*>(instance) + offset, fill);
+        return true;
+    }
+
+    std::string_view name;
+    const ValueType& (*type)();
+    /// Where the class that describes it lies within the whole object.
+    std::ptrdiff_t offset = 0;
+    Delegate<void(const void* self, const ValueType::Reader& read)> get;
+    /// Empty when it cannot be written.
+    Delegate<void(void* self, const ValueType::Filler& fill)> set;
+};
+
 struct ActionInfo {
     std::string_view name;
     Method method;
@@ -57,6 +81,8 @@ public:
     const ClassType* base = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<FieldInfo> saved;
+    /// Saved after the fields.
+    std::vector<PropertyInfo> savedProperties;
     std::vector<ActionInfo> actions;
     std::vector<ListenerInfo> listeners;
     std::vector<std::any> attributes;

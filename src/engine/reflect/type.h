@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/reflect/value_models.h"
 
 namespace engine {
@@ -38,6 +40,26 @@ public:
     Type& Saved(std::string_view key, Member Owner::*member, bool deprecated = false) {
         type.saved.push_back(Locate<Member>(key, member));
         type.saved.back().deprecated = deprecated;
+        return *this;
+    }
+
+    /// A member that goes into the save under `key` through a getter, and comes back through a setter, which takes
+    /// the value. Without a setter it is saved but cannot be read back.
+    template <class Getter, class Setter = std::nullptr_t>
+    Type& SavedProperty(std::string_view key, Getter getter, Setter setter = nullptr) {
+        using Value = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
+        PropertyInfo& property = type.savedProperties.emplace_back(PropertyInfo{key, &ValueTypeOf<Value>});
+        property.get = [getter](const void* self, const ValueType::Reader& read) {
+            const Value& value = std::invoke(getter, *static_cast<const T*>(self));
+            read(&value);
+        };
+        if constexpr (!std::is_null_pointer_v<Setter>) {
+            property.set = [setter](void* self, const ValueType::Filler& fill) {
+                Value value{};
+                fill(&value);
+                std::invoke(setter, *static_cast<T*>(self), std::move(value));
+            };
+        }
         return *this;
     }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
 
-/// A band along a row of points. Its sprite runs along it, stretched once over the whole length or repeated.
-class LineRenderer : public TintedRenderer {
+/// A band along a row of points. Its sprite runs along it, stretched once over the whole length or repeated. Its
+/// material's "_UvMoveSpeed" adds to its scroll speed, and its "_WaveSpeed" sends a ripple along it that swells and
+/// brightens the band.
+class LineRenderer : public TintedRenderer, public MaterialUser {
 public:
     static void Describe(Type<LineRenderer>& type);
 
@@ -23,8 +26,9 @@ public:
     Ref<Sprite> sprite;
     /// The length of one repeat of the sprite; 0 stretches it.
     float tileLength = 0;
-    /// How far along the sprite the line starts, in repeats, and how much that grows each second.
+    /// How far along the sprite the line starts, in repeats.
     float offset = 0;
+    /// How fast the sprite runs toward the last point, in repeats a second.
     float scrollSpeed = 0;
 
 private:

@@ -37,4 +37,12 @@ void Material::SetTextureOffset(std::string_view name, Vec2 offset) {
     textureOffsets.insert_or_assign(std::string(name), offset);
 }
 
+Material& MaterialUser::GetMaterial() {
+    if (!ownMaterial) {
+        ownMaterial = sharedMaterial ? std::make_unique<Material>(*sharedMaterial) : std::make_unique<Material>();
+        sharedMaterial = *ownMaterial;
+    }
+    return *ownMaterial;
+}
+
 }  // namespace engine

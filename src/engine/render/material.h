@@ -18,6 +18,10 @@ public:
     static constexpr std::string_view kColor = "_Color";
     /// Its offset shifts the repeats of a tiled sprite.
     static constexpr std::string_view kMainTex = "_MainTex";
+    /// How fast a line's picture runs along it, toward its last point, in repeats a second.
+    static constexpr std::string_view kUvMoveSpeed = "_UvMoveSpeed";
+    /// How fast a ripple runs along a line, toward its last point, in radians of its phase a second.
+    static constexpr std::string_view kWaveSpeed = "_WaveSpeed";
 
     Material() = default;
     /// A new material with the same properties, which nobody draws with yet.
@@ -47,6 +51,19 @@ private:
     std::map<std::string, float, std::less<>> floats;
     std::map<std::string, Vec2, std::less<>> textureOffsets;
     Color tint = Color::White();
+};
+
+/// The part of a renderer that says what it draws with.
+class MaterialUser {
+public:
+    /// Its own copy of the shared material, made on first use, which it draws with from then on.
+    Material& GetMaterial();
+
+    /// What it draws with, perhaps with others.
+    Ref<Material> sharedMaterial;
+
+private:
+    std::unique_ptr<Material> ownMaterial;
 };
 
 }  // namespace engine

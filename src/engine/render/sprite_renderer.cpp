@@ -11,14 +11,6 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
     type.Field("textureOffset", &SpriteRenderer::textureOffset).Field("material", &SpriteRenderer::sharedMaterial);
 }
 
-Material& SpriteRenderer::GetMaterial() {
-    if (!ownMaterial) {
-        ownMaterial = sharedMaterial ? std::make_unique<Material>(*sharedMaterial) : std::make_unique<Material>();
-        sharedMaterial = *ownMaterial;
-    }
-    return *ownMaterial;
-}
-
 Rect SpriteRenderer::LocalBounds() const {
     if (!sprite) {
         return {};

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Shows a sprite in the world, its pivot on the object's origin.
-class SpriteRenderer : public TintedRenderer {
+class SpriteRenderer : public TintedRenderer, public MaterialUser {
 public:
     static void Describe(Type<SpriteRenderer>& type);
 
@@ -22,16 +22,9 @@ public:
     bool tiled = false;
     /// How far a tiled sprite's repeats are shifted, in repeats, on top of its material's "_MainTex" offset.
     Vec2 textureOffset{};
-    /// What it draws with, perhaps with others.
-    Ref<Material> sharedMaterial;
 
-    /// Its own copy of the shared material, made on first use, which it draws with from then on.
-    Material& GetMaterial();
     /// Its colour tinted by its material.
     Color Tint() const { return sharedMaterial ? color * sharedMaterial->Tint() : color; }
-
-private:
-    std::unique_ptr<Material> ownMaterial;
 };
 
 }  // namespace engine

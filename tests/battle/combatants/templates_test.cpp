@@ -60,6 +60,27 @@ TEST_F(BattleTest, EveryTankTemplateIsLinkedAsItsAuthoringCommandWouldLinkIt) {
     }
 }
 
+// The command still links and relays the other pieces, and names each piece that lacks its collider.
+TEST_F(BattleTest, LinkingATankNamesEachPieceWithoutACollider) {
+    const Ref<SceneObject> copy = Instantiate(*TankData::OfElement(1)->TemplateObject());
+    const TankModel& model = *copy->GetComponent<TankModel>();
+    for (const Ref<SceneObject>& bare : {model.SubWeapon2, model.Body}) {
+        DestroyNow(bare->GetComponent<Collider2D>());
+    }
+    for (const Ref<Collider2D>& collider : copy->GetComponentsInChildren<Collider2D>()) {
+        collider->isTrigger = false;
+    }
+    copy->GetComponent<TankBase>()->AutoCache();
+
+    EXPECT_EQ(TakeErrors(),
+              fmt::format("{0}\tSubWeapon_2\t Collider is Null!\n{0}\tBody\t Collider is Null!\n", copy->Name()));
+    ASSERT_EQ(model.Transforms.size(), 6u);
+    for (const Ref<Collider2D>& collider : copy->GetComponentsInChildren<Collider2D>()) {
+        EXPECT_TRUE(collider->isTrigger) << collider->Owner().Name();
+    }
+    Destroy(*copy);
+}
+
 TEST_F(BattleTest, EveryBulletTemplateIsLinkedAsItsAuthoringCommandWouldLinkIt) {
     std::vector<std::string> paths = Resources::List("Bullet");
     // The rest are what these are made of.

@@ -4,6 +4,7 @@
 #include "battle/behaviours/items/pickups.h"
 #include "battle/behaviours/tasks/enemy_conditions.h"
 #include "battle/combatants/enemy/enemy_move.h"
+#include "battle/combatants/weapons/character_attack.h"
 #include "battle/core/effects/blast_particle.h"
 #include "battle/core/settings/chapter_setting.h"
 #include "engine/animation/animator.h"
@@ -92,6 +93,43 @@ TEST_F(BattleTest, ABallKillsTheTankAndAReviveShieldsItForAWhile) {
     Drop(BallData(2, 1000), {0, -3});
     RunSeconds(2);
     EXPECT_EQ(Game().GamePhase, GamePhase::Gaming);
+}
+
+// Each of the tank's six pieces stops a ball, and a ball that meets two pieces at once costs one point of shield. A
+// side gun that is off is out of play.
+TEST_F(BattleTest, EveryPieceOfTheTankTakesABallsHitOnce) {
+    StartSandbox();
+    TestSetting::Ins()->Invincible = false;
+    Tank().Health->ShieldHp = 10;
+    const TankModel& model = Tank().Get<TankModel>();
+    std::set<std::string> met;
+    const auto drop = [&](const SceneObject& piece) {
+        met.clear();
+        EnemyBase& ball = Drop(BallData(1, 1000), piece.GetComponent<Collider2D>()->Bounds().Center());
+        ball.Model->CollisionEntered +=
+            [&met](const Collision2D& contact) { met.insert(contact.collider->Owner().Name()); };
+        RunFrames(2);
+        Hit(ball, 1000);
+        // The next ball may be this one again, and one ball hits only once in half a second.
+        for (const float since = Time::Elapsed(); Time::Elapsed() < since + 0.5f;) {
+            RunFrames();
+        }
+    };
+    drop(*model.SubWeapon1);
+    EXPECT_FALSE(met.contains("SubWeapon_1"));
+
+    Tank().Attack->SetSubWeapon(true, 2);
+    for (const Ref<SceneObject>& piece : model.Transforms) {
+        SCOPED_TRACE(piece->Name());
+        const int shield = Tank().Health->ShieldHp;
+        drop(*piece);
+        EXPECT_TRUE(met.contains(piece->Name()));
+        EXPECT_GE(
+            std::ranges::count_if(model.Transforms, [&](const auto& other) { return met.contains(other->Name()); }), 2)
+            << "it should meet another piece too";
+        EXPECT_EQ(Tank().Health->ShieldHp, shield - 1);
+    }
+    EXPECT_TRUE(Tank().Health->IsAlive());
 }
 
 TEST_F(BattleTest, ALevelBeyondTheLastChapterStillStarts) {
@@ -288,31 +326,46 @@ TEST_F(BattleTest, TheRecommendedTankFinishesEveryLevel) {
     }
 }
 
+class SurveyTest : public BattleTest, public testing::WithParamInterface<int> {};
+
 // A survey to tune the levels by, too long for every run: battle-tests --gtest_also_run_disabled_tests
-// --gtest_filter=*Survey*. Each level is seeded by its number, so that a change to one leaves the others' draws;
-// another sample draws the whole survey afresh.
-TEST_F(BattleTest, DISABLED_SurveyOfEveryLevel) {
-    constexpr int kSample = 0;
+// --gtest_filter=*Survey*/0. Each level is seeded by its number, so that a change to one leaves the others' draws;
+// each sample, the number after the slash, draws the whole survey afresh.
+TEST_P(SurveyTest, DISABLED_EveryLevel) {
+    const int sample = GetParam();
+    int wins = 0;
     int weakerLosses = 0;
+    float fastest = std::numeric_limits<float>::infinity();
+    float slowest = 0;
     for (int level = 1; level <= 100; ++level) {
         std::string line = fmt::format("level {:3}", level);
         for (const int levelsShort : {0, 4}) {
             TestSetting::Ins()->Invincible = false;
-            Zanvo::RandUtil::SetRandSeed(kSample * 1000 + level);
+            Zanvo::RandUtil::SetRandSeed(sample * 1000 + level);
             StartLevel(level, levelsShort);
             const float seconds = Play(240);
             line += fmt::format("   {} {:3.0f} s", Game().IsGameFail() ? "lost" : "won ", seconds);
             EXPECT_EQ(Game().GamePhase, GamePhase::Complete) << line;
             if (levelsShort == 0) {
-                EXPECT_TRUE(Game().IsGameWin() && seconds >= 20 && seconds <= 60) << line;
+                const bool inTime = Game().IsGameWin() && seconds >= 20 && seconds <= 60;
+                EXPECT_TRUE(inTime) << line;
+                wins += inTime;
+                if (Game().IsGameWin()) {
+                    fastest = std::min(fastest, seconds);
+                    slowest = std::max(slowest, seconds);
+                }
             } else {
                 weakerLosses += Game().IsGameFail();
             }
         }
         fmt::print("{}\n", line);
     }
-    fmt::print("A tank four levels short lost {} of the 100.\n", weakerLosses);
+    fmt::print(
+        "Sample {}: the recommended tank won {} of the 100 in 20 to 60 s (its wins took {:.0f} to {:.0f} s); a tank "
+        "four levels short lost {}.\n",
+        sample, wins, fastest, slowest, weakerLosses);
 }
+INSTANTIATE_TEST_SUITE_P(Samples, SurveyTest, testing::Range(0, 5));
 
 }  // namespace
 }  // namespace fendrake::Volleron

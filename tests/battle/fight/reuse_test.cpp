@@ -4,11 +4,13 @@
 #include "battle/behaviours/items/pickups.h"
 #include "battle/behaviours/tasks/line_manager.h"
 #include "battle/combatants/bullets/bullet_base.h"
+#include "battle/combatants/bullets/bullet_laser.h"
 #include "battle/combatants/enemy/enemy_move.h"
 #include "battle/combatants/weapons/character_attack.h"
 #include "battle/combatants/weapons/weapons.h"
 #include "battle/core/effects/blast_particle.h"
 #include "battle/core/effects/fx_board.h"
+#include "engine/assets/resources.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/platform/input.h"
 #include "framework/core/scene/screen_space.h"
@@ -73,6 +75,30 @@ TEST_F(BattleTest, ALaserBackFromItsPoolAimsAheadAgain) {
     const Ref<WeaponBase> again = attack.AddWeapon(WeaponMountPointType::Main, WeaponGroup::Attach, WeaponType::Laser);
     EXPECT_EQ(again, Ref<WeaponBase>(laser));
     EXPECT_FALSE(laser->IsTouchMode());
+}
+
+TEST_F(BattleTest, EveryBeamRunsAndRipplesAtItsWeaponsRateOnAMaterialOfItsOwn) {
+    StartSandbox();
+    const Ref<WeaponLaser> laser =
+        Tank().Attack->AddWeapon(WeaponMountPointType::Main, WeaponGroup::Attach, WeaponType::Laser).As<WeaponLaser>();
+    const auto bullets = std::make_shared<BulletData>();
+    bullets->BulletType = BulletType::Laser;
+    bullets->LaserSetting = Resources::Load<BulletLaserSetting>("Buffs/Bullets/Laser");
+    bullets->SkinName = Tank().Data->BulletSkinName;
+    laser->SetActive(true);
+    laser->SetBullet(bullets);
+    for (const int rate : {4, 7}) {
+        laser->ShootEnd();
+        laser->SetOwnFigures(1, rate);
+        laser->ShootStart();
+        ASSERT_FALSE(laser->BulletList.empty());
+        for (const Ref<BulletLaser>& beam : laser->BulletList) {
+            const Material& look = *beam->LineRenderer->sharedMaterial;
+            EXPECT_EQ(look.GetFloat(Material::kUvMoveSpeed), static_cast<float>(rate));
+            EXPECT_EQ(look.GetFloat(Material::kWaveSpeed), static_cast<float>(2 * rate));
+        }
+    }
+    EXPECT_EQ(Resources::Load<Material>("Materials/Laser")->GetFloat(Material::kWaveSpeed), 20);
 }
 
 TEST_F(BattleTest, ASwitchedWeaponIsReplacedAndPooledOnce) {

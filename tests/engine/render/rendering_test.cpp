@@ -37,9 +37,10 @@ protected:
         Scene::Load("Test");
     }
 
-    static Pixel PixelAt(float x, float y) {
+    static Pixel PixelAt(float x, float y) { return PixelAt(Rendering::Screenshot(), x, y); }
+    static Pixel PixelAt(const Bitmap& picture, float x, float y) {
         const Vec3 point = Camera::Main()->WorldToScreen({x, y, 0});
-        return Rendering::Screenshot().At(Truncate(point.x) + Screen::Margin(), Screen::Height() - Truncate(point.y));
+        return picture.At(Truncate(point.x) + Screen::Margin(), Screen::Height() - Truncate(point.y));
     }
 };
 
@@ -135,6 +136,44 @@ TEST_F(RenderingTest, ALineRepeatsItsSpriteAndATrailFadesAway) {
     EXPECT_EQ(PixelAt(2.5f, 0), kWhite);
     RunSeconds(0.6f);
     EXPECT_EQ(PixelAt(2.5f, 0), kBlack);
+}
+
+TEST_F(RenderingTest, ALinesMaterialRunsItsSpriteAlongItAndSendsARippleAfter) {
+    WriteAsset("Beam.xml", R"(<Material><floats><Entry key="_UvMoveSpeed" value="0.25"/></floats></Material>)");
+    Show(R"(<Object><LineRenderer points="0 2, 4 2" width="1" sprite="flag" tileLength="1" offset="0.5"
+                                  material="Beam"/></Object>
+            <Object name="band"><LineRenderer points="-4 -2, 4 -2" width="2" sprite="square" color="#0000ff"
+                                              material="Beam"/></Object>)");
+    // Just outside the band's edge, and inside where a crest swells it.
+    const auto swollen = [] {
+        const Bitmap picture = Rendering::Screenshot();
+        std::vector<bool> lit;
+        for (float x = -3.9f; x < 4; x += 0.05f) {
+            lit.push_back(PixelAt(picture, x, -2 + 1.06f) != kBlack);
+        }
+        return lit;
+    };
+    const auto shine = [] { return PixelAt(0, -2).r; };
+    EXPECT_EQ(PixelAt(2.75f, 2.25f), kRed);
+    EXPECT_THAT(swollen(), testing::Each(false));
+    EXPECT_EQ(shine(), 0);
+
+    RunSeconds(2);
+    EXPECT_EQ(PixelAt(2.75f, 2.25f), kBlue);
+    EXPECT_EQ(PixelAt(2.25f, 2.25f), kRed);
+    Scene::Find("band")->GetComponent<LineRenderer>()->GetMaterial().SetFloat(Material::kWaveSpeed, 3);
+    const std::vector<bool> before = swollen();
+    EXPECT_THAT(before, testing::Contains(true));
+    EXPECT_THAT(before, testing::Contains(false));
+    EXPECT_EQ(Rendering::Stats().drawCalls, 1);
+    RunSeconds(0.5f);
+    EXPECT_NE(swollen(), before);
+    std::set<int> shades;
+    for (int step = 0; step < 20; ++step) {
+        RunSeconds(0.1f);
+        shades.insert(shine());
+    }
+    EXPECT_GT(shades.size(), 4u);
 }
 
 TEST_F(RenderingTest, ParticlesWaitEmitDieAndReplayOnActivation) {

@@ -4,6 +4,7 @@
 #include "battle/core/modes/game_mode_base.h"
 #include "battle/loadout/level_model.h"
 #include "battle/screens/hud/ui_volleron.h"
+#include "battle/screens/running_battle.h"
 #include "battle/screens/skills/skill_ring.h"
 #include "drive/pilot.h"
 #include "engine/assets/resources.h"
@@ -13,7 +14,9 @@
 #include "host/battle_wiring.h"
 #include "host/home/home_screen_test.h"
 #include "services/ads/ad_interface.h"
+#include "shop/boosts/buff_controller.h"
 #include "shop/guide/guide_controller.h"
+#include "shop/rewards/reward_model.h"
 #include "shop/table/game_model.h"
 
 namespace fendrake {
@@ -116,6 +119,38 @@ TEST_F(BattleWindows, TheGiftIsWrappedAgainForTheNextWin) {
     Click(WindowType::UIVolleron, "SlotMachine/Skip");
     FightToTheGift();
     EXPECT_EQ(PictureOf(WindowType::UIVolleronGift, "Box"), Illustration("gift_closed"));
+}
+
+/// The gold of every reward queued while it listens.
+struct GoldWatcher : Object {
+    void OnReward(const RewardData& reward) {
+        if (reward.type == RewardType::Glod) {
+            gold.push_back(reward.value);
+        }
+    }
+
+    std::vector<double> gold;
+};
+
+// The shop earns more while the window is open, as when the player has bought a rush just before the win.
+TEST_F(BattleWindows, TheWinWindowPaysTheGoldThatItShowed) {
+    Launch(1, kStrongSnack);
+    Click(WindowType::UIVolleron, "SlotMachine/Skip");
+    FightToTheGift();
+    RunSeconds(1);
+    Click(WindowType::UIVolleronGift, "Refuse");
+    ASSERT_TRUE(IsOpen(WindowType::UIVolleronLevelWin));
+    const std::string shown = TextOf(Part(WindowType::UIVolleronLevelWin, "Gold"));
+    const double worth = RunningBattle::GoldWorth(RunningBattle::Status().CollectGold);
+
+    BuffController::Ins().AddBuff(BuffId::kSpeed);
+    RunFrames();
+    ASSERT_GT(RunningBattle::GoldWorth(RunningBattle::Status().CollectGold), worth);
+    EXPECT_EQ(TextOf(Part(WindowType::UIVolleronLevelWin, "Gold")), shown);
+    GoldWatcher watcher;
+    EventManager::Instance().AddListener(RewardEvent::OnHandleReward, watcher, &GoldWatcher::OnReward);
+    Click(WindowType::UIVolleronLevelWin, "Receive");
+    EXPECT_THAT(watcher.gold, testing::ElementsAre(worth));
 }
 
 TEST_F(BattleWindows, TheBossChestIsClosedAgainAtTheNextBoss) {

@@ -1,6 +1,7 @@
 #include "engine/assets/resources.h"
 #include "home/screens/customers/actor_factory.h"
 #include "home/screens/drag/dragable.h"
+#include "home/screens/table/table_slot_item.h"
 #include "host/home/shop_window_test.h"
 #include "shop/rewards/reward_controller.h"
 #include "shop/table/game_controller.h"
@@ -45,6 +46,22 @@ protected:
         Element& element = Place(level);
         GameController::Ins().DropElementToShelf(element, *Game().FindEmptyShelfSlot());
         return element;
+    }
+    /// What stands on each place of the table that has no slot: "ad" for a video button, else the lock's name.
+    static std::vector<std::string> StandIns() {
+        const Ref<SceneObject> table = Find("Slots");
+        std::vector<std::string> found;
+        for (const Ref<TableSlotItem>& view : table->GetComponentsInChildren<TableSlotItem>(Search::IncludeInactive)) {
+            if (view->Owner().IsActiveSelf()) {
+                continue;
+            }
+            for (const Ref<SceneObject>& other : table->Children()) {
+                if (other->IsActiveSelf() && other->Position() == view->Owner().Position()) {
+                    found.push_back(other->Name().starts_with("AdTableSlotBtn") ? "ad" : other->Name());
+                }
+            }
+        }
+        return found;
     }
     bool RunUntil(const std::function<bool()>& done, float seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
@@ -117,6 +134,40 @@ TEST_F(FloorTest, GoldShownAtOnceIsPaidUnderAnyWindowAndTheRestOnlyAtHome) {
     RewardController::Ins().AddReward(RewardData::Make(RewardSource::LevelUp, RewardType::Glod, 100, true));
     RunSeconds(4);
     EXPECT_EQ(gained(), 120);
+}
+
+TEST_F(FloorTest, PlacesBeyondTheSlotsOfferVideosFirstAndThenTheLocksOfTheSlotsStillToBeWon) {
+    constexpr int kTablePlaces = 15;
+    const int lastLevel = LastElementLevel();
+    const auto stillToWin = [](int best) {
+        int slots = 0;
+        for (const ElemtValue& row : GetConfig<ElemtValueCfg>()->Rows()) {
+            slots += row.id > best ? row.PlaceReward : 0;
+        }
+        return slots;
+    };
+    struct Case {
+        int normalSlots;
+        int bestSnack;
+    };
+    for (const auto [normalSlots, bestSnack] : {Case{12, lastLevel}, Case{9, lastLevel}, Case{6, 1}, Case{11, 1}}) {
+        Game().normaltableSlots.clear();
+        while (std::ssize(Game().normaltableSlots) < normalSlots) {
+            Game().AddTableSlot();
+        }
+        Game().MaxElementLevel = bestSnack;
+        Dispatch(GameEvent::OnAddTableSlot);
+        RunFrames();
+
+        // The three extra slots stand after the normal ones, and the first three locks stand for them.
+        const int places = kTablePlaces - normalSlots - GameModel::kExtraSlots;
+        const int videos = std::clamp(places - stillToWin(bestSnack), 0, places);
+        std::vector<std::string> expected(videos, "ad");
+        for (int lock = GameModel::kExtraSlots; std::ssize(expected) < places; ++lock) {
+            expected.push_back(fmt::format("Lock{}", lock));
+        }
+        EXPECT_EQ(StandIns(), expected) << normalSlots << " slots, best snack " << bestSnack;
+    }
 }
 
 TEST_F(FloorTest, TheOnlineGiftReturnsWithTheNewDay) {

@@ -136,5 +136,45 @@ TEST_F(RewardWindowsTest, AFeaturesButtonWakesAfterItsAnnouncement) {
     EXPECT_EQ(Current(), WindowType::ShopLevelUp);
 }
 
+/// A wheel that always stops on two hours of the shop's offline income, with a snack on the table to earn it.
+class WheelTest : public RewardWindowsTest {
+protected:
+    void SetUp() override {
+        WriteAsset("Configs/LotteryCfg.csv", "id,type,value,probability,des\n1,4,2,1,Two hours\n");
+        RewardWindowsTest::SetUp();
+        EventManager::Instance().AddListener(RewardEvent::OnGetLottery, *this, &WheelTest::OnPrize);
+        Place(3);
+        Purse().Diamond = BasicCfg().SkipPrice;
+        Open(WindowType::Lottery);
+    }
+
+    std::vector<std::pair<RewardType, double>> prizes;
+
+private:
+    void OnPrize(const RewardData& prize) { prizes.emplace_back(prize.type, prize.value); }
+};
+
+TEST_F(WheelTest, HoursWonAreThatManyHoursOfOfflineIncomeInGoldWhenTheTurnEnds) {
+    Click("Pay");
+    EXPECT_TRUE(prizes.empty());
+    EXPECT_EQ(Purse().Diamond, BasicCfg().SkipPrice);
+
+    RunSeconds(6);
+    const double perSecond = GetModel<GameModel>().GetOffLineEarningSpeed();
+    ASSERT_GT(perSecond, 0);
+    ASSERT_EQ(prizes.size(), 1u);
+    EXPECT_EQ(prizes[0].first, RewardType::Glod);
+    EXPECT_DOUBLE_EQ(prizes[0].second, perSecond * 2 * 3600);
+    EXPECT_EQ(Purse().Diamond, 0);
+}
+
+TEST_F(WheelTest, DiamondsSpentDuringAPaidTurnWinNothing) {
+    Click("Pay");
+    Purse().Diamond = 0;
+    RunSeconds(6);
+    EXPECT_TRUE(prizes.empty());
+    EXPECT_EQ(Purse().Diamond, 0);
+}
+
 }  // namespace
 }  // namespace fendrake

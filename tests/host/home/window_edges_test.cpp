@@ -50,6 +50,8 @@ TEST_P(PowerLabel, ReadsTheLastRowBeyondTheTableAndNothingWithoutOne) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, PowerLabel,
                          testing::Values(std::pair("Power,FiringRate\n1,8\n10,3\n", "30"),
+                                         std::pair("Power,FiringRate\n1,8\n333333,3\n", "999999"),
+                                         std::pair("Power,FiringRate\n1,8\n3731258,3\n", "11.2M"),
                                          std::pair("Power,FiringRate\n", "0")));
 
 }  // namespace

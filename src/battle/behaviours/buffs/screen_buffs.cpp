@@ -94,7 +94,10 @@ void BuffNormalBulletSkill::UpdateImpl() {
 
 void BuffNormalBulletSkill::DisableSelfImpl() {
     Target->Attack->DisableAllWeapon(false);
-    Target->Attack->AttackStart();
+    // Taken off as the field closes, it leaves the guns silent: a beam started then would have no field to live on.
+    if (Target->Owner().IsActive()) {
+        Target->Attack->AttackStart();
+    }
     FieldFreezingBuff::DisableSelfImpl();
 }
 

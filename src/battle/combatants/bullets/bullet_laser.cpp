@@ -74,6 +74,12 @@ void BulletLaser::SetAngle(float start, float end, float speed) {
     ShootAngle = start;
 }
 
+void BulletLaser::SetWaveSpeed(float speed) {
+    engine::Material& look = LineRenderer->GetMaterial();
+    look.SetFloat(engine::Material::kUvMoveSpeed, speed);
+    look.SetFloat(engine::Material::kWaveSpeed, 2 * speed);
+}
+
 void BulletLaser::UpdateImpl(float /*deltaTime*/) {
     Sweep();
     UpdateReflectPath();

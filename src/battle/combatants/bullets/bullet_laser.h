@@ -43,7 +43,8 @@ public:
     void SetLaserData(const LaserData& data);
     void SetAngle(float start, float end, float speed);
     void SetAngle(float angle) { SetAngle(angle, angle, 0); }
-    void SetWaveSpeed(float speed) { LineRenderer->scrollSpeed = -speed; }
+    /// Of the picture's run and ripple along the beam.
+    void SetWaveSpeed(float speed);
     /// Of the picture; it hurts over its full width from the start.
     void SetWidth(float width) { LineRenderer->width = width; }
     float LineWidth() const { return beam.LineWidth; }

@@ -94,14 +94,18 @@ void TankModel::AutoCacheCacheBody() {
     Shield = piece("Shield");
     Star = piece("Star");
     Transforms.clear();
-    for (const Ref<Collider2D>& collider : GetComponentsInChildren<Collider2D>(Search::IncludeInactive)) {
-        if (!Shield || !collider->Owner().IsChildOf(*Shield)) {
-            Transforms.emplace_back(collider->Owner());
-            relay(*collider);
+    for (const std::string_view name :
+         {"MainWeapon", "SubWeapon_1", "SubWeapon_2", "Body", "LeftWheel", "RightWheel"}) {
+        const Ref<SceneObject> bearer = piece(name);
+        const Ref<Collider2D> collider = bearer ? bearer->GetComponent<Collider2D>() : Ref<Collider2D>();
+        if (bearer) {
+            Transforms.push_back(bearer);
         }
-    }
-    if (Transforms.empty()) {
-        Log::Error("{}\tTransforms\t Collider is Null!", Owner().Name());
+        if (collider) {
+            relay(*collider);
+        } else {
+            Log::Error("{}\t{}\t Collider is Null!", Owner().Name(), name);
+        }
     }
     ShieldCollider = Shield ? Shield->GetComponent<Collider2D>() : Ref<Collider2D>();
     if (ShieldCollider) {

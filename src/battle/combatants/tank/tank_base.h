@@ -36,7 +36,7 @@ public:
     virtual void SetShield(bool enable, int value);
     /// The template's colliders are set already.
     virtual void SetCollider() {}
-    /// Finds the pieces by name, and makes every collider a trigger with a relay.
+    /// Finds the pieces by name, and makes the collider of each piece that bears one a trigger with a relay.
     void AutoCacheCacheBody();
 
     Ref<SceneObject> MainWeapon;
@@ -49,7 +49,7 @@ public:
     Ref<SceneObject> Shield;
     /// Marks the starred form of a snack.
     Ref<SceneObject> Star;
-    /// The pieces that carry the tank's colliders, the shield's aside.
+    /// The pieces that carry the tank's colliders: the three guns, the body and the wheels.
     std::vector<Ref<SceneObject>> Transforms;
     /// Stays out of play while the shield piece is hidden.
     Ref<Collider2D> ShieldCollider;

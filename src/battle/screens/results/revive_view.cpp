@@ -52,8 +52,7 @@ void UIVolleronRestartView::Describe(engine::Type<UIVolleronRestartView>& type) 
 void UIVolleronRestartView::Init() {
     UIWindow::Init();
     price->SetText(std::to_string(DiamoundNum));
-    aDBtnState->onClickBtn = {
-        this, [this](BtnState state) { state == BtnState::Guide ? Revive() : WatchVideo(state == BtnState::Ready); }};
+    aDBtnState->onClickBtn = {this, &UIVolleronRestartView::OnClickVideo};
 }
 
 void UIVolleronRestartView::OnShow() {
@@ -83,8 +82,19 @@ Routine UIVolleronRestartView::RunOut() {
     GiveUp();
 }
 
-void UIVolleronRestartView::WatchVideo(bool isVideoReady) {
-    ReportBattleVideo(kPlacement, isVideoReady ? "Click" : "UNClick", VideoLevelNote());
+// Without a video the press is only counted; a beginner's revive is free.
+void UIVolleronRestartView::OnClickVideo(BtnState state) {
+    if (state == BtnState::Guide) {
+        Revive();
+        return;
+    }
+    if (state == BtnState::NoAD) {
+        ReportBattleVideo(kPlacement, "UNClick", VideoLevelNote());
+        return;
+    }
+    if (aDBtnState->RefreshStatus() == BtnState::Ready) {
+        ReportBattleVideo(kPlacement, "Click", VideoLevelNote());
+    }
     ADInterface::ShowRewardedVideo(kPlacement, {this, &UIVolleronRestartView::Revive}, "null", VideoLevelNote());
 }
 

@@ -2,10 +2,9 @@
 
 #include "app/windows/ui_window.h"
 #include "engine/ui/forward.h"
+#include "home/screens/widgets/ad_buttons.h"
 
 namespace fendrake {
-
-class ADBtnStateComponent;
 
 /// Offers for a few seconds to revive the tank: for a video, for diamonds when there is none, and to beginners for
 /// free.
@@ -19,7 +18,7 @@ public:
 
 private:
     Routine RunOut();
-    void WatchVideo(bool isVideoReady);
+    void OnClickVideo(ADBtnStateComponent::BtnState state);
     void PayDiamonds();
     void Revive();
     void GiveUp();

@@ -47,7 +47,7 @@ void GiftOfferWindow::Describe(engine::Type<GiftOfferWindow>& type) {
 
 void GiftOfferWindow::Init() {
     UIWindow::Init();
-    aDBtnState->onClickBtn = {this, [this](BtnState state) { RequestGift(state == BtnState::Ready); }};
+    aDBtnState->onClickBtn = {this, &GiftOfferWindow::OnClickVideo};
 }
 
 void GiftOfferWindow::Celebrate() {
@@ -55,8 +55,15 @@ void GiftOfferWindow::Celebrate() {
     DoAction([] { AudioManager::PlayClip(AudioManager::Clip::战斗胜利); }, kFanfareDelay);
 }
 
-void GiftOfferWindow::RequestGift(bool isVideoReady) {
-    ReportBattleVideo(kPlacement, isVideoReady ? "Click" : "UNClick", VideoLevelNote());
+// Without a video the press is only counted.
+void GiftOfferWindow::OnClickVideo(BtnState state) {
+    if (state == BtnState::NoAD) {
+        ReportBattleVideo(kPlacement, "UNClick", VideoLevelNote());
+        return;
+    }
+    if (aDBtnState->RefreshStatus() == BtnState::Ready) {
+        ReportBattleVideo(kPlacement, "Click", VideoLevelNote());
+    }
     const auto pay = [this] {
         Status().GetGift();
         OnGiftPaid();
@@ -120,6 +127,7 @@ void UIVolleronLevelWinView::OnShow() {
         return;
     }
     Celebrate();
+    profitPreSecond = IncomePerSecond();
     DiamondText->Owner().Parent()->SetActive(Status().CollectDiamond != 0);
     GifText->SetTerm("Battle/GiftGold", {{"gold", OfferedGold()}});
     Collect->SetActive(IsGiftGet);
@@ -132,13 +140,13 @@ void UIVolleronLevelWinView::OnShow() {
 void UIVolleronLevelWinView::Update() {
     // The last coins may still be on their way to the tank.
     if (IsOpen()) {
-        GoldText->SetText(WholeAmount(GoldWorth(Status().CollectGold)));
+        GoldText->SetText(WholeAmount(GoldWorth(Status().CollectGold, profitPreSecond)));
         DiamondText->SetText(std::to_string(Status().CollectDiamond));
     }
 }
 
 void UIVolleronLevelWinView::Leave(bool isVideo) {
-    const double gold = PayCollected();
+    const double gold = PayCollected(profitPreSecond);
     if (Game().Mode == Volleron::GameMode::Level) {
         LevelReport report = LevelReport::OfBattle(GetModel<LevelModel>().GetLevel() - 1, "Finish", 1);
         report.coin = gold;

@@ -3,14 +3,13 @@
 #include "app/windows/ui_window.h"
 #include "battle/core/effects/fx_board.h"
 #include "engine/ui/forward.h"
+#include "home/screens/widgets/ad_buttons.h"
 
 namespace engine {
 class Sprite;
 }
 
 namespace fendrake {
-
-class ADBtnStateComponent;
 
 /// A window after a win, with a video that triples the gold and adds diamonds.
 class GiftOfferWindow : public UIWindow {
@@ -28,7 +27,7 @@ protected:
     Ref<ADBtnStateComponent> aDBtnState;
 
 private:
-    void RequestGift(bool isVideoReady);
+    void OnClickVideo(ADBtnStateComponent::BtnState state);
 };
 
 /// Offers the gift in its box, ahead of the win window.
@@ -78,6 +77,8 @@ private:
     Ref<ui::Text> DiamondText;
     Ref<SceneObject> Collect;
     Ref<SceneObject> Gift;
+    /// The shop's income as the window opened: what it shows is what it pays, though a boost runs out meanwhile.
+    double profitPreSecond = 0;
 };
 
 }  // namespace fendrake

@@ -86,19 +86,32 @@ private:
     }
 
     NodeId PackClass(const ClassType& type, const void* instance) {
+        CheckKeys(type);
         Layout layout{type.name};
         std::vector<Value> members;
-        for (const FieldInfo& field : type.saved) {
-            if (std::ranges::count(type.saved, field.name, &FieldInfo::name) > 1) {
-                throw std::logic_error(fmt::format("{} saves two members as '{}'", type.name, field.name));
-            }
-            if (const Value value = field.deprecated ? Value() : PackValue(field.type(), field.In(instance));
-                value != Value()) {
-                layout.memberNames.emplace_back(field.name);
+        const auto add = [&](std::string_view name, const Value& value) {
+            if (value != Value()) {
+                layout.memberNames.emplace_back(name);
                 members.push_back(value);
             }
+        };
+        for (const FieldInfo& field : type.saved) {
+            add(field.name, field.deprecated ? Value() : PackValue(field.type(), field.In(instance)));
+        }
+        for (const PropertyInfo& property : type.savedProperties) {
+            property.Get(instance, [&](const void* value) { add(property.name, PackValue(property.type(), value)); });
         }
         return AddInstance(std::move(layout), std::move(members));
+    }
+
+    static void CheckKeys(const ClassType& type) {
+        std::vector<std::string_view> keys;
+        std::ranges::transform(type.saved, std::back_inserter(keys), &FieldInfo::name);
+        std::ranges::transform(type.savedProperties, std::back_inserter(keys), &PropertyInfo::name);
+        std::ranges::sort(keys);
+        if (const auto twice = std::ranges::adjacent_find(keys); twice != keys.end()) {
+            throw std::logic_error(fmt::format("{} saves two members as '{}'", type.name, *twice));
+        }
     }
 
     Value PackShared(const Object* object) {

@@ -107,13 +107,25 @@ private:
         if (node.layout->className != type.name) {
             Mismatch(type);
         }
-        for (const FieldInfo& field : type.saved) {
-            if (const Value stored = Member(node, field.name); stored != Value()) {
-                Fill(stored, field.type(), field.In(instance));
-                if (field.deprecated) {
-                    Log::Info("读取旧数据 , {0}.{1} ", type.name, field.name);
-                }
+        const std::vector<std::string>& names = node.layout->memberNames;
+        for (std::size_t index = 0; index < std::min(names.size(), node.values.size()); ++index) {
+            if (node.values[index] != Value()) {
+                FillMember(type, names[index], node.values[index], instance);
             }
+        }
+    }
+
+    /// A field of that name before a property; a stored member that neither claims is passed over.
+    void FillMember(const ClassType& type, std::string_view name, const Value& stored, void* instance) {
+        if (const auto field = std::ranges::find(type.saved, name, &FieldInfo::name); field != type.saved.end()) {
+            Fill(stored, field->type(), field->In(instance));
+            if (field->deprecated) {
+                Log::Info("读取旧数据 , {0}.{1} ", type.name, name);
+            }
+        } else if (const auto property = std::ranges::find(type.savedProperties, name, &PropertyInfo::name);
+                   property != type.savedProperties.end() &&
+                   !property->Set(instance, [&](void* value) { Fill(stored, property->type(), value); })) {
+            Log::Error("Can't set value to {} of:{}", name, type.name);
         }
     }
 

@@ -9,8 +9,15 @@
 #include "battle/loadout/equipment.h"
 #include "battle/loadout/prop_info.h"
 #include "engine/ui/text.h"
+#include "shop/presentation/extend.h"
 
 namespace fendrake {
+namespace {
+
+/// Six figures fit beside the icon; a strong tank's eight are shortened, to "11.2M".
+constexpr std::int64_t kMostShownInFull = 999'999;
+
+}  // namespace
 
 void PowerView::Describe(Type<PowerView>& type) {
     type.Extends<GameBehaviour>().Field("Power", &PowerView::Power);
@@ -31,7 +38,7 @@ void PowerView::PowerViewUpdate() {
             total += CeilToInt<std::int64_t>(PropData::GetPower(info->id, info->level) * static_cast<float>(base));
         }
     }
-    Power->SetText(fmt::to_string(total));
+    Power->SetText(total <= kMostShownInFull ? fmt::to_string(total) : Extend::NumberToString(total));
 }
 
 }  // namespace fendrake

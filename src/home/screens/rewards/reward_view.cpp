@@ -44,7 +44,7 @@ void RewardView::OnShow() {
 void RewardView::Update() {
     const GameModel& game = GetModel<GameModel>();
     rewardcoins = Amount();
-    reward->SetText("+" + Extend::NumberToString(rewardcoins.Value()));
+    reward->SetText("+ " + Extend::NumberToString(rewardcoins.Value()));
     rewardcount->SetText(fmt::format("{}/{}", game.RewardCount, kClaimsPerDay));
 
     const double wait = TotalSeconds(game.RewardTime - TimeManager::Now());
