@@ -16,6 +16,7 @@
 #include "services/ads/ad_interface.h"
 #include "shop/boosts/buff_controller.h"
 #include "shop/guide/guide_controller.h"
+#include "shop/purse/state_model.h"
 #include "shop/rewards/reward_model.h"
 #include "shop/table/game_model.h"
 
@@ -134,6 +135,7 @@ struct GoldWatcher : Object {
 
 // The shop earns more while the window is open, as when the player has bought a rush just before the win.
 TEST_F(BattleWindows, TheWinWindowPaysTheGoldThatItShowed) {
+    GetModel<StateModel>().BoxTimer = 3600;  // A gift box landing on the table would raise the income too.
     Launch(1, kStrongSnack);
     Click(WindowType::UIVolleron, "SlotMachine/Skip");
     FightToTheGift();
