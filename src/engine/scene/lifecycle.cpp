@@ -221,7 +221,7 @@ void Lifecycle::DestroyNow(Component& component) {
     const auto position = std::ranges::find(list, &component, &std::unique_ptr<Component>::get);
     graveyard.push_back(std::move(*position));
     list.erase(position);
-    component.owner->NoteStructureChange();
+    component.owner->NoteHierarchyChange();
 }
 
 void Lifecycle::DestroyEverything() {

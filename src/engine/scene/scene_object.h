@@ -158,6 +158,8 @@ private:
     SceneObject& JoinParent(std::unique_ptr<SceneObject> self, SceneObject* newParent);
     std::unique_ptr<SceneObject> LeaveParent();
     void NoteStructureChange();
+    /// Also for a new parent or a component added or removed.
+    void NoteHierarchyChange();
 
     std::string name;
     Layer layer;
