@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/per_engine.h"
 #include "engine/reflect/type.h"
 #include "engine/routine/routine.h"
 
@@ -97,3 +98,44 @@ private:
 };
 
 }  // namespace engine
+namespace detail {
+/// By the index of a component's class: how far its T lies from its Component part.
+template <class T>
+struct ComponentCasts {
+    static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t kNoT = PTRDIFF_MAX;
+
+    std::vector<std::ptrdiff_t> offsets;
+};
+}  // namespace detail
+
+/// dynamic_cast<T*>(&component), remembered for each class, since a failed cast compares type names at every class it
+/// passes and a component search fails on most components it asks. T may be any base class or interface.
+template <class T>
+T* CastComponent(Component& component) {
+    using Casts = detail::ComponentCasts<T>;
+    std::vector<std::ptrdiff_t>& offsets = PerEngine<Casts>().offsets;
+    const ClassType& type = component.Class();
+    if (type.index >= offsets.size()) {
+        offsets.resize(type.index + 1, Casts::kUnknown);
+    }
+    std::ptrdiff_t& offset = offsets[type.index];
+    auto* const address = reinterpret_cast<char*>(&component);
+    if (offset == Casts::kUnknown) {
+        T* const cast = dynamic_cast<T*>(&component);
+        // Where the parts of an object lie is fixed by its own class alone.
+        if (typeid(component) != type.id) {
+            return cast;
+        }
+        offset = cast ? reinterpret_cast<char*>(cast) - address : Casts::kNoT;
+    }
+    return offset == Casts::kNoT ? nullptr : reinterpret_cast<T*>(address + offset);
+}
+
+/// The same as Ref<Component>(component).As<T>().
+template <class T>
+Ref<T> RefAs(Component& component) {
+    T* const cast = Ref<Component>(component) ? CastComponent<T>(component) : nullptr;
+    return cast ? Ref<T>(cast, component) : Ref<T>();
+}
+
