@@ -101,7 +101,7 @@ SceneObject& SceneObject::JoinParent(std::unique_ptr<SceneObject> self, SceneObj
     parent = newParent;
     isSceneRoot = !parent;
     Siblings().push_back(std::move(self));
-    Invalidate();
+    Invalidate(true);
     NoteHierarchyChange();
     (parent ? parent : this)->NoteStructureChange();
     return *this;
