@@ -68,6 +68,12 @@ public:
 
     enum FrameHook : unsigned { kFixedUpdate, kUpdate, kLateUpdate, kFrameHookCount };
 
+    /// Stops or resumes the calls of one of the per-frame hooks that its class overrides, for this component alone,
+    /// while that hook has nothing to do: the engine then need not even read the component. A skipped hook keeps its
+    /// place in the order of calls.
+    void SkipFrameHook(FrameHook hook, bool skipped);
+    bool IsFrameHookSkipped(FrameHook hook) const { return (skippedHooks >> hook & 1) != 0; }
+
     /// A bit for each per-frame hook that T overrides; the others cost it nothing.
     template <class T>
     static constexpr unsigned FrameHooksOf() {
@@ -87,6 +93,7 @@ private:
     SceneObject* owner = nullptr;
     const ClassType* classType = nullptr;
     std::array<std::uint32_t, kFrameHookCount> frameSlots{};
+    unsigned skippedHooks = 0;
     /// Routines started under an earlier value have been stopped.
     std::uint32_t routineEpoch = 0;
     bool enabled = true;
@@ -97,7 +104,6 @@ private:
     bool destroyed = false;
 };
 
-}  // namespace engine
 namespace detail {
 /// By the index of a component's class: how far its T lies from its Component part.
 template <class T>
@@ -139,3 +145,4 @@ Ref<T> RefAs(Component& component) {
     return cast ? Ref<T>(cast, component) : Ref<T>();
 }
 
+}  // namespace engine
