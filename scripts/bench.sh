@@ -11,19 +11,26 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 runs=5
 
-# The medians' ratios that the performance targets name, from the benchmark program's CSV.
+# The medians' ratios that the performance targets name, from the benchmark program's JSON, one field a line.
 ratios() {
-    awk -F, '
+    awk -F'"' '
         function ratio(what, against) {
             if ((what in time) && (against in time)) {
                 printf "%s against %s: %.2f\n", what, against, time[what] / time[against]
             }
         }
-        $1 ~ /_median"$/ {
-            name = $1
-            gsub(/"|_median|\/iterations:[0-9]+|\/manual_time/, "", name)
+        $2 == "name" {
+            name = $4
+            gsub(/\/iterations:[0-9]+|\/manual_time|_median$/, "", name)
             # A benchmark that times itself reports that as its real time.
-            time[name] = $1 ~ /manual_time/ ? $3 : $4
+            ownTime = $4 ~ /manual_time/
+            median = 0
+        }
+        $2 == "aggregate_name" { median = $4 == "median" }
+        median && $2 == (ownTime ? "real_time" : "cpu_time") {
+            value = $3
+            gsub(/[^0-9.e+-]/, "", value)
+            time[name] = value
         }
         END {
             ratio("BattleFrame/1000", "BareBox2D/1000")
@@ -38,10 +45,10 @@ build release fendrake-bench
 # The repetitions of all benchmarks run in a random order, so that a change in the machine's load between the start and
 # the end of the run weighs on each of them alike.
 "$release/fendrake-bench" --benchmark_repetitions=$runs --benchmark_enable_random_interleaving=true \
-    --benchmark_out="$scratch/benchmarks.csv" --benchmark_out_format=csv "$@"
+    --benchmark_out="$scratch/benchmarks.json" --benchmark_out_format=json "$@"
 echo
 echo "Medians of CPU time (of its own time for Autosave), as ratios:"
-ratios "$scratch/benchmarks.csv"
+ratios "$scratch/benchmarks.json"
 (($# == 0)) || exit 0
 build release fendrake
 build release fendrake-drive
