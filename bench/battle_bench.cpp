@@ -1,6 +1,11 @@
 // A whole frame of the real battle, without drawing, and what it allocates. Compare it with BareBox2D/1000 of the same
 // run.
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "app/app_hooks.h"
 #include "app/windows/ui_manager.h"
@@ -95,9 +100,12 @@ void BattleFrame(benchmark::State& state) {
 
     const int hitsBefore = GameModeBase::Ins()->Status->DamageCount;
     const std::size_t allocationsBefore = engine::AllocationCount();
+    // Under callgrind --collect-atstart=no, only the timed frames are counted.
+    CALLGRIND_TOGGLE_COLLECT;
     for (auto _ : state) {
         game->Tick(kFrame);
     }
+    CALLGRIND_TOGGLE_COLLECT;
     state.counters["allocations"] = benchmark::Counter(
         static_cast<double>(engine::AllocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
     state.counters["bullets"] = meanBullets;

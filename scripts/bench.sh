@@ -1,22 +1,60 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks, then times the game's start and measures its memory and draw calls against a program
-# that only opens the same window. Arguments go to the benchmark program, such as --benchmark_filter=Physics; with
-# any, only that program runs. Read its figures as ratios to BareBox2D/1000 of the same run.
+# that only opens the same window. Arguments go to the benchmark program after ours, such as
+# --benchmark_filter=Physics; with any, only that program runs. Read its figures as ratios to BareBox2D/1000 of the same
+# run: it prints those of the medians at the end.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 release=$root/build/release
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+runs=5
+
+# The medians' ratios that the performance targets name, from the benchmark program's JSON, one field a line.
+ratios() {
+    awk -F'"' '
+        function ratio(what, against) {
+            if ((what in time) && (against in time)) {
+                printf "%s against %s: %.2f\n", what, against, time[what] / time[against]
+            }
+        }
+        $2 == "name" {
+            name = $4
+            gsub(/\/iterations:[0-9]+|\/manual_time|_median$/, "", name)
+            # A benchmark that times itself reports that as its real time.
+            ownTime = $4 ~ /manual_time/
+            median = 0
+        }
+        $2 == "aggregate_name" { median = $4 == "median" }
+        median && $2 == (ownTime ? "real_time" : "cpu_time") {
+            value = $3
+            gsub(/[^0-9.e+-]/, "", value)
+            time[name] = value
+        }
+        END {
+            ratio("BattleFrame/1000", "BareBox2D/1000")
+            ratio("BattleFrame/2000", "BattleFrame/1000")
+            ratio("HomeFrame", "BareBox2D/1000")
+            ratio("Autosave", "BareBox2D/1000")
+            ratio("PhysicsField/1000", "BareBox2D/1000")
+        }' "$1"
+}
+
 build release fendrake-bench
-"$release/fendrake-bench" "$@"
+# The repetitions of all benchmarks run in a random order, so that a change in the machine's load between the start and
+# the end of the run weighs on each of them alike.
+"$release/fendrake-bench" --benchmark_repetitions=$runs --benchmark_enable_random_interleaving=true \
+    --benchmark_out="$scratch/benchmarks.json" --benchmark_out_format=json "$@"
+echo
+echo "Medians of CPU time (of its own time for Autosave), as ratios:"
+ratios "$scratch/benchmarks.json"
 (($# == 0)) || exit 0
 build release fendrake
 build release fendrake-drive
 build release fendrake-bare-window
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-runs=5
 
 milliseconds() {
     echo $(($(date +%s%N) / 1000000))

@@ -18,9 +18,6 @@ LEVEL_ROWS = LEVELS + 10
 # tests/battle/fight/level_test.cpp measures both.
 LEVEL_SECONDS = 8
 BOSS_SECONDS = 20
-# Each tank level fires this much harder again than the snacks' power alone says, so that a tank four levels short of
-# a level has about a quarter of its fire and is crowded there. Followers and burns go by the snacks' power itself.
-POWER_STEP = 1.25
 # Size, weight.
 BALL_SIZES = [(1, 200), (2, 400), (3, 300), (4, 100)]
 MEAN_SIZE = sum(size * weight for size, weight in BALL_SIZES) / sum(weight for _, weight in BALL_SIZES)
@@ -44,7 +41,7 @@ def write_table(path, header, rows):
 
 
 def dps(snack):
-    return round(int(snack["Power"]) * int(snack["FiringRate"]) * POWER_STEP ** (int(snack["id"]) - 1))
+    return int(snack["Power"]) * int(snack["FiringRate"])
 
 
 def recommended(level):

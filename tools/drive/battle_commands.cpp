@@ -1,5 +1,7 @@
 #include "app/events/event_manager.h"
 #include "app/events/events.h"
+#include "battle/combatants/enemy/enemy_base.h"
+#include "battle/core/field/volleron_scene.h"
 #include "battle/loadout/level_model.h"
 #include "battle/loadout/prop_controller.h"
 #include "battle/screens/running_battle.h"
@@ -32,6 +34,18 @@ void Fight(Playthrough& play, Parameters parameters) {
     Release(play);
 }
 
+// Takes the rest of the wave off the field at once, for a script about what follows a wave rather than the fight.
+void ClearWave(Playthrough& play, Parameters /*parameters*/) {
+    if (!RunningBattle::IsOpen() || !IsFighting()) {
+        Fail("no fight is going on");
+    }
+    RunningBattle::Status().EnemyDataList.clear();
+    for (const Ref<Volleron::EnemyBase>& ball : std::vector(Volleron::VolleronScene::Ins()->EnemyList)) {
+        ball->Health->DieNoSplit();
+    }
+    play.RunFrames();
+}
+
 void Progress(Playthrough& /*play*/, Parameters parameters) {
     GameModel& game = GetModel<GameModel>();
     GetModel<LevelModel>().SetLevel(Truncate(parameters.Number(0)));
@@ -51,6 +65,7 @@ void Equip(Playthrough& /*play*/, Parameters parameters) {
 std::vector<Command> BattleCommands() {
     return {
         {"fight [SECONDS]", "Steer the tank until the battle ends or offers a buff, or for that long", Fight},
+        {"clear", "Take the rest of the wave off the field at once", ClearWave},
         {"progress LEVEL SNACK", "Skip ahead to that battle level, with a tank of that level", Progress},
         {"equip PROP SLOT", "Unlock the equipment of that id, and put it into the slot", Equip},
     };

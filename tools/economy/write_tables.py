@@ -103,7 +103,9 @@ def snacks():
             SanckReward=whole(20 * income(level)) if level > 1 else 0,
             DiamondReward=0 if level == 1 else 2 + level // 5,
             PlaceReward=int(level in SLOT_LEVELS),
-            Power=level - 1 + round(1.15 ** (level - 1)),
+            # A quarter stronger again at each level, compounding, so that a tank four levels short of a level has
+            # about a quarter of the fire there.
+            Power=round((level - 1 + round(1.15 ** (level - 1))) * 1.25 ** (level - 1)),
             FiringRate=8 + level // 2,
             EarningUp=round(progress, 2),
             CharmUp=round(progress**0.7, 2),

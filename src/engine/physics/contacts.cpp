@@ -89,14 +89,6 @@ void Contacts::Announce(const Touch& touch, Event event) {
     Tell(touch.younger, touch.older, touch, event);
 }
 
-bool Contacts::ListensToContacts(const Component& component) {
-    const auto [known, isNew] = listenerClasses.try_emplace(&component.Class());
-    if (isNew) {
-        known->second = dynamic_cast<const ContactListener*>(&component) != nullptr;
-    }
-    return known->second;
-}
-
 void Contacts::Tell(Ref<Collider2D> own, Ref<Collider2D> other, const Touch& touch, Event event) {
     static constexpr std::array kTriggerHooks{&ContactListener::OnTriggerEnter, &ContactListener::OnTriggerStay,
                                               &ContactListener::OnTriggerExit};
@@ -107,8 +99,8 @@ void Contacts::Tell(Ref<Collider2D> own, Ref<Collider2D> other, const Touch& tou
     }
     listeners.clear();
     for (const auto& component : own->Owner().ComponentList()) {
-        if (ListensToContacts(*component)) {
-            listeners.emplace_back(dynamic_cast<ContactListener*>(component.get()), *component);
+        if (ContactListener* listener = CastComponent<ContactListener>(*component)) {
+            listeners.emplace_back(listener, *component);
         }
     }
     const auto hook = static_cast<std::size_t>(event);

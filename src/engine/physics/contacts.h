@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -45,15 +44,12 @@ private:
     static bool Holds(const std::vector<Touch>& sorted, const Key& key);
     void Announce(const Touch& touch, Event event);
     void Tell(Ref<Collider2D> own, Ref<Collider2D> other, const Touch& touch, Event event);
-    /// Asks each class once, since a failed cast costs more than the rest of the delivery.
-    bool ListensToContacts(const Component& component);
 
     /// Sorted by key.
     std::vector<Touch> touches;
     std::vector<Touch> reported;
     std::vector<Touch> ended;
     std::vector<Ref<ContactListener>> listeners;
-    std::unordered_map<const ClassType*, bool> listenerClasses;
     bool isDelivering = false;
     bool hasDisabled = false;
 };

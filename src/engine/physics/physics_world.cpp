@@ -18,10 +18,10 @@ bool IsDynamic(Ref<Rigidbody2D> body) {
     return body && body->bodyType == BodyType::Dynamic;
 }
 
-/// Rect::Overlaps without its branches, which the processor cannot predict for bullets scattered over the field.
-bool Overlap(const Rect& first, const Rect& second) {
-    const Vec2 gap = glm::max(first.min, second.min) - glm::min(first.max, second.max);
-    return std::max(gap.x, gap.y) <= 0;
+/// Where a grid costs less than comparing every pair.
+bool IsWorthAGrid(std::size_t firstCount, std::size_t secondCount) {
+    constexpr std::size_t kPairsAnEntry = 8;
+    return firstCount * secondCount > kPairsAnEntry * (firstCount + secondCount);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void PhysicsWorld::Step() {
     solver.Step(colliders, Time::Delta());
     SortByLayer();
     for (int first = 0; first < Layer::kCount; ++first) {
-        for (int second = first; second < Layer::kCount && !layers[first].empty(); ++second) {
+        for (int second = first; second < Layer::kCount && layers[first].Size() > 0; ++second) {
             if (partners[first].Contains(second)) {
                 FindOverlaps(first, second);
             }
@@ -66,23 +66,39 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::SortByLayer() {
-    for (std::vector<Entry>& layer : layers) {
-        layer.clear();
+    for (LayerList& layer : layers) {
+        layer.Clear();
     }
     for (Collider2D* collider : colliders) {
-        layers.at(collider->Owner().GetLayer()).push_back({collider->Bounds(), collider});
+        LayerList& layer = layers.at(collider->Owner().GetLayer());
+        layer.bounds.push_back(collider->Bounds());
+        layer.colliders.push_back(collider);
     }
 }
 
 void PhysicsWorld::FindOverlaps(Layer first, Layer second) {
-    std::span<const Entry> candidates = layers[second];
-    for (const Entry entry : layers[first]) {
-        if (first == second) {
-            candidates = candidates.subspan(1);
+    const LayerList& entries = layers[first];
+    const LayerList& candidates = layers[second];
+    if (first == second || !IsWorthAGrid(entries.Size(), candidates.Size())) {
+        FindOverlapsPairwise(first, second);
+        return;
+    }
+    grid.Build(candidates.bounds);
+    for (std::size_t entry = 0; entry < entries.Size(); ++entry) {
+        grid.FindOverlapping(entries.bounds[entry], overlapping);
+        for (const std::uint32_t candidate : overlapping) {
+            Test(*entries.colliders[entry], *candidates.colliders[candidate]);
         }
-        for (const Entry& candidate : candidates) {
-            if (Overlap(entry.bounds, candidate.bounds)) {
-                Test(*entry.collider, *candidate.collider);
+    }
+}
+
+void PhysicsWorld::FindOverlapsPairwise(Layer first, Layer second) {
+    const LayerList& entries = layers[first];
+    const LayerList& candidates = layers[second];
+    for (std::size_t entry = 0; entry < entries.Size(); ++entry) {
+        for (std::size_t candidate = first == second ? entry + 1 : 0; candidate < candidates.Size(); ++candidate) {
+            if (Overlap(entries.bounds[entry], candidates.bounds[candidate])) {
+                Test(*entries.colliders[entry], *candidates.colliders[candidate]);
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/reflect/class_type.h"
 
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 
@@ -39,6 +40,11 @@ bool Derives(const std::type_info& type, const std::type_info& base) {
            std::ranges::any_of(DirectBases(type), [&](const std::type_info* next) { return Derives(*next, base); });
 }
 
+std::uint32_t NextIndex() {
+    static std::atomic<std::uint32_t> next;
+    return next++;
+}
+
 template <class Info>
 const Info* FindLast(const std::vector<Info>& list, std::string_view name) {
     const auto found = std::find_if(list.rbegin(), list.rend(), [&](const Info& info) { return info.name == name; });
@@ -48,7 +54,7 @@ const Info* FindLast(const std::vector<Info>& list, std::string_view name) {
 }  // namespace
 
 ClassType::ClassType(const std::type_info& id, void (*describe)(ClassType&))
-    : ValueType(Kind::Class, id), name(ShortName(id)) {
+    : ValueType(Kind::Class, id), name(ShortName(id)), index(NextIndex()) {
     describe(*this);
     for (const std::type_info* direct : DirectBases(id)) {
         if (!base && *direct != typeid(Object) && Derives(*direct, typeid(Object))) {

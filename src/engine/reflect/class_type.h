@@ -90,6 +90,8 @@ public:
     std::string_view childrenField;
     /// Of a component: which per-frame hooks it overrides.
     unsigned frameHooks = 0;
+    /// Counts the classes described before this one, for tables kept by class.
+    const std::uint32_t index;
 
 private:
     template <class>

@@ -17,6 +17,11 @@ void Component::SetEnabled(bool value) {
     }
 }
 
+void Component::SkipFrameHook(FrameHook hook, bool skipped) {
+    skippedHooks = skipped ? skippedHooks | 1u << hook : skippedHooks & ~(1u << hook);
+    Lifecycle::Current().SkipFrameHook(*this, hook, skipped);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!owner->IsActive() || destroyed) {
         Log::Warning("{} cannot start a routine on the inactive {}", classType->name, owner->Path());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/per_engine.h"
 #include "engine/reflect/type.h"
 #include "engine/routine/routine.h"
 
@@ -67,6 +68,12 @@ public:
 
     enum FrameHook : unsigned { kFixedUpdate, kUpdate, kLateUpdate, kFrameHookCount };
 
+    /// Stops or resumes the calls of one of the per-frame hooks that its class overrides, for this component alone,
+    /// while that hook has nothing to do: the engine then need not even read the component. A skipped hook keeps its
+    /// place in the order of calls.
+    void SkipFrameHook(FrameHook hook, bool skipped);
+    bool IsFrameHookSkipped(FrameHook hook) const { return (skippedHooks >> hook & 1) != 0; }
+
     /// A bit for each per-frame hook that T overrides; the others cost it nothing.
     template <class T>
     static constexpr unsigned FrameHooksOf() {
@@ -86,6 +93,7 @@ private:
     SceneObject* owner = nullptr;
     const ClassType* classType = nullptr;
     std::array<std::uint32_t, kFrameHookCount> frameSlots{};
+    unsigned skippedHooks = 0;
     /// Routines started under an earlier value have been stopped.
     std::uint32_t routineEpoch = 0;
     bool enabled = true;
@@ -95,5 +103,46 @@ private:
     bool running = false;
     bool destroyed = false;
 };
+
+namespace detail {
+/// By the index of a component's class: how far its T lies from its Component part.
+template <class T>
+struct ComponentCasts {
+    static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t kNoT = PTRDIFF_MAX;
+
+    std::vector<std::ptrdiff_t> offsets;
+};
+}  // namespace detail
+
+/// dynamic_cast<T*>(&component), remembered for each class, since a failed cast compares type names at every class it
+/// passes and a component search fails on most components it asks. T may be any base class or interface.
+template <class T>
+T* CastComponent(Component& component) {
+    using Casts = detail::ComponentCasts<T>;
+    std::vector<std::ptrdiff_t>& offsets = PerEngine<Casts>().offsets;
+    const ClassType& type = component.Class();
+    if (type.index >= offsets.size()) {
+        offsets.resize(type.index + 1, Casts::kUnknown);
+    }
+    std::ptrdiff_t& offset = offsets[type.index];
+    auto* const address = reinterpret_cast<char*>(&component);
+    if (offset == Casts::kUnknown) {
+        T* const cast = dynamic_cast<T*>(&component);
+        // Where the parts of an object lie is fixed by its own class alone.
+        if (typeid(component) != type.id) {
+            return cast;
+        }
+        offset = cast ? reinterpret_cast<char*>(cast) - address : Casts::kNoT;
+    }
+    return offset == Casts::kNoT ? nullptr : reinterpret_cast<T*>(address + offset);
+}
+
+/// The same as Ref<Component>(component).As<T>().
+template <class T>
+Ref<T> RefAs(Component& component) {
+    T* const cast = Ref<Component>(component) ? CastComponent<T>(component) : nullptr;
+    return cast ? Ref<T>(cast, component) : Ref<T>();
+}
 
 }  // namespace engine

@@ -87,8 +87,7 @@ void Lifecycle::Enable(Component& component) {
     }
     for (unsigned hook = 0; hook < frameLists.size(); ++hook) {
         if (HasFrameHook(component, hook)) {
-            component.frameSlots[hook] = static_cast<std::uint32_t>(frameLists[hook].size());
-            frameLists[hook].push_back(&component);
+            frameLists[hook].Add(component, static_cast<Component::FrameHook>(hook));
         }
     }
     Call(component, &Component::OnEnable);
@@ -98,7 +97,7 @@ void Lifecycle::Disable(Component& component) {
     component.running = false;
     for (unsigned hook = 0; hook < frameLists.size(); ++hook) {
         if (HasFrameHook(component, hook)) {
-            frameLists[hook][component.frameSlots[hook]] = nullptr;
+            frameLists[hook].Remove(component.frameSlots[hook]);
         }
     }
     Call(component, &Component::OnDisable);
@@ -118,18 +117,49 @@ void Lifecycle::RunFrameHook(Component::FrameHook hook) {
     static constexpr void (Component::*kHooks[])() = {&Component::FixedUpdate, &Component::Update,
                                                       &Component::LateUpdate};
     RunStarts();
-    std::vector<Component*>& list = frameLists[hook];
-    const std::size_t count = list.size();
+    FrameList& list = frameLists[hook];
+    const std::size_t count = list.components.size();
     for (std::size_t index = 0; index < count; ++index) {
-        if (list[index]) {
-            Call(*list[index], kHooks[hook]);
+        if (Component* component = list.components[index]; component && !list.skipped[index]) {
+            Call(*component, kHooks[hook]);
         }
     }
-    if (std::erase(list, nullptr) > 0) {
-        for (std::uint32_t slot = 0; slot < list.size(); ++slot) {
-            list[slot]->frameSlots[hook] = slot;
+    list.SweepIfSparse(hook);
+}
+
+void Lifecycle::SkipFrameHook(const Component& component, Component::FrameHook hook, bool skipped) {
+    if (component.running && HasFrameHook(component, hook)) {
+        frameLists[hook].skipped[component.frameSlots[hook]] = skipped;
+    }
+}
+
+void Lifecycle::FrameList::Add(Component& component, Component::FrameHook hook) {
+    component.frameSlots[hook] = static_cast<std::uint32_t>(components.size());
+    components.push_back(&component);
+    skipped.push_back(component.IsFrameHookSkipped(hook));
+}
+
+void Lifecycle::FrameList::Remove(std::uint32_t slot) {
+    components[slot] = nullptr;
+    ++holes;
+}
+
+void Lifecycle::FrameList::SweepIfSparse(Component::FrameHook hook) {
+    if (holes == 0 || holes * 2 < components.size()) {
+        return;
+    }
+    std::uint32_t kept = 0;
+    for (std::size_t index = 0; index < components.size(); ++index) {
+        if (Component* component = components[index]) {
+            component->frameSlots[hook] = kept;
+            components[kept] = component;
+            skipped[kept] = skipped[index];
+            ++kept;
         }
     }
+    components.resize(kept);
+    skipped.resize(kept);
+    holes = 0;
 }
 
 void Lifecycle::Enlist(const SceneObject& object) {
@@ -221,7 +251,7 @@ void Lifecycle::DestroyNow(Component& component) {
     const auto position = std::ranges::find(list, &component, &std::unique_ptr<Component>::get);
     graveyard.push_back(std::move(*position));
     list.erase(position);
-    component.owner->NoteStructureChange();
+    component.owner->NoteHierarchyChange();
 }
 
 void Lifecycle::DestroyEverything() {

@@ -20,6 +20,7 @@ public:
 
     void RunStarts();
     void RunFrameHook(Component::FrameHook hook);
+    void SkipFrameHook(const Component& component, Component::FrameHook hook, bool skipped);
     void Broadcast(const Delegate<void(Component&)>& hook);
 
     void DestroyLater(Ref<Object> target, float delay);
@@ -39,6 +40,20 @@ private:
         double time;
     };
 
+    /// The enabled components with one per-frame hook, in the order they were enabled. One that is disabled leaves a
+    /// null behind, and the nulls are swept out together once they are half the list: a pool hands objects out and
+    /// takes them back every frame, and each sweep renumbers every component behind the first null.
+    struct FrameList {
+        void Add(Component& component, Component::FrameHook hook);
+        void Remove(std::uint32_t slot);
+        void SweepIfSparse(Component::FrameHook hook);
+
+        std::vector<Component*> components;
+        /// Beside each component, so that one whose hook is skipped is not even read.
+        std::vector<std::uint8_t> skipped;
+        std::size_t holes = 0;
+    };
+
     void UpdateActiveFlags(SceneObject& object);
     void SyncVisited(std::size_t first);
     void Enlist(const SceneObject& object);
@@ -51,8 +66,7 @@ private:
     /// The components being visited by the walks under way, the innermost last. Shared so that no walk allocates.
     std::vector<Component*> visiting;
     std::vector<Ref<Component>> unstarted;
-    /// The enabled components with each per-frame hook; one that is disabled leaves a null behind.
-    std::array<std::vector<Component*>, Component::kFrameHookCount> frameLists;
+    std::array<FrameList, Component::kFrameHookCount> frameLists;
     std::vector<Doomed> doomed;
     std::vector<std::unique_ptr<Object>> graveyard;
 };

@@ -16,6 +16,10 @@ constexpr std::pair<std::string_view, Anchors> kNamedAnchors[] = {
 
 /// `value / factor`, with `fallback` along an axis whose factor is 0.
 Vec3 Unscaled(Vec3 value, Vec3 factor, Vec3 fallback) {
+    // Most objects are unscaled, and a division by 1 gives the value itself.
+    if (factor == Vec3{1, 1, 1}) {
+        return value;
+    }
     return glm::mix(value / factor, fallback, glm::equal(factor, Vec3{}));
 }
 
@@ -25,21 +29,18 @@ const Placement* Placement::ParentPlacement() const {
     return static_cast<const SceneObject*>(this)->parent;
 }
 
-Vec2 Placement::AnchorPoint() const {
-    const Placement* parent = ParentPlacement();
-    return parent ? parent->LocalRect().At(anchors.min + (anchors.max - anchors.min) * pivot) : Vec2{};
-}
-
 Vec2 Placement::AnchorArea() const {
     const Placement* parent = ParentPlacement();
     return parent ? parent->Size() * (anchors.max - anchors.min) : Vec2{};
 }
 
-void Placement::Invalidate() {
-    // Everything below a stale object is stale already.
-    if (!std::exchange(stale, true)) {
+void Placement::Invalidate(bool rectangle) {
+    // Everything below a stale object is stale already, and everything below a stale rectangle has one.
+    const bool spreads = rectangle ? !std::exchange(rectStale, true) : !stale;
+    stale = true;
+    if (spreads) {
         for (const auto& child : static_cast<SceneObject*>(this)->children) {
-            child->Invalidate();
+            child->Invalidate(rectangle);
         }
     }
 }
@@ -50,9 +51,15 @@ void Placement::Recompute() const {
                      Vec4(LocalPosition(), 1));
     const Placement* parent = ParentPlacement();
     world = parent ? parent->WorldMatrix() * local : local;
-    size = AnchorArea() + sizeDelta;
     stale = false;
     ++version;
+}
+
+void Placement::RecomputeRect() const {
+    const Placement* parent = ParentPlacement();
+    anchorPoint = parent ? parent->LocalRect().At(anchors.min + (anchors.max - anchors.min) * pivot) : Vec2{};
+    size = AnchorArea() + sizeDelta;
+    rectStale = false;
 }
 
 Vec3 Placement::LocalPosition() const {
@@ -60,7 +67,7 @@ Vec3 Placement::LocalPosition() const {
 }
 
 void Placement::SetLocalPosition(Vec3 value) {
-    Change(position, value - Vec3(AnchorPoint(), 0));
+    Move(position, value - Vec3(AnchorPoint(), 0));
 }
 
 void Placement::SetPosition(Vec3 worldPoint) {

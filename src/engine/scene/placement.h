@@ -26,11 +26,11 @@ public:
     Vec3 LocalPosition() const;
     void SetLocalPosition(Vec3 value);
     Quat LocalRotation() const { return rotation; }
-    void SetLocalRotation(Quat value) { Change(rotation, value); }
+    void SetLocalRotation(Quat value) { Move(rotation, value); }
     Vec3 LocalEulerAngles() const { return ToEuler(rotation); }
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
     Vec3 LocalScale() const { return scale; }
-    void SetLocalScale(Vec3 value) { Change(scale, value); }
+    void SetLocalScale(Vec3 value) { Move(scale, value); }
 
     Vec3 Position() const { return WorldMatrix()[3]; }
     void SetPosition(Vec3 worldPoint);
@@ -58,17 +58,17 @@ public:
     Vec3 InverseTransformPoint(Vec3 worldPoint) const;
 
     Vec2 AnchoredPosition() const { return position; }
-    void SetAnchoredPosition(Vec2 value) { Change(position, Vec3(value, position.z)); }
+    void SetAnchoredPosition(Vec2 value) { Move(position, Vec3(value, position.z)); }
     const Anchors& GetAnchors() const { return anchors; }
-    void SetAnchors(const Anchors& value) { Change(anchors, value); }
+    void SetAnchors(const Anchors& value) { Reshape(anchors, value); }
     /// Where the origin lies in the rectangle, in fractions from its bottom left corner.
     Vec2 Pivot() const { return pivot; }
-    void SetPivot(Vec2 value) { Change(pivot, value); }
+    void SetPivot(Vec2 value) { Reshape(pivot, value); }
     /// How much larger the rectangle is than its anchors' area; without stretching, its size.
     Vec2 SizeDelta() const { return sizeDelta; }
-    void SetSizeDelta(Vec2 value) { Change(sizeDelta, value); }
+    void SetSizeDelta(Vec2 value) { Reshape(sizeDelta, value); }
     Vec2 Size() const {
-        Refresh();
+        RefreshRect();
         return size;
     }
     void SetSize(Vec2 value);
@@ -85,11 +85,20 @@ public:
 private:
     friend class SceneObject;
 
+    /// For the fields that the world matrix depends on, and the rectangles below do not.
     template <class T>
-    void Change(T& field, const T& value) {
+    void Move(T& field, const T& value) {
         if (field != value) {
             field = value;
-            Invalidate();
+            Invalidate(false);
+        }
+    }
+    /// For the fields that this rectangle and those below depend on, and so their world matrices.
+    template <class T>
+    void Reshape(T& field, const T& value) {
+        if (field != value) {
+            field = value;
+            Invalidate(true);
         }
     }
 
@@ -98,12 +107,22 @@ private:
             Recompute();
         }
     }
+    void RefreshRect() const {
+        if (rectStale) {
+            RecomputeRect();
+        }
+    }
 
     const Placement* ParentPlacement() const;
-    Vec2 AnchorPoint() const;
+    Vec2 AnchorPoint() const {
+        RefreshRect();
+        return anchorPoint;
+    }
     Vec2 AnchorArea() const;
-    void Invalidate();
+    /// Marks this object and those below stale, and with `rectangle` their rectangles too.
+    void Invalidate(bool rectangle);
     void Recompute() const;
+    void RecomputeRect() const;
 
     Vec3 position{};
     Quat rotation = kNoRotation;
@@ -112,8 +131,12 @@ private:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{};
 
+    // Kept for the many objects that move without changing shape, whose children's rectangles stay as they are. A stale
+    // rectangle is always a stale world matrix too.
     mutable bool stale = true;
+    mutable bool rectStale = true;
     mutable std::uint32_t version = 0;
+    mutable Vec2 anchorPoint{};
     mutable Vec2 size{};
     mutable Mat4 world{1};
 };

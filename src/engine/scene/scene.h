@@ -32,7 +32,8 @@ std::span<const std::unique_ptr<SceneObject>> Roots();
 int ObjectCount();
 /// Changes when any object's StructureVersion does, or a component is enabled or disabled.
 std::uint32_t StructureVersion();
-/// Changes when any object's StructureVersion does: far less often than StructureVersion while pools hand objects out.
+/// Changes when any object gets a new parent, or a component is added or removed; unlike StructureVersion, not when an
+/// object is switched on or off or reordered, which pools do all the time.
 std::uint32_t HierarchyVersion();
 
 /// The first active object of that name, or with that tag.

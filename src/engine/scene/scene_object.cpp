@@ -101,8 +101,8 @@ SceneObject& SceneObject::JoinParent(std::unique_ptr<SceneObject> self, SceneObj
     parent = newParent;
     isSceneRoot = !parent;
     Siblings().push_back(std::move(self));
-    Invalidate();
-    NoteStructureChange();
+    Invalidate(true);
+    NoteHierarchyChange();
     (parent ? parent : this)->NoteStructureChange();
     return *this;
 }
@@ -112,7 +112,7 @@ std::unique_ptr<SceneObject> SceneObject::LeaveParent() {
     const auto place = siblings.begin() + SiblingIndex();
     std::unique_ptr<SceneObject> self = std::move(*place);
     siblings.erase(place);
-    (parent ? parent : this)->NoteStructureChange();
+    (parent ? parent : this)->NoteHierarchyChange();
     parent = nullptr;
     isSceneRoot = false;
     return self;
@@ -121,6 +121,10 @@ std::unique_ptr<SceneObject> SceneObject::LeaveParent() {
 void SceneObject::NoteStructureChange() {
     ++structureVersion;
     ++Lifecycle::Current().structureVersion;
+}
+
+void SceneObject::NoteHierarchyChange() {
+    NoteStructureChange();
     ++Lifecycle::Current().hierarchyVersion;
 }
 
@@ -155,7 +159,7 @@ Component& SceneObject::Attach(const ClassType& type) {
     Component& component = *components.emplace_back(static_cast<Component*>(type.Create().release()));
     component.owner = this;
     component.classType = &type;
-    NoteStructureChange();
+    NoteHierarchyChange();
     return component;
 }
 

@@ -135,12 +135,12 @@ private:
 
     template <class T>
     static Visitor KeepFirst(Ref<T>& found) {
-        return [&found](Component& component) { return static_cast<bool>(found = Ref<Component>(component).As<T>()); };
+        return [&found](Component& component) { return static_cast<bool>(found = RefAs<T>(component)); };
     }
     template <class T>
     static Visitor KeepAll(std::vector<Ref<T>>& found) {
         return [&found](Component& component) {
-            if (const Ref<T> match = Ref<Component>(component).As<T>()) {
+            if (const Ref<T> match = RefAs<T>(component)) {
                 found.push_back(match);
             }
             return false;
@@ -158,6 +158,8 @@ private:
     SceneObject& JoinParent(std::unique_ptr<SceneObject> self, SceneObject* newParent);
     std::unique_ptr<SceneObject> LeaveParent();
     void NoteStructureChange();
+    /// Also for a new parent or a component added or removed.
+    void NoteHierarchyChange();
 
     std::string name;
     Layer layer;

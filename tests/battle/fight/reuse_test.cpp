@@ -77,6 +77,24 @@ TEST_F(BattleTest, ALaserBackFromItsPoolAimsAheadAgain) {
     EXPECT_FALSE(laser->IsTouchMode());
 }
 
+TEST_F(BattleTest, LeavingDuringABarrageFiresNoBeamOnTheWayOut) {
+    StartSandbox();
+    Tank().Buff->AddBuff(Resources::Load<BuffDataSetting>("Buffs/Barrage"));
+    const Ref<WeaponLaser> laser =
+        Tank().Attack->AddWeapon(WeaponMountPointType::Main, WeaponGroup::Attach, WeaponType::Laser).As<WeaponLaser>();
+    ASSERT_TRUE(laser);
+    // Taken up while the barrage holds the guns, the beam has never been fired.
+    const auto beams = std::make_shared<BulletData>();
+    beams->BulletType = BulletType::Laser;
+    beams->LaserSetting = Resources::Load<BulletLaserSetting>("Buffs/Bullets/Laser");
+    beams->SkinName = Tank().Data->BulletSkinName;
+    laser->SetActive(true);
+    laser->SetBullet(beams);
+    RunFrames();
+    Leave();
+    EXPECT_TRUE(laser->BulletList.empty());
+}
+
 TEST_F(BattleTest, EveryBeamRunsAndRipplesAtItsWeaponsRateOnAMaterialOfItsOwn) {
     StartSandbox();
     const Ref<WeaponLaser> laser =

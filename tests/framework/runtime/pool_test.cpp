@@ -43,12 +43,16 @@ TEST_F(Pools, ReuseTheLongestWaitingInstanceAsItWasLeft) {
 TEST_F(Pools, AllocateNothingOnceWarm) {
     bullet->AddComponent<Hooked>();
     pool.PreLoad(bullet, 50);
-    RunFrames();
+    const auto shoot = [&] {
+        Pool& named = PoolManager::Ins()->Item("Bullets");
+        named.Despawn(named.Spawn<Hooked>(bullet)->Owner());
+        RunFrames();
+    };
+    // The first search for a Hooked notes where the casts to one land.
+    shoot();
     EXPECT_EQ(AllocationsIn([&] {
                   for (int shot = 0; shot < 500; ++shot) {
-                      Pool& named = PoolManager::Ins()->Item("Bullets");
-                      named.Despawn(named.Spawn<Hooked>(bullet)->Owner());
-                      RunFrames();
+                      shoot();
                   }
               }),
               0u);

@@ -45,6 +45,7 @@ void BulletBase::Init(CharacterBase& producer, std::shared_ptr<BulletData> data,
     HitCountLimit = 1;
     HitCouter = 0;
     Timer = 0;
+    SkipFrameHook(kLateUpdate, false);
     AttackLayer = layers.Tank.Contains(producer.Owner().GetLayer()) ? layers.Enemy : layers.Tank;
     SpawnMuzzlePosition = Weapon->Muzzle->Position();
     ShootingAxis = SpawnMuzzlePosition - Weapon->Owner().Position();

@@ -74,6 +74,12 @@ void BulletNormal::Place(int columnNum) {
     Aim(spawnWeaponRotation);
 }
 
+void BulletNormal::LateUpdate() {
+    // Once the row has gathered, there is nothing more to do until the next shot.
+    SkipFrameHook(kLateUpdate, Timer > kCollectSeconds);
+    MuzzleCollect();
+}
+
 void BulletSpread::Place(int columnNum) {
     const Ref<WeaponGun> gun = Producer->Attack->MainWeapon.As<WeaponGun>();
     const int gunColumns = std::max(gun ? gun->FirstBulletNum : 0, 2);

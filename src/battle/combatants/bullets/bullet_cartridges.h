@@ -37,7 +37,7 @@ public:
 
 private:
     void Place(int columnNum) override;
-    void LateUpdate() override { MuzzleCollect(); }
+    void LateUpdate() override;
 };
 
 /// One of a fan, leaving from beside the gun's outermost columns.

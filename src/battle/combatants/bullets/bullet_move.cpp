@@ -25,6 +25,10 @@ void BulletMoveSetting::Describe(engine::Type<BulletMoveSetting>& type) {
 
 void Movement2DBase::SetData(const Movement2DData& data) {
     Data = &data;
+    // Of the three phases, only the data's moves it.
+    SkipFrameHook(kFixedUpdate, data.UpdateType != MovementUpdateType::PhysicsStep);
+    SkipFrameHook(kUpdate, data.UpdateType != MovementUpdateType::Frame);
+    SkipFrameHook(kLateUpdate, data.UpdateType != MovementUpdateType::LateFrame);
     Type = data.Type;
     Velocity = data.Velocity;
     Target = {};
@@ -88,6 +92,7 @@ void BulletMove::Init(Ref<BulletMoveSetting> setting) {
     Target = {};
     Setting = setting ? setting : Setting;
     SetSetting(*Setting);
+    SkipFrameHook(kLateUpdate, Setting->Type != BulletMoveType::Track);
 }
 
 void BulletMove::SetSetting(const BulletMoveSetting& setting) {
