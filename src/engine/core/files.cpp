@@ -1,11 +1,13 @@
 #include "engine/core/files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 namespace engine {
@@ -46,7 +48,9 @@ void WriteFile(const std::filesystem::path& file, std::string_view content) {
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path());
     }
-    const std::string draft = file.string() + ".partial";
+    // Every write drafts on its own, so that two writing one file at once cannot take each other's draft.
+    static std::atomic<unsigned> drafts = 0;
+    const std::string draft = fmt::format("{}.{}-{}.partial", file.string(), getpid(), drafts++);
     if (!WriteAndSync(draft, content) || std::rename(draft.c_str(), file.c_str()) != 0) {
         const int error = errno;
         std::remove(draft.c_str());
