@@ -32,6 +32,19 @@ std::size_t LiveEffects() {
     return count;
 }
 
+/// A laser on the main mount that fires the test beams.
+Ref<WeaponLaser> AddBeam(TankBase& tank) {
+    const Ref<WeaponLaser> laser =
+        tank.Attack->AddWeapon(WeaponMountPointType::Main, WeaponGroup::Attach, WeaponType::Laser).As<WeaponLaser>();
+    const auto beams = std::make_shared<BulletData>();
+    beams->BulletType = BulletType::Laser;
+    beams->LaserSetting = Resources::Load<BulletLaserSetting>("Buffs/Bullets/Laser");
+    beams->SkinName = tank.Data->BulletSkinName;
+    laser->SetActive(true);
+    laser->SetBullet(beams);
+    return laser;
+}
+
 TEST_F(BattleTest, ABallThatLeftWithoutSplittingTakesNoMoreHitsOrHealing) {
     StartSandbox();
     EnemyBase& ball = Drop(BallData(3, 50));
@@ -80,16 +93,8 @@ TEST_F(BattleTest, ALaserBackFromItsPoolAimsAheadAgain) {
 TEST_F(BattleTest, LeavingDuringABarrageFiresNoBeamOnTheWayOut) {
     StartSandbox();
     Tank().Buff->AddBuff(Resources::Load<BuffDataSetting>("Buffs/Barrage"));
-    const Ref<WeaponLaser> laser =
-        Tank().Attack->AddWeapon(WeaponMountPointType::Main, WeaponGroup::Attach, WeaponType::Laser).As<WeaponLaser>();
-    ASSERT_TRUE(laser);
     // Taken up while the barrage holds the guns, the beam has never been fired.
-    const auto beams = std::make_shared<BulletData>();
-    beams->BulletType = BulletType::Laser;
-    beams->LaserSetting = Resources::Load<BulletLaserSetting>("Buffs/Bullets/Laser");
-    beams->SkinName = Tank().Data->BulletSkinName;
-    laser->SetActive(true);
-    laser->SetBullet(beams);
+    const Ref<WeaponLaser> laser = AddBeam(Tank());
     RunFrames();
     Leave();
     EXPECT_TRUE(laser->BulletList.empty());
@@ -97,14 +102,7 @@ TEST_F(BattleTest, LeavingDuringABarrageFiresNoBeamOnTheWayOut) {
 
 TEST_F(BattleTest, EveryBeamRunsAndRipplesAtItsWeaponsRateOnAMaterialOfItsOwn) {
     StartSandbox();
-    const Ref<WeaponLaser> laser =
-        Tank().Attack->AddWeapon(WeaponMountPointType::Main, WeaponGroup::Attach, WeaponType::Laser).As<WeaponLaser>();
-    const auto bullets = std::make_shared<BulletData>();
-    bullets->BulletType = BulletType::Laser;
-    bullets->LaserSetting = Resources::Load<BulletLaserSetting>("Buffs/Bullets/Laser");
-    bullets->SkinName = Tank().Data->BulletSkinName;
-    laser->SetActive(true);
-    laser->SetBullet(bullets);
+    const Ref<WeaponLaser> laser = AddBeam(Tank());
     for (const int rate : {4, 7}) {
         laser->ShootEnd();
         laser->SetOwnFigures(1, rate);
