@@ -217,9 +217,13 @@ protected:
 // A survey to tune the endless waves by, too long for every run: battle-tests --gtest_also_run_disabled_tests
 // --gtest_filter='*EndlessSurvey*'. The pilot plays the endless mode with tanks of several levels, taking the buffs
 // that the slot machine offers, until it dies or half an hour has passed. Each line shows the seconds that each
-// cleared wave took and where the run ended; the number after the slash draws another sample.
+// cleared wave took and where the run ended; a run fails unless it clears the first three waves. The number after the
+// slash draws another sample.
 TEST_P(EndlessSurveyTest, DISABLED_EveryTank) {
     constexpr float kLongest = 1800;
+    constexpr int kFirstWaves = 3;
+    int clearing = 0;
+    int lostLate = 0;
     for (const int tankLevel : {1, 8, 16, 24, 30, 36, 40}) {
         Zanvo::RandUtil::SetRandSeed(GetParam() * 1000 + tankLevel);
         TestSetting::Ins()->Invincible = true;
@@ -244,10 +248,16 @@ TEST_P(EndlessSurveyTest, DISABLED_EveryTank) {
                 wave = Wave();
             }
         }
-        fmt::print("{} | {} in wave {} after {:.0f} s, {:.0f} s into it\n", line,
-                   Game().IsGameFail() ? "lost" : "still on", Wave(), played, played - waveStart);
+        line += fmt::format(" | {} in wave {} after {:.0f} s, {:.0f} s into it",
+                            Game().IsGameFail() ? "lost" : "still on", Wave(), played, played - waveStart);
+        EXPECT_GT(Wave(), kFirstWaves) << line;
+        clearing += Wave() > kFirstWaves;
+        lostLate += Wave() > kFirstWaves && Game().IsGameFail();
+        fmt::print("{}\n", line);
         Game().StopAllRoutines();
     }
+    fmt::print("Sample {}: {} of the 7 tanks cleared the first {} waves, and {} of those lost within half an hour.\n",
+               GetParam(), clearing, kFirstWaves, lostLate);
 }
 INSTANTIATE_TEST_SUITE_P(Samples, EndlessSurveyTest, testing::Range(0, 10));
 
