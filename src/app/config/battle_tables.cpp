@@ -16,6 +16,7 @@ void Level::Describe(Type<Level>& type) {
 
 void BallSize::Describe(Type<BallSize>& type) {
     type.Extends<IConfig>().Field("size", &BallSize::size).Field("weight", &BallSize::weight);
+    type.Field("endlessWeight", &BallSize::endlessWeight);
 }
 
 void PropValue::Describe(engine::Type<PropValue>& type) {

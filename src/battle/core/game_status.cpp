@@ -32,8 +32,9 @@ constexpr std::array kFeatureBallWeights{0.f, 1.f, 0.f, 0.f};
 constexpr std::array kDropBuffBallWeights{1.f, 0.f, 0.f, 0.f};
 
 /// Counters stop at the ends of their range rather than turn over.
-void Add(int& counter, double amount) {
-    counter = Truncate(counter + amount);
+template <std::integral Integer>
+void Add(Integer& counter, double amount) {
+    counter = Truncate<Integer>(static_cast<double>(counter) + amount);
 }
 
 int ExistLimitAt(int level) {
@@ -41,12 +42,12 @@ int ExistLimitAt(int level) {
     return row ? row->EnemyCount : kUsualExistLimit;
 }
 
-int DrawBallSize() {
+int DrawBallSize(GameMode mode) {
     std::vector<int> sizes;
     std::vector<int> weights;
     for (const BallSize& row : GetConfig<BallSizeCfg>()->Rows()) {
         sizes.push_back(row.size);
-        weights.push_back(row.weight);
+        weights.push_back(mode == GameMode::Endless ? row.endlessWeight : row.weight);
     }
     return RandUtil::Random(sizes, weights);
 }
@@ -58,7 +59,8 @@ void GameStatus::Init(std::shared_ptr<Volleron::LevelData> level, std::shared_pt
     TankData = std::move(tank);
     BuffSetting = CloneData(*LevelData->Buff);
     FeatureSetting = CloneData(*LevelData->Feature);
-    EnmeyExistNumLimited = Mode() == GameMode::Endless ? kUsualExistLimit : ExistLimitAt(LevelData->LevelIndex);
+    EnmeyExistNumLimited =
+        Mode() == GameMode::Endless ? GeneralSetting::Ins()->EnmeyExistNumLimited : ExistLimitAt(LevelData->LevelIndex);
     if (TestSetting::Ins()->LevelExcelConfig) {
         InitExcelLevelData();
     }
@@ -113,16 +115,19 @@ void GameStatus::InitEnmeyLifeAndLevel() {
     EnemyLifeList.resize(std::max(CountOfBalls(), 0));
     if (Mode() == GameMode::Endless) {
         const float seconds = std::pow(static_cast<float>(EndlessWave - 1), 1.6f) * 5 + 30;
-        InitEnmeyLife(EnemyLifeList, Truncate(seconds * static_cast<float>(TankData->DPS())));
+        InitEnmeyLife(EnemyLifeList, Truncate<std::int64_t>(seconds * static_cast<float>(TankData->DPS())));
     }
 }
 
-void GameStatus::InitEnmeyLife(std::span<int> lives, int total) {
-    const auto share = [total](std::size_t group) { return Truncate(kHpRate[group] * static_cast<float>(total)); };
+void GameStatus::InitEnmeyLife(std::span<int> lives, std::int64_t total) {
+    const auto share = [total](std::size_t group) {
+        return Truncate<std::int64_t>(kHpRate[group] * static_cast<float>(total));
+    };
     if (lives.size() <= kHpRate.size()) {
-        int left = total;
+        std::int64_t left = total;
         for (std::size_t ball = 0; ball < lives.size(); ++ball) {
-            lives[ball] = std::max(ball + 1 < lives.size() ? share(ball) : left, 1);
+            lives[ball] =
+                Truncate(static_cast<double>(std::max<std::int64_t>(ball + 1 < lives.size() ? share(ball) : left, 1)));
             left -= share(ball);
         }
         return;
@@ -136,8 +141,8 @@ void GameStatus::InitEnmeyLife(std::span<int> lives, int total) {
     }
 }
 
-int GameStatus::GetEnemyHP(int hp, int size) {
-    int total = hp;
+std::int64_t GameStatus::GetEnemyHP(int hp, int size) {
+    std::int64_t total = hp;
     for (int generation = 1, piece = hp; generation < size; ++generation) {
         piece = piece == 1 ? 1 : piece / 2;
         Add(total, std::ldexp(piece, generation));
@@ -165,14 +170,15 @@ void GameStatus::InitEnemyParam() {
     TotalHp = 0;
     for (int index = 0; index < EnemyCount; ++index) {
         EnemyData& ball = *EnemyDataList.emplace_back(std::make_shared<EnemyData>());
-        ball.SetLevel(DrawBallSize());
+        ball.SetLevel(DrawBallSize(Mode()));
         ball.Hp = Mode() == GameMode::Endless ? EnemyLifeList[index] : HpOfBall(index);
         if (Mode() != GameMode::Endless && (index == 0 || index == EnemyCount - 1)) {
             ball.SetLevel(kOpeningBallSize);
         }
         ball.AllowSplit = ball.InheritFeature = true;
-        ball.TotalHp = GetEnemyHP(ball.Hp, ball.Level());
-        Add(TotalHp, ball.TotalHp);
+        const std::int64_t whole = GetEnemyHP(ball.Hp, ball.Level());
+        ball.TotalHp = Truncate(static_cast<double>(whole));
+        Add(TotalHp, static_cast<double>(whole));
     }
     InitEnemyFeautre();
     InitEnemyDropBuff();
@@ -265,8 +271,8 @@ void GameStatus::GetGift() {
 }
 
 float GameStatus::Progress() const {
-    const int done = Mode() == GameMode::Level ? ScoreDamageCount : ScoreWaveDamageCount;
-    return TotalHp == 0 ? 0 : static_cast<float>(done) / static_cast<float>(TotalHp);
+    const std::int64_t done = Mode() == GameMode::Level ? ScoreDamageCount : ScoreWaveDamageCount;
+    return TotalHp == 0 ? 0 : static_cast<float>(static_cast<double>(done) / static_cast<double>(TotalHp));
 }
 
 void GameStatus::CountDamage(int damage) {

@@ -26,13 +26,13 @@ public:
     /// Moves the chapter challenge on to the level of the current wave.
     void InitFeatureAndBuff();
     /// The damage that clears a ball of that size and all the pieces it splits into.
-    static int GetEnemyHP(int hp, int size);
-    /// Shares `total` out over the lives, unevenly.
-    static void InitEnmeyLife(std::span<int> lives, int total);
+    static std::int64_t GetEnemyHP(int hp, int size);
+    /// Shares `total` out over the lives, unevenly. A life stops at the largest int.
+    static void InitEnmeyLife(std::span<int> lives, std::int64_t total);
 
     /// Triples the gold, and adds diamonds.
     void GetGift();
-    int Score() const { return ScoreDamageCount; }
+    std::int64_t Score() const { return ScoreDamageCount; }
     /// How much of the level or wave has been shot down.
     float Progress() const;
     void CountDamage(int damage);
@@ -41,11 +41,12 @@ public:
 
     /// Real seconds of play.
     float Time = 0;
-    int DamageCount = 0;
+    /// Sums of damage and of hit points are 64-bit: a late endless wave of a strong tank holds more than an int.
+    std::int64_t DamageCount = 0;
     /// The damage less what enemies have healed.
-    int ScoreDamageCount = 0;
-    int WaveDamageCount = 0;
-    int ScoreWaveDamageCount = 0;
+    std::int64_t ScoreDamageCount = 0;
+    std::int64_t WaveDamageCount = 0;
+    std::int64_t ScoreWaveDamageCount = 0;
     int ReviveTimes = 0;
     /// The offers to revive that are left.
     int ReviveCount = 2;
@@ -58,7 +59,7 @@ public:
     /// 0 before the first wave of an endless mode.
     int EndlessWave = 1;
     int EnemyCount = 0;
-    int TotalHp = 0;
+    std::int64_t TotalHp = 0;
     /// The most enemies that are on the field at once.
     int EnmeyExistNumLimited = 0;
     /// Whether any queue has been built yet.

@@ -27,8 +27,8 @@ public:
     int GetLevel() const { return level; }
     void SetLevel(int newLevel) { level = newLevel; }
     void AddLevel() { ++level; }
-    /// Keeps the better score.
-    void SetMaxScore(int score) { MaxScore = std::max(MaxScore, score); }
+    /// Keeps the better score. The save holds an int, so a larger one is kept as the largest int.
+    void SetMaxScore(std::int64_t score) { MaxScore = std::max(MaxScore, Truncate(static_cast<double>(score))); }
     /// Takes an endless ticket.
     void SubCount() { --EndlessCount; }
     /// Counts a free challenge.

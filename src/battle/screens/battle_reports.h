@@ -20,7 +20,7 @@ struct LevelReport {
     Zanvo::AnalysisValue coin = 0;
     Zanvo::AnalysisValue slider = 0;
     int enemies = 0;
-    int score = 0;
+    std::int64_t score = 0;
     std::string buffs = "null";
 };
 

@@ -1,7 +1,12 @@
+#include <numeric>
+
 #include "battle/battle_test.h"
+#include "battle/behaviours/buffs/buff_setting.h"
+#include "battle/behaviours/buffs/character_buff.h"
 #include "battle/core/battle_hooks.h"
 #include "battle/loadout/level_model.h"
 #include "drive/pilot.h"
+#include "framework/core/maths/rand_util.h"
 
 namespace fendrake::Volleron {
 namespace {
@@ -18,14 +23,14 @@ protected:
         hooks.openBossBuffSelector = {this, [this](float) { ++panels; }};
     }
 
-    void Start(GameMode mode) {
+    void Start(GameMode mode, int tankLevel = 10) {
         Leave();
         VolleronScene::Ins()->Owner().SetActive(true);
         const auto level =
             std::make_shared<LevelData>(mode == GameMode::NewEndLess ? ChallengeChapter().StartLevelID : 1);
         level->IsEndlessMode = mode == GameMode::Endless;
         level->IsNewEndlessMode = mode == GameMode::NewEndLess;
-        GameModeBase::GetGameModeBase(mode)->GameInit(level, TankData::OfElement(10));
+        GameModeBase::GetGameModeBase(mode)->GameInit(level, TankData::OfElement(tankLevel));
         Game().GameStart();
         RunFrames();
     }
@@ -160,6 +165,101 @@ TEST_F(EndlessTest, AChallengeWaveAnnouncesItselfAndStartsTwoSecondsLater) {
     Play(2.1f);
     EXPECT_FALSE(Game().Status->EnemyDataList.empty());
 }
+
+// A wave's lives share its hit points out unevenly, the last ball taking a fifth; a strong tank's later waves hold more
+// than an int, and keep growing.
+TEST_F(EndlessTest, AWavesHitPointsGrowWithoutLimit) {
+    std::vector<int> lives(10);
+    GameStatus::InitEnmeyLife(lives, 300);
+    EXPECT_EQ(lives, (std::vector{3, 27, 4, 41, 45, 4, 6, 35, 75, 60}));
+
+    Start(GameMode::Endless, 40);
+    ChooseBuff();
+    RunUntilGaming();
+    std::int64_t last = 0;
+    for (int wave = 1; wave <= 7; ++wave) {
+        const GameStatus& status = *Game().Status;
+        ASSERT_EQ(Wave(), wave);
+        const std::int64_t whole = std::accumulate(status.EnemyLifeList.begin(), status.EnemyLifeList.end(), 0LL);
+        EXPECT_GT(whole, last) << "wave " << wave;
+        EXPECT_GE(status.TotalHp, whole) << "wave " << wave;
+        last = whole;
+        ClearWave();
+        if (Game().GamePhase == GamePhase::BuffSelect) {
+            ChooseBuff();
+        }
+    }
+    EXPECT_GT(last, 2 * static_cast<std::int64_t>(std::numeric_limits<int>::max()));
+
+    GameStatus& status = *Game().Status;
+    const int most = std::numeric_limits<int>::max();
+    status.CountDamage(most);
+    status.CountDamage(most);
+    EXPECT_EQ(status.Score(), 2 * static_cast<std::int64_t>(most));
+    EXPECT_FLOAT_EQ(status.Progress(), static_cast<float>(2.0 * most / static_cast<double>(status.TotalHp)));
+    LevelModel& progress = GetModel<LevelModel>();
+    progress.SetMaxScore(status.Score());
+    EXPECT_EQ(progress.MaxScore, most);
+}
+
+class EndlessSurveyTest : public EndlessTest, public testing::WithParamInterface<int> {
+protected:
+    /// Takes a buff of the endless mode's own, as the slot machine would.
+    static void TakeABuff() {
+        BuffSetting& buffs = *BuffSetting::Ins();
+        const Ref<BuffDataSetting> buff = buffs.GetData(buffs.EndlessSelectBuffPool, false);
+        Tank().Buff->AddBuff(*buff);
+        VolleronScene::Ins()->buffs.emplace_back(buff);
+        VolleronScene::Ins()->OnSelectBuff(buff);
+    }
+};
+
+// A survey to tune the endless waves by, too long for every run: battle-tests --gtest_also_run_disabled_tests
+// --gtest_filter='*EndlessSurvey*'. The pilot plays the endless mode with tanks of several levels, taking the buffs
+// that the slot machine offers, until it dies or half an hour has passed. Each line shows the seconds that each
+// cleared wave took and where the run ended; a run fails unless it clears the first three waves. The number after the
+// slash draws another sample.
+TEST_P(EndlessSurveyTest, DISABLED_EveryTank) {
+    constexpr float kLongest = 1800;
+    constexpr int kFirstWaves = 3;
+    int clearing = 0;
+    int lostLate = 0;
+    for (const int tankLevel : {1, 8, 16, 24, 30, 36, 40}) {
+        Zanvo::RandUtil::SetRandSeed(GetParam() * 1000 + tankLevel);
+        TestSetting::Ins()->Invincible = true;
+        Start(GameMode::Endless, tankLevel);
+        TakeABuff();
+        RunUntilGaming();
+        TestSetting::Ins()->Invincible = false;
+        std::string line = fmt::format("tank {:2}:", tankLevel);
+        float played = 0;
+        float waveStart = 0;
+        for (int wave = Wave(); played < kLongest && Game().GamePhase != GamePhase::Complete;) {
+            if (Game().GamePhase == GamePhase::BuffSelect) {
+                TakeABuff();
+            }
+            if (Play(kFrame) == 0) {
+                RunFrames();
+            }
+            played += kFrame;
+            if (Wave() != wave) {
+                line += fmt::format(" {:.0f}", played - waveStart);
+                waveStart = played;
+                wave = Wave();
+            }
+        }
+        line += fmt::format(" | {} in wave {} after {:.0f} s, {:.0f} s into it",
+                            Game().IsGameFail() ? "lost" : "still on", Wave(), played, played - waveStart);
+        EXPECT_GT(Wave(), kFirstWaves) << line;
+        clearing += Wave() > kFirstWaves;
+        lostLate += Wave() > kFirstWaves && Game().IsGameFail();
+        fmt::print("{}\n", line);
+        Game().StopAllRoutines();
+    }
+    fmt::print("Sample {}: {} of the 7 tanks cleared the first {} waves, and {} of those lost within half an hour.\n",
+               GetParam(), clearing, kFirstWaves, lostLate);
+}
+INSTANTIATE_TEST_SUITE_P(Samples, EndlessSurveyTest, testing::Range(0, 10));
 
 }  // namespace
 }  // namespace fendrake::Volleron

@@ -52,7 +52,7 @@ TEST_F(BattleTest, ABallThatLeftWithoutSplittingTakesNoMoreHitsOrHealing) {
     ASSERT_EQ(ball.Health->Hp, 0);
     EXPECT_FALSE(ball.Health->IsAlive());
 
-    const int damage = Game().Status->DamageCount;
+    const std::int64_t damage = Game().Status->DamageCount;
     Hit(ball, 80);
     ball.Health->Restore({Ref<CharacterBase>(), ball, 30, true});
     RunFrames();

@@ -27,10 +27,12 @@ public:
     float TankHeight = 0;
     Ref<SceneObject> CharacterProjector;
 
+    /// Balls in each endless wave.
     int EndlessWaveEnmeyNmuber = 0;
     /// Diamonds for three waves in turn.
     std::vector<int> EndlessWaveRewardValue;
     float SpwanEnemyIntervalTime = 1;
+    /// The most balls on the field at once in the endless mode, pieces included; the levels have their own.
     int EnmeyExistNumLimited = 3;
     Ref<BehaviourAsset> NormalEnemyBehaviour;
 
