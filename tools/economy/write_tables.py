@@ -24,7 +24,7 @@ OFFLINE_HOURS = 0.5
 
 # The pace of the game: what it costs to get from a level to the next, in seconds of that level's plain income.
 # Levels in between are interpolated geometrically.
-EFFORT = {5: 140, 6: 180, 7: 650, 8: 1800, 9: 4600, 10: 10000, 12: 27300, 16: 41600, 20: 49100, 30: 68600, 44: 96100}
+EFFORT = {5: 140, 6: 180, 7: 650, 8: 1800, 9: 4600, 10: 10000, 12: 27300, 16: 47840, 20: 56465, 30: 78890, 44: 110515}
 
 SHOP_LIMITS = [8, 12, 16, 20, 25, 30, 35, 40]
 SHOP_SKINS = {4: 2, 7: 3}  # The skin number that a shop level brings.
@@ -165,7 +165,7 @@ def technologies():
 def timed_boosts():
     rows = [  # Name, kind, strength, seconds, longest, diamonds.
         ("Earnings", 1, 4, 60, 600, 10),
-        ("Speed", 2, 1, 150, 300, 5),  # Kept up with videos for a whole visit, so it doubles and no more.
+        ("Speed", 2, 0.5, 150, 300, 5),  # With the 0.5 that every player has, snacks earn twice their income.
         ("AutoMerge", 3, 1, 300, 1800, 5),
         ("LinkWin", 1, 2, 120, 600, 0),
         ("Heart", 4, 2, 300, 900, 10),
