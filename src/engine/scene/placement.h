@@ -139,6 +139,8 @@ private:
     // A stale rectangle is always a stale world matrix too.
     mutable bool stale = true;
     mutable bool rectStale = true;
+    /// Every child is stale.
+    mutable bool childrenStale = false;
     mutable std::uint32_t version = 0;
     mutable Vec2 anchorPoint{};
 };
