@@ -124,8 +124,8 @@ private:
     void Recompute() const;
     void RecomputeRect() const;
 
-    // The rectangle's fields lead, and what an object that moves reads and writes every frame follows them, together
-    // with the scene object's own links that come next: a moving object then costs the fewest cache lines.
+    // The rectangle's fields lead, and what an object that moves reads and writes every frame follows them, up to the
+    // scene object's parent and layer that come next: a moving object then costs three cache lines.
     Anchors anchors;
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{};

@@ -158,9 +158,8 @@ private:
     /// Also for a new parent or a component added or removed.
     void NoteHierarchyChange();
 
-    // Beside the placement's fields, which read the parent and children when the object moves.
+    // Beside the placement's fields: an object that moves reads its parent, and the physics step its layer.
     SceneObject* parent = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children;
     Layer layer;
     bool activeSelf = true;
     bool active = false;
@@ -168,6 +167,7 @@ private:
     bool keptAcrossScenes = false;
     bool destroyed = false;
     std::uint32_t structureVersion = 0;
+    std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;
     std::string name;
 
