@@ -13,7 +13,10 @@ enum class Search { Active, IncludeInactive };
 
 /// One behaviour or quality of a scene object, driven by the engine through its hooks. An exception that leaves a hook
 /// is logged and ends only that call. Include scene_object.h to use it.
-class Component : public Object {
+///
+/// Each starts a cache line, so that the engine's fields share the first with those of the class's own that come first,
+/// and what a hook reads every frame costs as few lines as the class's order of fields allows.
+class alignas(64) Component : public Object {
 public:
     static void Describe(Type<Component>& type);
 

@@ -120,7 +120,11 @@ void Lifecycle::RunFrameHook(Component::FrameHook hook) {
     FrameList& list = frameLists[hook];
     const std::size_t count = list.components.size();
     for (std::size_t index = 0; index < count; ++index) {
-        if (Component* component = list.components[index]; component && !list.skipped[index]) {
+        // The flag first: a run of skipped hooks then costs a byte each, not a pointer.
+        if (list.skipped[index]) {
+            continue;
+        }
+        if (Component* component = list.components[index]) {
             Call(*component, kHooks[hook]);
         }
     }

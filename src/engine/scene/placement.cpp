@@ -35,13 +35,15 @@ Vec2 Placement::AnchorArea() const {
 }
 
 void Placement::Invalidate(bool rectangle) {
-    // Everything below a stale object is stale already, and everything below a stale rectangle has one.
-    const bool spreads = rectangle ? !std::exchange(rectStale, true) : !stale;
+    // Everything below a stale object is stale already, and everything below a stale rectangle has one. Children that
+    // nothing has read since they were marked need not be visited again, as those of a moving object that is not drawn.
+    const bool spreads = rectangle ? !std::exchange(rectStale, true) : !stale && !childrenStale;
     stale = true;
     if (spreads) {
         for (const auto& child : static_cast<SceneObject*>(this)->children) {
             child->Invalidate(rectangle);
         }
+        childrenStale = true;
     }
 }
 
@@ -51,6 +53,9 @@ void Placement::Recompute() const {
                      Vec4(LocalPosition(), 1));
     const Placement* parent = ParentPlacement();
     world = parent ? parent->WorldMatrix() * local : local;
+    if (parent) {
+        parent->childrenStale = false;
+    }
     stale = false;
     ++version;
 }

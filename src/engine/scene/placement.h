@@ -124,21 +124,25 @@ private:
     void Recompute() const;
     void RecomputeRect() const;
 
-    Vec3 position{};
-    Quat rotation = kNoRotation;
-    Vec3 scale{1, 1, 1};
+    // The rectangle's fields lead, and what an object that moves reads and writes every frame follows them, up to the
+    // scene object's parent and layer that come next: a moving object then costs three cache lines.
     Anchors anchors;
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{};
+    // Kept for the many objects that move without changing shape, whose children's rectangles stay as they are.
+    mutable Vec2 size{};
 
-    // Kept for the many objects that move without changing shape, whose children's rectangles stay as they are. A stale
-    // rectangle is always a stale world matrix too.
+    mutable Mat4 world{1};
+    Vec3 position{};
+    Quat rotation = kNoRotation;
+    Vec3 scale{1, 1, 1};
+    // A stale rectangle is always a stale world matrix too.
     mutable bool stale = true;
     mutable bool rectStale = true;
+    /// Every child is stale.
+    mutable bool childrenStale = false;
     mutable std::uint32_t version = 0;
     mutable Vec2 anchorPoint{};
-    mutable Vec2 size{};
-    mutable Mat4 world{1};
 };
 
 }  // namespace engine

@@ -122,9 +122,6 @@ public:
     /// Changes when this object's parent or components do, or its children's number, order or own switches.
     std::uint32_t StructureVersion() const { return structureVersion; }
 
-    std::string tag;
-    HideFlags hideFlags = HideFlags::None;
-
 private:
     friend class Lifecycle;
     friend class Placement;
@@ -161,17 +158,22 @@ private:
     /// Also for a new parent or a component added or removed.
     void NoteHierarchyChange();
 
-    std::string name;
-    Layer layer;
+    // Beside the placement's fields: an object that moves reads its parent, and the physics step its layer.
     SceneObject* parent = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children;
-    std::vector<std::unique_ptr<Component>> components;
-    std::uint32_t structureVersion = 0;
+    Layer layer;
     bool activeSelf = true;
     bool active = false;
     bool isSceneRoot = false;
     bool keptAcrossScenes = false;
     bool destroyed = false;
+    std::uint32_t structureVersion = 0;
+    std::vector<std::unique_ptr<SceneObject>> children;
+    std::vector<std::unique_ptr<Component>> components;
+    std::string name;
+
+public:
+    std::string tag;
+    HideFlags hideFlags = HideFlags::None;
 };
 
 /// A copy of a template or a live object, named with "(Clone)". Described fields are copied, and references inside the

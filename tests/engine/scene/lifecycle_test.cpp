@@ -170,6 +170,26 @@ TEST_F(PlacementTest, ReparentingKeepsEitherPlacement) {
     EXPECT_LT(glm::distance(child->Position(), Vec3{2, 0, 0}), 1e-4f);
 }
 
+TEST_F(PlacementTest, EveryMoveReachesEveryDescendantWhicheverWereReadBetween) {
+    const Ref<SceneObject> parent = SceneObject::Create("parent");
+    const Ref<SceneObject> child = SceneObject::Create("child", parent);
+    const Ref<SceneObject> sibling = SceneObject::Create("sibling", parent);
+    const Ref<SceneObject> grandchild = SceneObject::Create("grandchild", child);
+    const auto x = [](const Ref<SceneObject>& object) { return object->Position().x; };
+
+    EXPECT_EQ(x(grandchild), 0);
+    parent->Translate({1, 0, 0});
+    parent->Translate({1, 0, 0});
+    EXPECT_EQ(x(child), 2);
+    parent->Translate({1, 0, 0});
+    EXPECT_EQ(x(sibling), 3);
+    child->Translate({10, 0, 0});
+    parent->Translate({1, 0, 0});
+    EXPECT_EQ(x(grandchild), 14);
+    EXPECT_EQ(x(child), 14);
+    EXPECT_EQ(x(sibling), 4);
+}
+
 TEST_F(PlacementTest, AnchoredRectanglesFollowTheirParent) {
     const Ref<SceneObject> panel = SceneObject::Create("panel");
     const Ref<SceneObject> bar = SceneObject::Create("bar", panel);

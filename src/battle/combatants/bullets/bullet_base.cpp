@@ -51,11 +51,13 @@ void BulletBase::Init(CharacterBase& producer, std::shared_ptr<BulletData> data,
     ShootingAxis = SpawnMuzzlePosition - Weapon->Owner().Position();
     spawnWeaponRotation = Weapon->Owner().Rotation();
     Move->Init(setting);
+    const BulletMoveSetting& flight = *Move->Setting;
+    lifetime = flight.AutoDespawn ? flight.DespawnTime : std::numeric_limits<float>::infinity();
 }
 
 void BulletBase::Update() {
     Timer += Time::Delta();
-    if (const BulletMoveSetting& setting = *Move->Setting; setting.AutoDespawn && Timer > setting.DespawnTime) {
+    if (Timer > lifetime) {
         Despawn();
     } else {
         UpdateImpl(Time::Delta());

@@ -64,6 +64,9 @@ protected:
     float Timer = 0;
 
 private:
+    /// The flight's time to despawn itself, kept beside the timer that every frame compares with it; infinite for a
+    /// flight that never despawns itself.
+    float lifetime = std::numeric_limits<float>::infinity();
     LayerMask AttackLayer;
 };
 

@@ -54,14 +54,14 @@ public:
     /// Starts over, pointing up. The data must outlive the flight.
     void SetData(const Movement2DData& data);
 
+    // What every step reads comes first, with the private fields, and the target that only homing reads last.
     MovementType Type = MovementType::Normal;
-    Vec2 Velocity{};
-    Ref<SceneObject> Target;
     bool Active = false;
-    /// The turn of the last homing step, in degrees.
-    float RotationZ = 0;
     /// Homing has begun, after the data's delay. It goes on until the next SetData.
     bool EnableTrak = false;
+    Vec2 Velocity{};
+    /// The turn of the last homing step, in degrees.
+    float RotationZ = 0;
 
 private:
     void Update() override { Step(MovementUpdateType::Frame); }
@@ -75,8 +75,11 @@ private:
     void ProcessMove(float deltaTime);
     float TurnTowardsTarget() const;
 
-    const Movement2DData* Data = nullptr;
     float Timer = 0;
+    const Movement2DData* Data = nullptr;
+
+public:
+    Ref<SceneObject> Target;
 };
 
 /// Sets a bullet's flight up at each shot, and finds a homing bullet its enemy.
