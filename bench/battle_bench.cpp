@@ -98,7 +98,7 @@ void BattleFrame(benchmark::State& state) {
         meanBullets += static_cast<double>(LiveBullets()) * kFramesASample / kSteadyFrames;
     }
 
-    const int hitsBefore = GameModeBase::Ins()->Status->DamageCount;
+    const std::int64_t hitsBefore = GameModeBase::Ins()->Status->DamageCount;
     const std::size_t allocationsBefore = engine::AllocationCount();
     // Under callgrind --collect-atstart=no, only the timed frames are counted.
     CALLGRIND_TOGGLE_COLLECT;

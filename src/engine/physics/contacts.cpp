@@ -67,8 +67,9 @@ void Contacts::EndDisabled() {
 }
 
 void Contacts::MakeRoomFor(std::size_t count) {
-    // Twice the busiest step's, in both lists, which trade places every step: a steady fight never grows them.
-    for (std::vector<Touch>* list : {&touches, &reported}) {
+    // Twice the busiest step's, in both lists, which trade places every step, and in the touches that end with a
+    // collider: a steady fight never grows them.
+    for (std::vector<Touch>* list : {&touches, &reported, &ended}) {
         if (list->capacity() < 2 * count) {
             list->reserve(2 * count);
         }

@@ -1,5 +1,7 @@
 #include "engine/physics/convex_pieces.h"
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -42,23 +44,33 @@ std::optional<std::size_t> FindEar(std::span<const Vec2> outline) {
 
 }  // namespace
 
-std::vector<std::vector<Vec2>> ConvexPieces(std::span<const Vec2> outline, std::size_t mostCorners) {
-    std::vector<Vec2> rest(outline.begin(), outline.end());
+void ConvexPieces::Cut(std::span<const Vec2> outline, std::size_t mostCorners) {
+    corners.clear();
+    ends.clear();
+    rest.assign(outline.begin(), outline.end());
     if (SignedArea(rest) < 0) {
         std::ranges::reverse(rest);
     }
-    std::vector<std::vector<Vec2>> pieces;
     while (rest.size() > mostCorners || !IsConvex(rest)) {
         const std::optional<std::size_t> ear = FindEar(rest);
         if (!ear) {
-            return pieces;
+            return;
         }
         const Corner corner(rest, *ear);
-        pieces.push_back({corner.before, corner.tip, corner.after});
+        Add(std::array{corner.before, corner.tip, corner.after});
         rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(*ear));
     }
-    pieces.push_back(std::move(rest));
-    return pieces;
+    Add(rest);
+}
+
+std::span<const Vec2> ConvexPieces::operator[](std::size_t index) const {
+    const std::size_t begin = index == 0 ? 0 : ends[index - 1];
+    return std::span(corners).subspan(begin, ends[index] - begin);
+}
+
+void ConvexPieces::Add(std::span<const Vec2> piece) {
+    corners.insert(corners.end(), piece.begin(), piece.end());
+    ends.push_back(corners.size());
 }
 
 float SignedArea(std::span<const Vec2> outline) {

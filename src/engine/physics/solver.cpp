@@ -54,15 +54,17 @@ struct Solid {
                bounciness == other.bounciness && shape.IsCloseTo(other.shape, kReshapeTolerance);
     }
 
-    void CreateFixtures() const {
+    /// Cuts a polygon with `pieces`.
+    void CreateFixtures(ConvexPieces& pieces) const {
         if (shape.IsCircle() && !shape.IsEmpty()) {
             b2CircleShape circle;
             circle.m_p = ToBox2D(shape.Center());
             circle.m_radius = shape.Radius();
             CreateFixture(circle);
         } else if (!shape.IsCircle()) {
-            for (const std::vector<Vec2>& piece : ConvexPieces(shape.Outline(), b2_maxPolygonVertices)) {
-                CreatePolygon(piece);
+            pieces.Cut(shape.Outline(), b2_maxPolygonVertices);
+            for (std::size_t index = 0; index < pieces.Count(); ++index) {
+                CreatePolygon(pieces[index]);
             }
         }
     }
@@ -148,6 +150,7 @@ struct Solver::World : b2ContactFilter, b2ContactListener {
     /// By the collider's life.
     std::map<std::uint64_t, Solid> solids;
     Solid wanted;
+    ConvexPieces pieces;
 };
 
 Solver::Solver(Vec2 gravity, const LayerMatrix& partners, Contacts& contacts)
@@ -246,7 +249,7 @@ void Solver::Mirror(Collider2D& collider) {
     if (Solid& solid = world->solids[collider.Life()]; !solid.Matches(wanted)) {
         solid.DestroyFixtures();
         solid = wanted;
-        solid.CreateFixtures();
+        solid.CreateFixtures(world->pieces);
     }
 }
 

@@ -266,14 +266,42 @@ TEST_F(PhysicsTest, ASteadyStepAllocatesNothing) {
     EXPECT_TRUE(colliders[1]->IsTouching(*colliders[0]) && colliders[1]->IsTouching(*colliders[2]));
 }
 
+TEST_F(PhysicsTest, AnOutlineTurningOnItsBodyIsCutAgainWithoutAllocating) {
+    const auto tank = Make("tank", kBall, {0, 0});
+    AddBody(tank, BodyType::Kinematic);
+    const auto gun = Make<PolygonCollider2D>("gun", kBall, {0, 1});
+    gun->points = {{-0.2f, 0}, {0.2f, 0}, {0.2f, 1}, {0.3f, 1}, {0.3f, 1.3f}, {-0.3f, 1.3f}, {-0.3f, 1}, {-0.2f, 1}};
+    gun->Owner().SetParent(tank->Owner());
+    const auto turn = [&] { gun->Owner().SetEulerAngles(gun->Owner().EulerAngles() + Vec3(0, 0, 3)); };
+    for (int step = 0; step < 3; ++step) {
+        turn();
+        RunFrames();
+    }
+
+    EXPECT_EQ(AllocationsIn([&] {
+                  for (int step = 0; step < 10; ++step) {
+                      turn();
+                      RunFrames();
+                  }
+              }),
+              0u);
+    EXPECT_TRUE(Physics2D::Raycast({-2, 1.4f}, {1, 0}, 4));
+}
+
 TEST(ConvexPiecesTest, ThePiecesAddUpToTheOutline) {
     const Vec2 clockwiseL[] = {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
-    float area = 0;
-    for (const std::vector<Vec2>& piece : ConvexPieces(clockwiseL, 4)) {
-        EXPECT_LE(piece.size(), 4u);
-        area += std::abs(SignedArea(piece));
+    const Vec2 square[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    ConvexPieces pieces;
+    for (const auto& [outline, area] : {std::pair<std::span<const Vec2>, float>{clockwiseL, 3}, {square, 1}}) {
+        pieces.Cut(outline, 4);
+        float covered = 0;
+        for (std::size_t index = 0; index < pieces.Count(); ++index) {
+            EXPECT_LE(pieces[index].size(), 4u);
+            EXPECT_GT(SignedArea(pieces[index]), 0);
+            covered += SignedArea(pieces[index]);
+        }
+        EXPECT_EQ(covered, area);
     }
-    EXPECT_EQ(area, 3);
 }
 
 }  // namespace
