@@ -105,12 +105,13 @@ soak_disk() {
             # The kilobytes that a file may grow to. The preferences, their journal and the analytics log grow to some
             # tens in a minute.
             limit="$((RANDOM % 160)) KB"
+            # Through a pipe, so that the limit leaves the game's own log whole.
             (
                 trap '' XFSZ
                 ulimit -f "${limit% KB}"
-                drive "$release" --seed "$index" --data-dir "$folder" - <<<$'until MainView\nautoplay 60'
-            ) >"$scratch/disk.log" 2>&1
-            status=$?
+                drive "$release" --seed "$index" --data-dir "$folder" - <<<$'until MainView\nautoplay 60' 2>&1
+            ) | cat >"$scratch/disk.log"
+            status=${PIPESTATUS[0]}
         else
             limit="a read-only folder"
             chmod -R a+rX,a-w "$folder"

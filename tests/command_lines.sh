@@ -36,6 +36,14 @@ expect 1 "-:1: 'No Such' did not show" "${drive[@]}" <<<'until "No Such" 0.1'
 expect 1 "scene 'Given'" "${drive[@]}" --scene Given <<<'options --scene Stated --seed 2'
 expect 1 "scene 'Stated'" "${drive[@]}" --seed 3 <<<'options --scene Stated --seed 2'
 
+# With nowhere to say why, as on a full disk, the program still stops with the status, not a crash.
+"${drive[@]}" <<<'dance' 2>/dev/full
+status=$?
+if [[ $status != 1 ]]; then
+    echo "FAILED: a failure with standard error on a full disk gave status $status"
+    failures=1
+fi
+
 gallery=("${drive[@]}" --overlay "$assets/../tests/assets" --scene Gallery)
 expect 1 "-:2: a press on 'ListsTab' lands on Canvas/Modal/" "${gallery[@]}" <<<$'tap Open\ntap ListsTab'
 expect 1 "-:1: 'Money' reads \"128K\"" "${gallery[@]}" <<<'text Money 129K'

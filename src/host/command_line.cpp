@@ -1,5 +1,6 @@
 #include "host/command_line.h"
 
+#include <cstdio>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -15,6 +16,12 @@ namespace {
 constexpr int kShortestSide = 180;
 constexpr int kLongestSide = 8192;
 constexpr int kUsageStatus = 2;
+
+/// Says why the program stops. A standard error that cannot be written, as on a full disk, leaves it unsaid rather
+/// than throwing on the way out.
+void Complain(const std::string& message) {
+    std::fputs(message.c_str(), stderr);
+}
 
 glm::ivec2 ParseSize(const std::string& text) {
     const std::vector<std::string_view> sides = Split(text, 'x');
@@ -76,10 +83,10 @@ int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {} (see --help)\n", commandLine.get_name(), error.what());
+        Complain(fmt::format("{}: {} (see --help)\n", commandLine.get_name(), error.what()));
         return kUsageStatus;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", commandLine.get_name(), error.what());
+        Complain(fmt::format("{}: {}\n", commandLine.get_name(), error.what()));
         return EXIT_FAILURE;
     }
 }

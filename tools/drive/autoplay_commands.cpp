@@ -1,5 +1,6 @@
 #include "app/scene/identity_manager.h"
 #include "app/windows/ui_manager.h"
+#include "battle/core/game_status.h"
 #include "battle/core/modes/game_mode_base.h"
 #include "drive/command.h"
 #include "drive/errands.h"
@@ -19,6 +20,8 @@ namespace fendrake::drive {
 namespace {
 
 constexpr float kThinkingSeconds = 0.6f;
+/// The endless waves go on for as long as the tank lasts; a player goes home after this much of them.
+constexpr float kLongestEndlessRun = 300;
 constexpr std::pair<std::string_view, Habits> kHabits[] = {
     {"plain", Habits::Plain}, {"thrifty", Habits::Thrifty}, {"keen", Habits::Keen}};
 
@@ -41,6 +44,12 @@ bool IsFighting() {
     const Ref<Volleron::GameModeBase> battle = Volleron::GameModeBase::Ins();
     return GameController::Ins().LinkGameOpen && battle && battle->GamePhase == Volleron::GamePhase::Gaming &&
            Time::Scale() > 0;
+}
+
+/// The pause window then offers the way home.
+bool IsTiredOfTheRun() {
+    const Volleron::GameModeBase& battle = *Volleron::GameModeBase::Ins();
+    return battle.Mode == Volleron::GameMode::Endless && battle.Status->Time > kLongestEndlessRun;
 }
 
 void FollowTheFinger(Playthrough& play) {
@@ -125,6 +134,10 @@ void Autoplay(Playthrough& play, Parameters parameters) {
             MakeMove(play);
         }
         for (; UIManager::Instance() && IsFighting() && Time::RealElapsed() < end; play.RunFrames()) {
+            if (IsTiredOfTheRun()) {
+                Tap(play, PointToPress("Pause"));
+                break;
+            }
             SteerTank();
         }
     }
