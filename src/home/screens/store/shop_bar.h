@@ -24,8 +24,6 @@ private:
     Ref<ScrollLoop> scrollLoop;
     Ref<SceneObject> itemPrefab;
     Ref<SceneObject> effectObj;
-    /// The index that the bar last scrolled to.
-    std::optional<int> centred;
 };
 
 /// One of those cards. A tap on it buys, and the tutorial finds it as "SnackbarItem" and its level.

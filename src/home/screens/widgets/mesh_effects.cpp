@@ -39,9 +39,18 @@ void UVAnimCtrl::Describe(Type<UVAnimCtrl>& type) {
         .Field("oy", &Self::oy);
 }
 
+void UVAnimCtrl::SetIsEnable(bool value) {
+    _isEnable = value;
+    if (value) {
+        SetEnabled(true);
+    }
+}
+
 void UVAnimCtrl::Update() {
     if (_isEnable) {
         UpdateFrame();
+    } else {
+        SetEnabled(false);
     }
 }
 
