@@ -85,7 +85,8 @@ void ShopBarItem::UpdateView() {
     const bool isGift = GuideController::Ins().CurrentGuide == GuideStep::StartGuide && elemt->level == kGuideLevel;
     buyType = isGift ? BuyType::Guide : *offer;
 
-    elementSprite->sprite = eleShadow->sprite = {};
+    elementSprite->sprite = {};
+    eleShadow->sprite = {};
     SpriteConfig::Instance().SetSprite(*elemt, elementSprite, eleShadow);
     level->SetTerm("Store/Level", {{"level", elemt->level}});
     ShowPrice();

@@ -55,7 +55,11 @@ void UVAnimCtrl::Update() {
 }
 
 void UVAnimCtrl::UpdateFrame() {
-    isOffset ? Scroll() : StepCell();
+    if (isOffset) {
+        Scroll();
+    } else {
+        StepCell();
+    }
 }
 
 void UVAnimCtrl::Scroll() {
