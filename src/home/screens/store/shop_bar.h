@@ -15,6 +15,7 @@ class ShopBarView : public GameBehaviour {
 public:
     static void Describe(Type<ShopBarView>& type);
 
+    /// Fills the bar and turns it back to the best snack that gold buys.
     void UpdateView();
     void OnShopLevelUp();
 

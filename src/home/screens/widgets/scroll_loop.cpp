@@ -27,7 +27,6 @@ void ScrollLoop::InitChilds(int count, Ref<SceneObject> original, GridSetter fil
 }
 
 void ScrollLoop::SetIndex(int index) {
-    // Rounded up: in a list of several entries a line, an entry past a line's first centres the line after it.
     const int line = CeilToInt(static_cast<float>(index) / static_cast<float>(lineCount));
     const float offset = Along(itemSize) * (line + 0.5f) - ViewLength() / 2;
     Vec2 position = gridRect->AnchoredPosition();
