@@ -156,6 +156,8 @@ def technologies():
                 BuffName1=kind,
                 BuffEffect=round(step * level, 2),
                 BuffPrice=whole(0.15 * level_cost(snack_level)),
+                # The name beside the level on the technology's row.
+                TagName=f"Technology/{name}",
                 Icon=f"tech_{name.lower()}",
                 Buff_name=f"Technology/{name}",
                 Buff_desc=f"Technology/{name}Detail",

@@ -11,7 +11,8 @@ void Graphic::Render(Painter& painter, Color tint) {
     if (GetComponent<MeshEffect>()) {
         painter.context.retouch = [this](std::span<Painter::Corner> corners) {
             for (const auto& component : Owner().ComponentList()) {
-                if (auto* effect = dynamic_cast<MeshEffect*>(component.get()); effect && effect->IsEnabled()) {
+                if (auto* effect = dynamic_cast<MeshEffect*>(component.get());
+                    effect && (effect->IsEnabled() || effect->ShapesWhileDisabled())) {
                     effect->ModifyMesh(corners);
                 }
             }

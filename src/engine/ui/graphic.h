@@ -39,6 +39,9 @@ class MeshEffect : public Component {
 public:
     /// A quad's corners run anticlockwise from the bottom left one, in the object's space.
     virtual void ModifyMesh(std::span<Painter::Corner> corners) = 0;
+    /// An effect that stands for how the picture is mapped, such as a sprite sheet's cell, keeps shaping it while it
+    /// is switched off; one that adds to the picture does not.
+    virtual bool ShapesWhileDisabled() const { return false; }
 };
 
 }  // namespace engine::ui

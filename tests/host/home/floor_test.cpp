@@ -1,6 +1,8 @@
+#include "engine/animation/animator.h"
 #include "engine/assets/resources.h"
 #include "home/screens/customers/actor_factory.h"
 #include "home/screens/drag/dragable.h"
+#include "home/screens/table/element_item_view.h"
 #include "home/screens/table/table_slot_item.h"
 #include "host/home/shop_window_test.h"
 #include "shop/rewards/reward_controller.h"
@@ -168,6 +170,26 @@ TEST_F(FloorTest, PlacesBeyondTheSlotsOfferVideosFirstAndThenTheLocksOfTheSlotsS
         }
         EXPECT_EQ(StandIns(), expected) << normalSlots << " slots, best snack " << bestSnack;
     }
+}
+
+TEST_F(FloorTest, ABoxOpensWithItsOwnAnimationEvenAfterItHasChangedPlaces) {
+    const std::shared_ptr<Element> box = Element::Make(3, Element::State::Boxing);
+    Game().AddElementOnTable(box, *Game().FindEmptyTableSlot());
+    RunFrames();
+    ElementItemView& view = *Find("Slot0")->GetComponentInChildren<ElementItemView>();
+    const Ref<SceneObject> shown = view.Owner();
+    // Moved to another place, a box rests with its animator off.
+    view.ShowExchangeAnim(shown->Position());
+    ASSERT_FALSE(shown->Find("Box")->GetComponent<Animator>()->IsEnabled());
+
+    box->SetState(Element::State::Idle);
+    EXPECT_TRUE(shown->Find("Box")->IsActive());
+    EXPECT_TRUE(shown->Find("Box")->GetComponent<Animator>()->IsEnabled());
+    EXPECT_FALSE(shown->Find("Snack")->IsActive());
+    EXPECT_FALSE(shown->FindDeep("Halo", Search::IncludeInactive)->IsActiveSelf());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(shown->Find("Box")->IsActive());
+    EXPECT_TRUE(shown->Find("Snack")->IsActive());
 }
 
 TEST_F(FloorTest, TheOnlineGiftReturnsWithTheNewDay) {

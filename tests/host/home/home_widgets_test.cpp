@@ -4,6 +4,8 @@
 #include "engine/assets/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "home/screens/floor/launch_platform_item.h"
+#include "home/screens/widgets/price_text.h"
 #include "host/home/home_screen_test.h"
 #include "services/ads/ad_interface.h"
 #include "shop/boosts/buff_controller.h"
@@ -105,6 +107,68 @@ TEST_F(HomeWidgets, TheRushButtonGlowsWhileTheShopRushes) {
     EXPECT_FALSE(Find("Rushing")->IsActive());
     EXPECT_EQ(Part("ShopLevel", "Rate")->GetComponentInChildren<ui::Text>()->GetText(),
               Extend::RateToString(ShopController::Ins().CurrentInfo().EarningRate() + 1));
+}
+
+TEST_F(HomeWidgets, TheLaunchPlatformNamesTheLevelOfATankBoundBeforeItWakes) {
+    const Ref<SceneObject> stage = SceneObject::Create("Stage");
+    stage->SetActive(false);
+    Instantiate(*Resources::Load<SceneObject>("Prefabs/Scene/LaunchPlatform"), stage);
+    const Ref<LaunchElementItem> tank = stage->GetComponentInChildren<LaunchElementItem>(Search::IncludeInactive);
+    tank->SetData(Element::Make(4, Element::State::Idle));
+    const LogRecorder log;
+    Log::SetEnabled(true);
+    stage->SetActive(true);
+    EXPECT_THAT(log.lines, testing::Contains("战车出发，等级：4"));
+}
+
+TEST_F(HomeWidgets, APriceTurnsRedWhileTheGoldOrDiamondsFallShortAndAnyOtherKeepsItsColour) {
+    WriteAsset("Fixtures/Price.xml", R"(<Object name="Price" use="Prefabs/Kit/Label"><PriceTextCtr/></Object>)");
+    const Ref<SceneObject> label =
+        Instantiate(*Resources::Load<SceneObject>("Fixtures/Price"), UIManager::CurrentWindow()->Owner());
+    RunFrames();
+    PriceTextCtr& price = *label->GetComponent<PriceTextCtr>();
+    ui::Text& text = *label->GetComponent<ui::Text>();
+    const Color own = text.color;
+    price.SetText("FREE");
+    GetModel<StateModel>().CurrentMoney = Money(99);
+    GetModel<StateModel>().Diamond = 5;
+    enum Shown { kOwn, kRed, kAsItWas };
+    struct Case {
+        BuyType currency;
+        double value;
+        bool setColor;
+        Shown shown;
+    };
+    for (const auto& [currency, value, setColor, shown] :
+         {Case{BuyType::Glod, 100, true, kRed}, Case{BuyType::Glod, 99, true, kOwn},
+          Case{BuyType::Dimond, 6, true, kRed}, Case{BuyType::Dimond, 6, false, kOwn},
+          Case{BuyType::AdReward, 7, true, kAsItWas}, Case{BuyType::AdReward, 7, false, kOwn}}) {
+        const Color before = Color::FromRgba(0x7ddb57ff);
+        text.color = before;
+        price.SetValue(currency, value, setColor);
+        const std::string name = fmt::format("{} {} {}", currency, value, setColor);
+        if (shown == kRed) {
+            EXPECT_NE(text.color, own) << name;
+            EXPECT_NE(text.color, before) << name;
+        } else {
+            EXPECT_EQ(text.color, shown == kOwn ? own : before) << name;
+        }
+    }
+    EXPECT_EQ(text.GetText(), "7");
+}
+
+TEST_F(HomeWidgets, TheQuickBuyGreysWhileTheMoneyIsShortOfThePriceEvenByAFraction) {
+    Goods& goods = *ShopController::Ins().GetGoodsByLevel(ShopController::Ins().QuickBuyLevel());
+    goods.buyTimes = 1;
+    const double price = goods.currentPrice();
+    ASSERT_NE(price, std::floor(price));
+    const ui::Text& label = *Find("QuickBuy")->Find("Price/Label")->GetComponent<ui::Text>();
+    for (const auto& [money, short_] :
+         std::vector<std::pair<double, bool>>{{std::floor(price), true}, {std::ceil(price), false}}) {
+        GetModel<StateModel>().CurrentMoney = ToMoney(money);
+        RunFrames();
+        EXPECT_EQ(label.color != Color(), short_) << money;
+    }
 }
 
 // Nothing on the home screen holds the free-offer item, so it stands on a fixture of its own.

@@ -1,6 +1,8 @@
+#include "app/events/game_message_type.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "home/screens/rewards/lottery_window.h"
 #include "home/screens/unlocks/feature_unlock.h"
 #include "host/home/shop_window_test.h"
 #include "shop/rewards/reward_controller.h"
@@ -136,11 +138,43 @@ TEST_F(RewardWindowsTest, AFeaturesButtonWakesAfterItsAnnouncement) {
     EXPECT_EQ(Current(), WindowType::ShopLevelUp);
 }
 
+/// Messages to the player, as they come.
+class MessagesTest : public RewardWindowsTest {
+public:
+    void OnMessage(GameMessageType message) { messages.push_back(message); }
+
+protected:
+    void SetUp() override {
+        RewardWindowsTest::SetUp();
+        EventManager::Instance().AddListener(GameEvent::GameMessage, *this, &MessagesTest::OnMessage);
+    }
+
+    std::vector<GameMessageType> messages;
+};
+
+TEST_F(MessagesTest, ATripRefusedForWantOfDiamondsStartsTheMessageAgain) {
+    Purse().Diamond = 0;
+    Open(WindowType::Boosts);
+    Click("Shortest/Pay");
+    EXPECT_THAT(messages, testing::ElementsAre(GameMessageType::NoEnoughDiamond, GameMessageType::NoEnoughDiamond));
+    EXPECT_EQ(Purse().Diamond, 0);
+}
+
+TEST(WheelDraw, APrizeTakesTheDrawsBelowItsWeightAndTheWholeTotalWinsNone) {
+    const std::vector<float> weights{70, 20, 10};
+    for (const auto& [draw, prize] : std::vector<std::pair<float, std::optional<std::size_t>>>{
+             {0, 0}, {69.5f, 0}, {70, 1}, {85, 1}, {90, 2}, {99.5f, 2}, {100, std::nullopt}}) {
+        EXPECT_EQ(PrizeAt(weights, draw), prize) << draw;
+    }
+}
+
 /// A wheel that always stops on two hours of the shop's offline income, with a snack on the table to earn it.
 class WheelTest : public RewardWindowsTest {
 protected:
+    virtual std::string_view Prizes() const { return "id,type,value,probability,des\n1,4,2,1,Two hours\n"; }
+
     void SetUp() override {
-        WriteAsset("Configs/LotteryCfg.csv", "id,type,value,probability,des\n1,4,2,1,Two hours\n");
+        WriteAsset("Configs/LotteryCfg.csv", Prizes());
         RewardWindowsTest::SetUp();
         EventManager::Instance().AddListener(RewardEvent::OnGetLottery, *this, &WheelTest::OnPrize);
         Place(3);
@@ -174,6 +208,21 @@ TEST_F(WheelTest, DiamondsSpentDuringAPaidTurnWinNothing) {
     RunSeconds(6);
     EXPECT_TRUE(prizes.empty());
     EXPECT_EQ(Purse().Diamond, 0);
+}
+
+/// A wheel whose only prize has no weight, so that every draw is the whole total.
+class WeightlessWheelTest : public WheelTest {
+    std::string_view Prizes() const override { return "id,type,value,probability,des\n1,4,2,0,Two hours\n"; }
+};
+
+TEST_F(WeightlessWheelTest, ADrawOfTheWholeTotalNeitherTurnsNorCharges) {
+    Click("Pay");
+    RunSeconds(6);
+    EXPECT_TRUE(prizes.empty());
+    EXPECT_EQ(Purse().Diamond, BasicCfg().SkipPrice);
+    Click("Pay");
+    RunSeconds(6);
+    EXPECT_TRUE(prizes.empty());
 }
 
 }  // namespace

@@ -50,8 +50,15 @@ TEST_F(ScrollLoopTest, RecyclesOnlyTheEntriesThatLeaveTheView) {
     EXPECT_THAT(Shown(), ElementsAre(1, 2, 3, 4, 5));
     EXPECT_EQ(list->gridRect->Find("item5")->AnchoredPosition(), Vec2(0, -550));
     EXPECT_EQ(fills, 6);
+
+    // After a leap, an entry a frame catches up at either end.
     ScrollTo(5000);
+    EXPECT_THAT(Shown(), ElementsAre(2, 3, 4, 5, 6));
+    RunFrames(48);
+    EXPECT_THAT(Shown(), ElementsAre(50, 51, 52, 53, 54));
     ScrollTo(4750);
+    EXPECT_THAT(Shown(), ElementsAre(49, 50, 51, 52, 53));
+    RunFrames(2);
     EXPECT_THAT(Shown(), ElementsAre(47, 48, 49, 50, 51));
     EXPECT_EQ(list->gridRect->ChildCount(), 5);
 }
@@ -81,6 +88,13 @@ TEST_F(ScrollLoopTest, LinesOfSeveralEntriesMoveTogether) {
     ScrollTo(120);
     EXPECT_THAT(Shown(), ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
     EXPECT_EQ(list->gridRect->Find("item11")->AnchoredPosition(), Vec2(50, -550));
+
+    // A jump to an entry past its line's first centres the next line.
+    Fill(40);
+    for (const auto& [index, offset] : std::vector<std::pair<int, float>>{{4, 75}, {5, 175}, {6, 175}}) {
+        list->SetIndex(index);
+        EXPECT_EQ(list->gridRect->AnchoredPosition().y, offset) << index;
+    }
 }
 
 }  // namespace

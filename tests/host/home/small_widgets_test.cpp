@@ -2,6 +2,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "home/screens/rank/rank_view.h"
 #include "home/screens/widgets/button_widgets.h"
 #include "home/screens/widgets/mesh_effects.h"
 #include "home/screens/widgets/timed_widgets.h"
@@ -90,6 +91,51 @@ TEST_F(SmallWidgets, ASpriteSheetStepsAlongARowAndThenDownToTheNext) {
     // Five cells a second on four columns.
     EXPECT_THAT(cells, ElementsAre(std::pair(0.25f, 0.0f), std::pair(0.5f, 0.0f), std::pair(0.75f, 0.0f),
                                    std::pair(0.0f, 0.25f), std::pair(0.25f, 0.25f)));
+}
+
+TEST_F(SmallWidgets, ASpriteSheetSwitchedOffRestsOnItsCellUntilSwitchedOnAgain) {
+    Show(R"(<Object name="Sheet"><Image sprite="Sprites/Snacks/snack_01"/><UVAnimCtrl/></Object>)");
+    UVAnimCtrl& sheet = *Find<UVAnimCtrl>("Sheet");
+    sheet.SetIsEnable(false);
+    RunFrames();
+    EXPECT_FALSE(sheet.IsEnabled());
+    const float resting = sheet.offsetX;
+    RunSeconds(1);
+    EXPECT_EQ(sheet.offsetX, resting);
+
+    sheet.SetIsEnable(true);
+    EXPECT_TRUE(sheet.IsEnabled());
+    RunSeconds(0.2f);
+    EXPECT_EQ(sheet.offsetX, resting + 0.25f);
+}
+
+TEST_F(SmallWidgets, ARankingsWinnerKeepsItsOwnMedalAndOnlyPlacesAfterTheThirdAreWritten) {
+    Show(R"(<Object name="Entries" size="840 160">
+              <Object name="First" use="Prefabs/UI/Rank/RankLook" medal="Sprites/Snacks/snack_01"/>
+              <Object name="Second" use="Prefabs/UI/Rank/RankLook"/>
+              <Object name="Seventh" use="Prefabs/UI/Rank/RankLook"/>
+              <Object name="Behind" use="Prefabs/UI/Rank/RankLook"/></Object>)");
+    struct Case {
+        std::string_view look;
+        int place;
+        std::string_view medal;  // none when hidden
+        std::string_view rank;   // "-" when left as it was
+    };
+    for (const auto& [look, place, medal, rank] :
+         {Case{"First", 1, "Sprites/Snacks/snack_01", "-"}, Case{"Second", 2, "Sprites/Icons/medal_2", "-"},
+          Case{"Seventh", 7, "", "7"}, Case{"Behind", -1, "", "100+"}}) {
+        const Ref<SceneObject> entry = Find(look);
+        entry->FindDeep("Place", Search::IncludeInactive)->GetComponent<ui::Text>()->SetText("-");
+        entry->GetComponent<RankItemView>()->SetData(place, "7", "100", false);
+        const Ref<SceneObject> shownMedal = entry->Find("Medal");
+        EXPECT_EQ(shownMedal->IsActiveSelf(), !medal.empty()) << look;
+        if (!medal.empty()) {
+            EXPECT_EQ(shownMedal->GetComponent<ui::Image>()->sprite, Resources::Load<Sprite>(medal)) << look;
+        }
+        EXPECT_EQ(entry->Find("Disc")->IsActiveSelf(), medal.empty()) << look;
+        EXPECT_EQ(entry->Find("Shine")->IsActiveSelf(), place == 1) << look;
+        EXPECT_EQ(entry->FindDeep("Place", Search::IncludeInactive)->GetComponent<ui::Text>()->GetText(), rank) << look;
+    }
 }
 
 }  // namespace

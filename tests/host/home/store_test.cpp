@@ -1,5 +1,6 @@
 #include "app/scene/identity_manager.h"
 #include "engine/assets/resources.h"
+#include "engine/localization/localization.h"
 #include "engine/ui/text.h"
 #include "home/screens/store/technology_view.h"
 #include "home/screens/widgets/scroll_loop.h"
@@ -136,6 +137,38 @@ TEST_F(StoreTest, TheOpeningTutorialGivesOneLevelAway) {
     ExpectPresentable();
     Click("ShopBar/item1");
     EXPECT_EQ(GetModel<GameModel>().tableSlots()[0]->element()->state(), Element::State::Boxing);
+}
+
+TEST_F(StoreTest, TheShopBarTurnsBackToTheBestSnackForGoldWheneverItIsFilled) {
+    Open(WindowType::ShopLevelUp);
+    ScrollLoop& bar = *Visible("ShopBar")->GetComponent<ScrollLoop>();
+    const ShopController& shop = ShopController::Ins();
+    bar.SetIndex(shop.MaxGlodCanBuyLevel() - shop.CurrentInfo().MinSnackLv);
+    const Vec2 centred = bar.gridRect->AnchoredPosition();
+    bar.SetIndex(0);
+    ASSERT_NE(bar.gridRect->AnchoredPosition(), centred);
+    Dispatch(GameEvent::OnAddCustomer);
+    EXPECT_EQ(bar.gridRect->AnchoredPosition(), centred);
+}
+
+/// Technologies whose tags differ from their names.
+class TechnologyTagTest : public ShopWindowTest {
+protected:
+    void SetUp() override {
+        WriteAsset("Configs/TechnologyValueCfg.csv",
+                   "id,Level,BuffName1,BuffEffect,BuffPrice,TagName,Icon,Buff_name,Buff_desc\n"
+                   "101,1,1,0.1,492,ShopLevel/1,tech_earning,Technology/Earning,Technology/EarningDetail\n"
+                   "201,1,2,0.03,700,ShopLevel/2,tech_discount,Technology/Discount,Technology/DiscountDetail\n");
+        ShopWindowTest::SetUp();
+    }
+};
+
+TEST_F(TechnologyTagTest, ATechnologysRowReadsItsLevelAndItsTag) {
+    Open(WindowType::Store, "TechnologyView");
+    for (const auto& [item, tag] : {std::pair("item0", "ShopLevel/1"), std::pair("item1", "ShopLevel/2")}) {
+        EXPECT_THAT(TextOf(fmt::format("{}/Title", item)), HasSubstr(Localization::Translate(tag))) << item;
+    }
+    ExpectPresentable();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "home/screens/widgets/ad_buttons.h"
 #include "services/ads/ad_interface.h"
+#include "shop/announcements.h"
 #include "shop/presentation/effect_config.h"
 #include "shop/presentation/effect_controller.h"
 #include "shop/presentation/extend.h"
@@ -68,6 +69,9 @@ void BoostsView::OnBuy(const BoostsEx& boosts, bool isfree) {
         ADInterface::ShowRewardedVideo(kPlacement, {this, [this, &boosts] { Travel(boosts); }});
     } else if (StateController::Ins().SpendDiamonds(boosts.diamond, "TimeMachine")) {
         Travel(boosts);
+    } else {
+        // Told once more, the message line starts again from the beginning.
+        TellPlayer(GameMessageType::NoEnoughDiamond);
     }
 }
 

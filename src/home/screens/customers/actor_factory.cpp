@@ -27,7 +27,13 @@ Ref<const GuestVaule> ActorFactory::GetRandomGuest() {
         maxRate += guest.RefreshPro;
     }
     float left = RandUtil::RandFloat(0, maxRate);
-    return GetConfig<GuestVauleCfg>()->Find([&](const GuestVaule& guest) { return (left -= guest.RefreshPro) < 0; });
+    for (const auto& guest : GetConfig<GuestVauleCfg>()->Rows()) {
+        left -= guest.RefreshPro;
+        if (left < 0) {
+            return guest;
+        }
+    }
+    return {};
 }
 
 std::shared_ptr<Customer> ActorFactory::CreatCustomer() const {

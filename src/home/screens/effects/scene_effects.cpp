@@ -14,7 +14,11 @@ void InputEffectController::Update() {
         return;
     }
     const Vec3 point(ui::ScreenToWorld(Owner(), Input::PointerPosition()), 0);
-    Input::WasPointerPressed() ? OnClick(point) : OnPress(point);
+    if (Input::WasPointerPressed()) {
+        OnClick(point);
+    } else {
+        OnPress(point);
+    }
 }
 
 void InputEffectController::OnClick(Vec3 point) {

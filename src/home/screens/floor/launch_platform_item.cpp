@@ -3,6 +3,7 @@
 #include "battle/combatants/tank/tank_data.h"
 #include "battle/combatants/tank/tank_preview_scene.h"
 #include "battle/loadout/prop_controller.h"
+#include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shop/presentation/text_config.h"
@@ -14,6 +15,13 @@ void LaunchElementItem::Describe(Type<LaunchElementItem>& type) {
     type.Extends<GameBehaviour>()
         .Field("spriteRoot", &LaunchElementItem::spriteRoot)
         .Field("text", &LaunchElementItem::text);
+}
+
+void LaunchElementItem::OnCreate() {
+    GameBehaviour::OnCreate();
+    if (element) {
+        Log::Info("战车出发，等级：{}", element->Level());
+    }
 }
 
 void LaunchElementItem::SetData(std::shared_ptr<Element> shown) {

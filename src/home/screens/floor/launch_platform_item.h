@@ -16,6 +16,7 @@ public:
     void UpdateState();
 
 private:
+    void OnCreate() override;
     void Update() override;
 
     /// Has the RawImage.

@@ -88,7 +88,11 @@ void HandBookView::OnEnable() {
 
 void HandBookView::UpdateView() {
     scrollLoop->InitChilds(LastElementLevel(), itemPrefab, {this, &HandBookView::FillCard});
-    currentItem ? UpdateCurElement() : SelectCurElement(GetModel<GameModel>().MaxElementLevel);
+    if (currentItem) {
+        UpdateCurElement();
+    } else {
+        SelectCurElement(GetModel<GameModel>().MaxElementLevel);
+    }
 }
 
 void HandBookView::FillCard(int index, SceneObject& card) {

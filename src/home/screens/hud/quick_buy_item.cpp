@@ -52,7 +52,8 @@ void QuickBuyItem::DoAnim() {
 void QuickBuyItem::UpdateView() {
     const Goods& goods = *ShopController::Ins().GetGoodsByLevel(ShopController::Ins().QuickBuyLevel());
     ShowGoods(goods);
-    const bool isShort = ToMoney(goods.currentPrice()) > GetModel<StateModel>().CurrentMoney.Value();
+    // In doubles, as prices are: 99 coins do not pay for 99.9.
+    const bool isShort = goods.currentPrice() > GetModel<StateModel>().CurrentMoney.Value().get_d();
     GreySpriteToggle::SetValue(Owner(), isShort);
     GreySpriteToggle::SetValue(sncakImage->Owner(), isShort);
     price->color = isShort ? shortColor : Color();

@@ -125,7 +125,11 @@ void LevelRewardBoxView::OnEnable() {
 }
 
 void LevelRewardBoxView::OnOpenLevelReward() {
-    DiamondsAreWaiting() ? anim->Restart() : anim->Rewind();
+    if (DiamondsAreWaiting()) {
+        anim->Restart();
+    } else {
+        anim->Rewind();
+    }
 }
 
 void LevelRewardBoxView::OnGetLevelReward() {

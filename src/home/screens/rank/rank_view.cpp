@@ -44,13 +44,22 @@ void RankItemView::Describe(Type<RankItemView>& type) {
 }
 
 void RankItemView::SetData(int place, std::string_view name, const std::string& earnings, bool isSelf) {
-    Show(rankImage, HasMedal(place));
-    Show(text_bg, !HasMedal(place));
-    Show(bgImage, place == 1);
-    if (HasMedal(place) && rankImage) {
-        rankImage->sprite = rankSprite.at(place - 1);
+    Show(text_bg, false);
+    Show(rankImage, false);
+    Show(bgImage, false);
+    if (place == 1) {
+        // The winner's look has a medal of its own.
+        Show(rankImage, true);
+        Show(bgImage, true);
+    } else if (HasMedal(place)) {
+        Show(rankImage, true);
+        if (rankImage) {
+            rankImage->sprite = rankSprite.at(place - 1);
+        }
+    } else {
+        Write(rank, place == kUnranked ? "100+" : std::to_string(place));
+        Show(text_bg, true);
     }
-    Write(rank, place == kUnranked ? "100+" : std::to_string(place));
     Write(numText, earnings);
     if (nameText) {
         nameText->SetTerm(isSelf ? "You" : "Rank/Id", {{"id", name}});

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/maths/rand_util.h"
 #include "home/screens/rewards/video_offer.h"
+#include "services/ads/ad_interface.h"
 #include "shop/presentation/sprite_config.h"
 #include "shop/purse/state_controller.h"
 #include "shop/rewards/reward_controller.h"
@@ -47,7 +48,9 @@ std::shared_ptr<RewardData> BoxEventView::Offered() const {
 }
 
 void BoxEventView::FreeBuy() {
-    WatchVideo(*stateComponent, {this, &BoxEventView::GetReward});
+    // The offer reports every click on its video button, with or without a video.
+    ReportVideoButton(stateComponent->eventName, "Click");
+    ADInterface::ShowRewardedVideo(stateComponent->eventName, {this, &BoxEventView::GetReward});
 }
 
 void BoxEventView::DiamondBuy() {

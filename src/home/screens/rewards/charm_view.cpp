@@ -83,7 +83,11 @@ void CharmItem::OnClickDimondBuy() {
 
 void CharmItem::OnClickVideo() {
     ReportVideoButton("StoreCharm", "Click");
-    ADInterface::ShowRewardedVideo("StoreCharm", {this, &GiveCharm});
+    const auto paid = [this] {
+        GiveCharm();
+        UpdateView();
+    };
+    ADInterface::ShowRewardedVideo("StoreCharm", {this, paid});
 }
 
 }  // namespace fendrake

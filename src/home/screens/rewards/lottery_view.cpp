@@ -32,8 +32,10 @@ void LotteryView::Describe(engine::Type<LotteryView>& type) {
 
 void LotteryView::OnCreate() {
     LotteryWindow::OnCreate();
-    for (std::size_t index = 0; const Prize& prize : Prizes()) {
-        const LotteryItem& item = *items.at(index++);
+    const std::vector<Prize> prizes = Prizes();
+    for (std::size_t index = 0; index < prizes.size(); ++index) {
+        const Prize& prize = prizes[index];
+        const LotteryItem& item = *items.at(index);
         RewardTypeConfig::Instance().SetRewardSprite(
             *item.itemImage, *RewardData::Make(RewardSource::Lottery, prize.type, prize.amount));
         item.text->SetTerm(fmt::format("Wheel/{}", prize.type), {{"value", prize.amount}});

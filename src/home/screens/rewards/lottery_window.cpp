@@ -1,5 +1,7 @@
 #include "home/screens/rewards/lottery_window.h"
 
+#include <numeric>
+
 #include "app/audio/audio_manager.h"
 #include "app/events/task_event.h"
 #include "app/time/time_manager.h"
@@ -32,6 +34,16 @@ bool TakeFreeSpin() {
 }
 
 }  // namespace
+
+std::optional<std::size_t> PrizeAt(std::span<const float> weights, float draw) {
+    for (std::size_t prize = 0; prize < weights.size(); ++prize) {
+        if (draw < weights[prize]) {
+            return prize;
+        }
+        draw -= weights[prize];
+    }
+    return std::nullopt;
+}
 
 void LotteryWindow::Describe(engine::Type<LotteryWindow>& type) {
     using Self = LotteryWindow;
@@ -78,6 +90,10 @@ void LotteryWindow::DrawLottery(bool isFree) {
     if (isFree && GetModel<RewardModel>().LeftLotteryTimes <= 0) {
         TellPlayer(GameMessageType::NoEnoughDrawTimes);
     } else if (isFree) {
+        // Unlike the other windows' buttons, the wheel's also reports a click that finds no video.
+        if (aDBtnState->RefreshStatus() == ADBtnStateComponent::BtnState::NoAD) {
+            OnClickNoAds(*aDBtnState);
+        }
         WatchVideo(*aDBtnState, {this, [this] { StartDraw(true); }});
     } else if (GetModel<StateModel>().Diamond < BasicCfg().SkipPrice) {
         TellPlayer(GameMessageType::NoEnoughDiamond);
@@ -90,14 +106,18 @@ void LotteryWindow::StartDraw(bool isFree) {
     const std::vector<Prize> prizes = Prizes();
     std::vector<float> weights;
     std::ranges::transform(prizes, std::back_inserter(weights), &Prize::weight);
-    const std::size_t drawn = Zanvo::RandUtil::WeightedIndex(weights);
-    const float angle = StopAngle(static_cast<int>(drawn)) - 360.0f * static_cast<float>(turns);
-    Log::Info("{} at {}", prizes[drawn].name, angle);
+    const float total = std::accumulate(weights.begin(), weights.end(), 0.0f);
+    const std::optional<std::size_t> drawn = PrizeAt(weights, Zanvo::RandUtil::RandFloat(0, total));
+    if (!drawn) {
+        return;
+    }
+    const float angle = StopAngle(static_cast<int>(*drawn)) - 360.0f * static_cast<float>(turns);
+    Log::Info("{} at {}", prizes[*drawn].name, angle);
 
     SetTurning(true);
     prizeText->SetText({});
     AudioManager::PlayClip(AudioManager::Clip::抽奖);
-    const auto finish = [this, prize = prizes[drawn], isFree] {
+    const auto finish = [this, prize = prizes[*drawn], isFree] {
         SetTurning(false);
         DrawLottery(prize, isFree);
     };

@@ -7,6 +7,10 @@
 
 namespace fendrake {
 
+/// The prize on which a draw from 0 to the weights' total falls, taking the weights in turn. A draw on the boundary
+/// of two prizes goes to the later one, and one of the whole total to none.
+std::optional<std::size_t> PrizeAt(std::span<const float> weights, float draw);
+
 /// The lucky wheel, less its prizes and their layout. A spin is paid for, by a free spin or diamonds, when it ends.
 class LotteryWindow : public UIWindow {
 public:

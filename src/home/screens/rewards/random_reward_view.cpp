@@ -28,7 +28,11 @@ void RandomRewardView::Describe(engine::Type<RandomRewardView>& description) {
 
 void RandomRewardView::OnShow() {
     ResetView();
-    Zanvo::RandUtil::RandFloat(-1, 1) > 0 ? ShowBuffReward() : ShowBoxReward();
+    if (Zanvo::RandUtil::RandFloat(-1, 1) > 0) {
+        ShowBuffReward();
+    } else {
+        ShowBoxReward();
+    }
 }
 
 void RandomRewardView::ResetView() {

@@ -73,7 +73,8 @@ void RewardView::Claim(int factor) {
 void RewardView::TimeRun() {
     GameModel& game = GetModel<GameModel>();
     game.RewardTime = TimeManager::Now() + kInterval;
-    if (++game.RewardCount >= kClaimsPerDay) {
+    ++game.RewardCount;
+    if (game.RewardCount >= kClaimsPerDay) {
         Dispatch(GameEvent::OnlineClose);
     }
     Update();

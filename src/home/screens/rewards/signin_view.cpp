@@ -91,8 +91,8 @@ void SigninView::ChangeValue() {
 }
 
 void SigninView::UpdateView() {
-    for (int day = 1; const Ref<SigninItemView>& item : items) {
-        item->SetData(day++);
+    for (std::size_t day = 1; day <= items.size(); ++day) {
+        items[day - 1]->SetData(static_cast<int>(day));
     }
     const bool isClaimed = GetModel<SigninModel>().IsSignined;
     signin_btn->Owner().SetActive(!isClaimed);

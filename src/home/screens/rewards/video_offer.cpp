@@ -11,8 +11,10 @@ void OfferVideo(ADBtnStateComponent& button, std::string eventName, Action onRea
     button.onClickBtn = [&button, onReady, onGuide](BtnState state) {
         if (state == BtnState::NoAD) {
             OnClickNoAds(button);
+        } else if (state == BtnState::Ready) {
+            onReady();
         } else {
-            (state == BtnState::Ready ? onReady : onGuide)();
+            onGuide();
         }
         button.RefreshStatus();
     };
@@ -23,10 +25,16 @@ void OnClickNoAds(const ADBtnStateComponent& button) {
 }
 
 void WatchVideo(ADBtnStateComponent& button, Action onPaid, std::string_view placement) {
-    if (const BtnState state = button.RefreshStatus(); state != BtnState::Guide) {
-        ReportVideoButton(button.eventName, state == BtnState::Ready ? "Click" : "UNClick");
+    if (button.RefreshStatus() == BtnState::Ready) {
+        ReportVideoButton(button.eventName, "Click");
     }
-    ADInterface::ShowRewardedVideo(placement.empty() ? button.eventName : placement, std::move(onPaid));
+    const auto pay = [shown = Ref<ADBtnStateComponent>(button), onPaid] {
+        onPaid();
+        if (shown) {
+            shown->RefreshStatus();
+        }
+    };
+    ADInterface::ShowRewardedVideo(placement.empty() ? button.eventName : placement, pay);
 }
 
 }  // namespace fendrake

@@ -31,7 +31,6 @@ void ShopBarView::Describe(Type<ShopBarView>& type) {
 
 void ShopBarView::OnEnable() {
     GameBehaviour::OnEnable();
-    centred.reset();
     UpdateView();
 }
 
@@ -41,11 +40,9 @@ void ShopBarView::UpdateView() {
     scrollLoop->InitChilds(std::ssize(goods), itemPrefab, [goods](int index, SceneObject& item) {
         item.GetComponent<ShopBarItem>()->SetData(*goods[index]);
     });
-    // Each customer refreshes the bar, which must not snatch it from a player who is browsing it.
-    if (const int best = shop.MaxGlodCanBuyLevel() - shop.CurrentInfo().MinSnackLv;
-        std::exchange(centred, best) != best) {
-        scrollLoop->SetIndex(best);
-    }
+    const auto best =
+        std::ranges::find(goods, shop.MaxGlodCanBuyLevel(), [](const Ref<Goods>& item) { return item->level; });
+    scrollLoop->SetIndex(best == goods.end() ? -1 : static_cast<int>(best - goods.begin()));
 }
 
 void ShopBarView::OnShopLevelUp() {
@@ -88,7 +85,8 @@ void ShopBarItem::UpdateView() {
     const bool isGift = GuideController::Ins().CurrentGuide == GuideStep::StartGuide && elemt->level == kGuideLevel;
     buyType = isGift ? BuyType::Guide : *offer;
 
-    elementSprite->sprite = eleShadow->sprite = {};
+    elementSprite->sprite = {};
+    eleShadow->sprite = {};
     SpriteConfig::Instance().SetSprite(*elemt, elementSprite, eleShadow);
     level->SetTerm("Store/Level", {{"level", elemt->level}});
     ShowPrice();

@@ -15,6 +15,7 @@ class ShopBarView : public GameBehaviour {
 public:
     static void Describe(Type<ShopBarView>& type);
 
+    /// Fills the bar and turns it back to the best snack that gold buys.
     void UpdateView();
     void OnShopLevelUp();
 
@@ -24,8 +25,6 @@ private:
     Ref<ScrollLoop> scrollLoop;
     Ref<SceneObject> itemPrefab;
     Ref<SceneObject> effectObj;
-    /// The index that the bar last scrolled to.
-    std::optional<int> centred;
 };
 
 /// One of those cards. A tap on it buys, and the tutorial finds it as "SnackbarItem" and its level.

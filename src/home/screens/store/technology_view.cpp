@@ -65,7 +65,7 @@ TechnologyItemView::Standing TechnologyItemView::CurrentStanding() const {
 }
 
 void TechnologyItemView::UpdateView() {
-    level->SetTerm("Store/TechnologyLevel", {{"level", data->Level}, {"name", data->Buff_name}});
+    level->SetTerm("Store/TechnologyLevel", {{"level", data->Level}, {"name", data->TagName}});
     precent->SetText(Extend::RateToString(data->BuffEffect));
     desc->SetTerm(data->Buff_desc);
     SpriteConfig::Instance().SetStoreSprite(iconImage, *data);

@@ -117,8 +117,13 @@ void ElementItemView::UpdateLevel() {
 
 void ElementItemView::UpdateState() {
     HideHint();
-    if (element) {
-        element->state() == Element::State::Boxing ? ShowBox() : ShowSnack();
+    if (!element) {
+        return;
+    }
+    if (element->state() == Element::State::Boxing) {
+        ShowBox();
+    } else {
+        ShowSnack();
     }
 }
 
@@ -147,8 +152,17 @@ void ElementItemView::OnStateChange(Element::State old, Element::State /*state*/
     if (!opening.IsActive()) {
         opening = BuildOpening();
     }
-    AudioManager::PlayClip(Clip::开箱子);
+    ShowOpeningBox();
     opening.Restart();
+}
+
+void ElementItemView::ShowOpeningBox() {
+    boxingObj->SetActive(true);
+    // A box that has changed places rests on its last frame, and opens from there.
+    boxingObj->GetComponent<Animator>()->SetEnabled(true);
+    dragItem->SetActive(false);
+    backImage->Owner().SetActive(false);
+    AudioManager::PlayClip(Clip::开箱子);
 }
 
 Tweener ElementItemView::BuildOpening() {

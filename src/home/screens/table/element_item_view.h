@@ -51,6 +51,7 @@ private:
     void ShowSnack();
     void OnStateChange(Element::State old, Element::State state);
     void OnLevelChange(int old, int level);
+    void ShowOpeningBox();
     Tweener BuildOpening();
     Tweener BuildMerge();
     void ShowHalves();

@@ -79,9 +79,10 @@ void TableSlotItemController::Describe(Type<TableSlotItemController>& type) {
 void TableSlotItemController::OnCreate() {
     GameBehaviour::OnCreate();
     slotItems = TransformExtend::GetChilds<TableSlotItem>(Owner());
-    for (int index = 0; const Ref<TableSlotItem>& item : slotItems) {
-        Identity& own = item->Owner().AddComponent<ViewIdentity>()->identity = identity;
-        own.localID = fmt::to_string(index++);
+    for (std::size_t index = 0; index < slotItems.size(); ++index) {
+        Identity& own = slotItems[index]->Owner().AddComponent<ViewIdentity>()->identity;
+        own = identity;
+        own.localID = fmt::to_string(index);
     }
 }
 
@@ -96,11 +97,13 @@ void TableSlotItemController::UpdateView() {
         place.SetActive(index < slots.size());
         if (index < slots.size()) {
             slotItems[index]->SetData(*slots[index]);
-        } else if (offers-- > 0) {
+        } else if (offers > 0) {
             AddAdButton(place.Position());
+            --offers;
         } else if (lock < addbtns.size()) {
             addbtns[lock]->SetPosition(place.Position());
-            addbtns[lock++]->SetActive(true);
+            addbtns[lock]->SetActive(true);
+            ++lock;
         }
     }
 }

@@ -39,14 +39,27 @@ void UVAnimCtrl::Describe(Type<UVAnimCtrl>& type) {
         .Field("oy", &Self::oy);
 }
 
+void UVAnimCtrl::SetIsEnable(bool value) {
+    _isEnable = value;
+    if (value) {
+        SetEnabled(true);
+    }
+}
+
 void UVAnimCtrl::Update() {
     if (_isEnable) {
         UpdateFrame();
+    } else {
+        SetEnabled(false);
     }
 }
 
 void UVAnimCtrl::UpdateFrame() {
-    isOffset ? Scroll() : StepCell();
+    if (isOffset) {
+        Scroll();
+    } else {
+        StepCell();
+    }
 }
 
 void UVAnimCtrl::Scroll() {

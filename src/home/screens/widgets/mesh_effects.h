@@ -44,9 +44,11 @@ public:
     static void Describe(Type<UVAnimCtrl>& type);
 
     bool isEnable() const { return _isEnable; }
-    void SetIsEnable(bool value) { _isEnable = value; }
+    /// Off, the sheet rests on its cell and the component switches itself off at its next frame.
+    void SetIsEnable(bool value);
     void UpdateFrame();
     void ModifyMesh(std::span<Painter::Corner> corners) override;
+    bool ShapesWhileDisabled() const override { return true; }
 
     bool loop = true;
     /// Cells a second.

@@ -27,13 +27,23 @@ void PriceTextCtr::SetValue(BuyType currency, double price, bool colorWhenShort)
 
 void PriceTextCtr::SetText(std::string words) {
     value.reset();
-    Write(std::move(words), false);
+    ui::Text& text = OwnText();
+    text.color = *color;
+    text.SetText(std::move(words));
 }
 
 void PriceTextCtr::UpdateView() {
-    if (value) {
-        Write(type == BuyType::Glod ? Extend::NumberToString(*value) : Zanvo::ValueText(*value), setColor && IsShort());
+    if (!value) {
+        return;
     }
+    ui::Text& text = OwnText();
+    text.SetText(type == BuyType::Glod ? Extend::NumberToString(*value) : Zanvo::ValueText(*value));
+    if (!setColor) {
+        text.color = *color;
+    } else if (type == BuyType::Glod || type == BuyType::Dimond) {
+        text.color = IsShort() ? shortColor : *color;
+    }
+    // A price in any other currency keeps whatever colour its text has.
 }
 
 bool PriceTextCtr::IsShort() const {
@@ -41,14 +51,13 @@ bool PriceTextCtr::IsShort() const {
     if (type == BuyType::Glod) {
         return purse.CurrentMoney.Value() < ToMoney(*value);
     }
-    return type == BuyType::Dimond && static_cast<double>(purse.Diamond) < *value;
+    return static_cast<double>(purse.Diamond) < *value;
 }
 
-void PriceTextCtr::Write(std::string words, bool isShort) {
+ui::Text& PriceTextCtr::OwnText() {
     ui::Text& text = *GetComponent<ui::Text>();
     color = color.value_or(text.color);
-    text.color = isShort ? shortColor : *color;
-    text.SetText(std::move(words));
+    return text;
 }
 
 }  // namespace fendrake

@@ -21,8 +21,10 @@ public:
 
 private:
     void OnEnable() override;
+    /// Of gold or diamonds.
     bool IsShort() const;
-    void Write(std::string words, bool isShort);
+    /// Keeps its colour on first use.
+    ui::Text& OwnText();
 
     Color shortColor = Color::FromRgba(0xff8478ff);
 

@@ -27,7 +27,7 @@ void ScrollLoop::InitChilds(int count, Ref<SceneObject> original, GridSetter fil
 }
 
 void ScrollLoop::SetIndex(int index) {
-    const int line = index / lineCount;
+    const int line = CeilToInt(static_cast<float>(index) / static_cast<float>(lineCount));
     const float offset = Along(itemSize) * (line + 0.5f) - ViewLength() / 2;
     Vec2 position = gridRect->AnchoredPosition();
     if (IsVertical()) {
@@ -54,14 +54,20 @@ int ScrollLoop::OneLineCacheCount() const {
 }
 
 void ScrollLoop::LateUpdate() {
-    const int first = FirstNeeded();
-    const int count = TotleCacheCount();
-    // The view has been resized, or has leapt past every entry.
-    if (count != std::ssize(entries) || (count > 0 && std::abs(first - firstShown) >= count)) {
+    // The view has been resized.
+    if (TotleCacheCount() != std::ssize(entries)) {
         UpdateChilds();
     }
-    while (count > 0 && firstShown != first) {
-        firstShown < first ? MoveToEnd() : MoveToBegin();
+    if (entries.empty()) {
+        return;
+    }
+    // A line at most a frame: after a leap the entries catch up over the frames that follow.
+    const int first = FirstNeeded();
+    for (int moved = 0; moved < lineCount && firstShown < first; ++moved) {
+        MoveToEnd();
+    }
+    for (int moved = 0; moved < lineCount && firstShown > first; ++moved) {
+        MoveToBegin();
     }
 }
 

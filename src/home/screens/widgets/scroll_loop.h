@@ -21,7 +21,8 @@ public:
     /// Keeps the scroll position. `filler` is called again whenever an entry comes into view, so tie it to its
     /// receiver.
     void InitChilds(int count, Ref<SceneObject> original, GridSetter filler);
-    /// Scrolls that entry's line to the middle of the view. A vertical list stops at its ends.
+    /// Scrolls a line to the middle of the view: the entry's own, or with several entries a line and an entry past
+    /// its line's first, the next. A vertical list stops at its ends.
     void SetIndex(int index);
 
     int ItemCount() const { return itemCount; }
