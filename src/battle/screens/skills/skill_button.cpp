@@ -33,7 +33,11 @@ void UISkillItem::Describe(Type<UISkillItem>& type) {
 void UISkillItem::SetProp(Ref<PropInfo> prop) {
     Prop = prop;
     firedAt = usedUpAt = _skillTime = 0;
-    Prop ? SetInfo() : NullInfo();
+    if (Prop) {
+        SetInfo();
+    } else {
+        NullInfo();
+    }
     // One that cannot fire must not keep a finger from the battlefield beneath it.
     if (const Ref<ui::Button> button = GetComponent<ui::Button>()) {
         button->SetEnabled(Prop && Prop->setting->IsAction());
