@@ -9,12 +9,14 @@
 #include "battle/screens/running_battle.h"
 #include "drive/pilot.h"
 #include "engine/assets/resources.h"
+#include "engine/core/files.h"
 #include "engine/platform/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "host/battle_wiring.h"
 #include "host/home/home_screen_test.h"
 #include "services/ads/ad_interface.h"
+#include "services/analytics/local_analysis_clients.h"
 #include "shop/boosts/buff_controller.h"
 #include "shop/guide/guide_controller.h"
 #include "shop/purse/state_model.h"
@@ -55,10 +57,12 @@ protected:
         return Resources::Load<Sprite>(fmt::format("Sprites/Illustrations/{}", name));
     }
 
-    void Click(WindowType window, std::string_view name) {
-        const SceneObject& target = Part(window, name);
-        ASSERT_TRUE(target.IsActive()) << name;
+    void TapOn(const SceneObject& target) {
+        ASSERT_TRUE(target.IsActive()) << target.Name();
         Tap(Vec2(Windows().Owner().InverseTransformPoint(Vec3(target.WorldRect().Center(), 0))));
+    }
+    void Click(WindowType window, std::string_view name) {
+        TapOn(Part(window, name));
         RunSeconds(kSettleSeconds);
     }
     void WatchVideo() {
@@ -95,6 +99,22 @@ protected:
         Input::ReleasePointer();
         RunSeconds(kSettleSeconds);
     }
+    /// Leaves the tank standing until the battle is lost, and lets the revive offer run out.
+    void LoseTo(WindowType defeat) {
+        for (float waited = 0; waited < kLongestFight && !IsOpen(WindowType::UIVolleronRestart); waited += 0.5f) {
+            RunSeconds(0.5f);
+        }
+        ASSERT_TRUE(IsOpen(WindowType::UIVolleronRestart));
+        RunSeconds(6);
+        ASSERT_TRUE(IsOpen(defeat));
+    }
+    /// The last analytics event of that name, as it was written down.
+    static std::string LastReport(std::string_view event) {
+        const std::string log = ReadFile(Zanvo::LocalAnalysisFile()).value_or("");
+        const std::size_t start = log.rfind(fmt::format(R"("event":"{}_)", event));
+        return start == std::string::npos ? std::string() : log.substr(start, log.find('\n', start) - start);
+    }
+
     void FightToTheGift() {
         Fight([] { return IsOpen(WindowType::UIVolleronGift); });
         ASSERT_TRUE(IsOpen(WindowType::UIVolleronGift));

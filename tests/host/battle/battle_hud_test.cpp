@@ -1,0 +1,49 @@
+#include "engine/routine/time.h"
+#include "host/battle/battle_windows_test.h"
+#include "shop/presentation/extend.h"
+
+namespace fendrake {
+namespace {
+
+using Volleron::GameModeBase;
+
+TEST_F(BattleWindows, TheScoreShowsInFullAndTheTakingsKeepTheirDecimals) {
+    GetModel<StateModel>().BoxTimer = 3600;  // A gift box landing on the table would raise the income.
+    Launch(1, kStrongSnack);
+    Click(WindowType::UIVolleron, "SlotMachine/Skip");
+    GameModeBase::Ins()->Status->ScoreDamageCount = 1696;
+    Dispatch(GameEvent::RefreshProgressBar, false);
+    RunFrames();
+    EXPECT_EQ(TextOf(Part(WindowType::UIVolleron, "Score")), "1696");
+
+    FightToTheGift();
+    RunSeconds(1);
+    Click(WindowType::UIVolleronGift, "Refuse");
+    const double worth = RunningBattle::GoldWorth(RunningBattle::Status().CollectGold);
+    ASSERT_LT(worth, 1000);
+    EXPECT_EQ(TextOf(Part(WindowType::UIVolleronLevelWin, "Gold")), Extend::NumberToString(worth));
+    EXPECT_THAT(TextOf(Part(WindowType::UIVolleronLevelWin, "Gold")), testing::HasSubstr("."));
+}
+
+// The opening slot machine stands the game still, and a screen-wide hit chosen there ends the first wave.
+TEST_F(BattleWindows, AWaveRewardFliesOffWhileTheGameStandsStill) {
+    SkipTo(5);
+    Click(WindowType::Main, "Endless");
+    ASSERT_EQ(Time::Scale(), 0);
+    const SceneObject& bar = UIVolleron::Find()->Bar(Volleron::GameMode::Endless).Owner();
+    const auto flying = [&bar] {
+        return std::ranges::count_if(bar.Children(), [](const Ref<SceneObject>& part) {
+            return part->IsActive() && part->Name().starts_with("FlyingReward");
+        });
+    };
+
+    GameModeBase::Ins()->Status->EndlessWave = 2;
+    Dispatch(GameEvent::RefreshProgressBar, false);
+    RunFrames();
+    EXPECT_EQ(flying(), 1);
+    RunSeconds(0.7f);
+    EXPECT_EQ(flying(), 0);
+}
+
+}  // namespace
+}  // namespace fendrake
