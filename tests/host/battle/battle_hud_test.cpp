@@ -1,3 +1,5 @@
+#include "battle/behaviours/buffs/character_buff.h"
+#include "battle/combatants/tank/tank_base.h"
 #include "engine/routine/time.h"
 #include "host/battle/battle_windows_test.h"
 #include "shop/presentation/extend.h"
@@ -43,6 +45,24 @@ TEST_F(BattleWindows, AWaveRewardFliesOffWhileTheGameStandsStill) {
     EXPECT_EQ(flying(), 1);
     RunSeconds(0.7f);
     EXPECT_EQ(flying(), 0);
+}
+
+// No shipped buff counts its time on the strip, so this one is made to.
+TEST_F(BattleWindows, TheBuffStripCountsTheSecondsLeftWithoutRoundingThem) {
+    Launch(1, kStrongSnack);
+    Click(WindowType::UIVolleron, "SlotMachine/Skip");
+    RunSeconds(4);
+    const Ref<Volleron::BuffDataSetting> setting = Resources::Load<Volleron::BuffDataSetting>("Buffs/PowerFlat");
+    setting->OverlayValue = false;
+    setting->OverlayDuration = true;
+    setting->Duration = 5;
+    const auto buff = GameModeBase::Ins()->Tank->Buff->AddBuff(setting);
+    ASSERT_TRUE(buff);
+    RunSeconds(0.5f);
+
+    EXPECT_EQ(TextOf(Part(WindowType::UIVolleron, "BuffIcon(Clone)/Count")), fmt::format("{}", buff->RemainTime()));
+    EXPECT_LT(buff->RemainTime(), 5);
+    EXPECT_GT(buff->RemainTime(), 4);
 }
 
 }  // namespace
