@@ -23,8 +23,8 @@ void OnClickNoAds(const ADBtnStateComponent& button) {
 }
 
 void WatchVideo(ADBtnStateComponent& button, Action onPaid, std::string_view placement) {
-    if (const BtnState state = button.RefreshStatus(); state != BtnState::Guide) {
-        ReportVideoButton(button.eventName, state == BtnState::Ready ? "Click" : "UNClick");
+    if (button.RefreshStatus() == BtnState::Ready) {
+        ReportVideoButton(button.eventName, "Click");
     }
     ADInterface::ShowRewardedVideo(placement.empty() ? button.eventName : placement, std::move(onPaid));
 }
