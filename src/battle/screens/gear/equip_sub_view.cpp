@@ -70,7 +70,8 @@ void EquipSubView::ShowPicture() {
     const bool isTechnology = info->type() == PropKind::Tech;
     itemView->Owner().SetActive(!isTechnology);
     itemView2->Owner().SetActive(isTechnology);
-    (isTechnology ? itemView2 : itemView)->SetData(*info);
+    EuqipItemView& shown = isTechnology ? *itemView2 : *itemView;
+    shown.SetData(*info);
     Icon->sprite = info->Icon();
     const Ref<SceneObject> video = info->setting->video;
     TransformExtend::DestoryAllChild(*videoPlayer);

@@ -32,7 +32,9 @@ void UISkillItem::Describe(Type<UISkillItem>& type) {
 
 void UISkillItem::SetProp(Ref<PropInfo> prop) {
     Prop = prop;
-    firedAt = usedUpAt = _skillTime = 0;
+    firedAt = 0;
+    usedUpAt = 0;
+    _skillTime = 0;
     if (Prop) {
         SetInfo();
     } else {
@@ -55,7 +57,8 @@ void UISkillItem::NullInfo() {
 
 void UISkillItem::ShowCoolDown(PropInfo& prop) {
     SetProp(prop);
-    firedAt = usedUpAt = Time::Elapsed();
+    firedAt = Time::Elapsed();
+    usedUpAt = firedAt;
     _skillTime = usedUpAt + prop.setting->CDTime;
     Refresh();
     shownState = PropState::CD;
