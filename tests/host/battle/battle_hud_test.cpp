@@ -1,6 +1,7 @@
 #include "battle/behaviours/buffs/character_buff.h"
 #include "battle/combatants/tank/tank_base.h"
 #include "engine/routine/time.h"
+#include "engine/ui/audit.h"
 #include "host/battle/battle_windows_test.h"
 #include "shop/presentation/extend.h"
 
@@ -13,10 +14,14 @@ TEST_F(BattleWindows, TheScoreShowsInFullAndTheTakingsKeepTheirDecimals) {
     GetModel<StateModel>().BoxTimer = 3600;  // A gift box landing on the table would raise the income.
     Launch(1, kStrongSnack);
     Click(WindowType::UIVolleron, "SlotMachine/Skip");
-    GameModeBase::Ins()->Status->ScoreDamageCount = 1696;
-    Dispatch(GameEvent::RefreshProgressBar, false);
-    RunFrames();
-    EXPECT_EQ(TextOf(Part(WindowType::UIVolleron, "Score")), "1696");
+    // A strong tank's endless run sums to more than the largest int.
+    for (const std::int64_t score : {std::int64_t{1696}, std::int64_t{98765432109}}) {
+        GameModeBase::Ins()->Status->ScoreDamageCount = score;
+        Dispatch(GameEvent::RefreshProgressBar, false);
+        RunFrames();
+        EXPECT_EQ(TextOf(Part(WindowType::UIVolleron, "Score")), std::to_string(score));
+        EXPECT_THAT(ui::Audit(), testing::IsEmpty());
+    }
 
     FightToTheGift();
     RunSeconds(1);
