@@ -43,13 +43,15 @@ float TaskChecker::ProgressValue() const {
 }
 
 void TaskChecker::Enable() {
-    if (!std::exchange(listening, true)) {
+    if (!listening) {
+        listening = true;
         AddListener(event, Handler());
     }
 }
 
 void TaskChecker::Disable() {
-    if (std::exchange(listening, false)) {
+    if (listening) {
+        listening = false;
         RemoveListener(event, Handler());
     }
 }

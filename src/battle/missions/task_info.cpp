@@ -34,7 +34,8 @@ float TaskInfo::ProgressValue() const {
 }
 
 void TaskInfo::Enable() {
-    if (!std::exchange(listening, true)) {
+    if (!listening) {
+        listening = true;
         std::ranges::for_each(checkers, &TaskChecker::Enable);
         Check();
     }

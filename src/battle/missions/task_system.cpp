@@ -108,14 +108,22 @@ Ref<TaskInfo> TaskSystem::CreateTask(const TaskData& data) {
             Log::Error("The task {} requires {}, which is not in the table.", data.ID, required);
         }
     }
-    return infos.emplace_back(std::make_unique<TaskInfo>(data)).get();
+    auto info = std::make_unique<TaskInfo>(data);
+    // Its row in the missions window would have nothing to show, and it would count as done.
+    if (info->Checkers().empty()) {
+        Log::Error("MissionCfg, row {}: the task has no checker, and is left out.", data.ID);
+        return {};
+    }
+    return infos.emplace_back(std::move(info)).get();
 }
 
 void TaskSystem::RefreshDailyTask() {
     TaskModel& model = GetModel<TaskModel>();
     std::vector<int> ids = std::exchange(model.DailyTasks, {});
     const DateTime now = TimeManager::Now();
-    if (std::exchange(model.LastRefreshDailyTaskTime, now).Date() != now.Date()) {
+    const bool isNewDay = model.LastRefreshDailyTaskTime.Date() != now.Date();
+    model.LastRefreshDailyTaskTime = now;
+    if (isNewDay) {
         model.TaskState[TaskType::DailyTask].clear();
         ids.clear();
         for (const TaskData* data : GetDatas([](const TaskData& one) { return one.TaskType == TaskType::DailyTask; })) {
@@ -123,11 +131,11 @@ void TaskSystem::RefreshDailyTask() {
         }
     }
     for (const int id : ids) {
-        if (const TaskData* data = GetData(id); data && !GetInfo(id)) {
-            CreateTask(*data);
-            model.DailyTasks.push_back(id);
-        } else {
+        const TaskData* data = GetData(id);
+        if (!data || GetInfo(id)) {
             Log::Warning("The saved daily task {} is dropped: the table has no such daily task.", id);
+        } else if (CreateTask(*data)) {
+            model.DailyTasks.push_back(id);
         }
     }
 }

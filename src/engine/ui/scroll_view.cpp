@@ -45,7 +45,7 @@ void ScrollView::SetNormalizedPosition(int axis, float value) {
     Layout::Rebuild(*content);
     Vec2 position = content->AnchoredPosition();
     position[axis] = Range().At(Vec2(1 - value))[axis];
-    content->SetAnchoredPosition(position);
+    SetContentAnchoredPosition(position);
     StopMovement();
 }
 
@@ -67,7 +67,7 @@ void ScrollView::OnDrag(PointerEventData& event) {
         const Vec2 give = overshoot * kPullShare;
         position += give / (1.0f + glm::abs(give) / glm::max(Viewport().Size(), 1.0f));
     }
-    content->SetAnchoredPosition(position);
+    SetContentAnchoredPosition(position);
 }
 
 void ScrollView::OnScroll(PointerEventData& event) {
@@ -138,6 +138,12 @@ void ScrollView::Coast(float seconds) {
             position[axis] -= Overshoot(position)[axis];
         }
     }
+    if (position != content->AnchoredPosition()) {
+        SetContentAnchoredPosition(position);
+    }
+}
+
+void ScrollView::SetContentAnchoredPosition(Vec2 position) {
     content->SetAnchoredPosition(position);
 }
 

@@ -55,6 +55,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+    /// Every move that the view itself gives its content: a drag, coasting, the wheel or a new normalized position.
+    virtual void SetContentAnchoredPosition(Vec2 position);
 
 private:
     /// The anchored positions of the content at which it fills the view.

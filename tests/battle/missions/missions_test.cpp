@@ -126,6 +126,19 @@ TEST_F(MissionsTest, FaultyRowsAndForgottenDailiesDoNotStopTheGame) {
     EXPECT_THAT(GetModel<TaskModel>().DailyTasks, testing::IsEmpty());
 }
 
+// The missions window shows a row by its first checker.
+TEST_F(MissionsTest, ATaskWithoutACheckerIsNamedAndLeftOutOfTheList) {
+    UseTable("1,1,,Juggle,1,,\n2,1,,,1,,\n3,1,,BuyTank,1,,\n4,2,,,1,,");
+
+    const std::string errors = TakeErrors();
+    for (const std::string_view row : {"MissionCfg, row 1:", "MissionCfg, row 2:", "MissionCfg, row 4:"}) {
+        EXPECT_THAT(errors, HasSubstr(row));
+    }
+    EXPECT_THAT(Shown(), ElementsAre(3));
+    EXPECT_FALSE(TaskSystem::Instance().CheckTask()) << "nothing waits to be collected";
+    EXPECT_THAT(GetModel<TaskModel>().DailyTasks, testing::IsEmpty());
+}
+
 TEST_F(MissionsTest, EveryShippedTaskCanBeReadAndWonAndNoEventCountsTwice) {
     const std::vector<Ref<TaskInfo>> tasks = TaskSystem::Instance().GetInfos([](const TaskInfo&) { return true; });
     ASSERT_EQ(std::ssize(tasks), GetConfig<MissionCfg>()->Count());

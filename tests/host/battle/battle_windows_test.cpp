@@ -1,107 +1,11 @@
-#include "app/config/battle_tables.h"
-#include "app/windows/ui_manager.h"
-#include "battle/core/game_status.h"
-#include "battle/core/modes/game_mode_base.h"
-#include "battle/loadout/level_model.h"
-#include "battle/screens/hud/ui_volleron.h"
-#include "battle/screens/running_battle.h"
+#include "host/battle/battle_windows_test.h"
+
 #include "battle/screens/skills/skill_ring.h"
-#include "drive/pilot.h"
-#include "engine/assets/resources.h"
-#include "engine/platform/input.h"
-#include "engine/ui/image.h"
-#include "engine/ui/slider.h"
-#include "host/battle_wiring.h"
-#include "host/home/home_screen_test.h"
-#include "services/ads/ad_interface.h"
-#include "shop/boosts/buff_controller.h"
-#include "shop/guide/guide_controller.h"
-#include "shop/purse/state_model.h"
-#include "shop/rewards/reward_model.h"
-#include "shop/table/game_model.h"
 
 namespace fendrake {
 namespace {
 
 using Volleron::GameModeBase;
-
-constexpr float kSettleSeconds = 1.5f;
-constexpr float kLongestFight = 180;
-constexpr int kStrongSnack = 8;
-constexpr int kBossLevel = 10;
-
-/// The real battle windows over the real home screen, worked through the pointer.
-class BattleWindows : public HomeScreenTest {
-protected:
-    void SetUp() override {
-        ConnectBattle();
-        HomeScreenTest::SetUp();
-        GetModel<GuideModel>().Finish(GuideStep::StartGuide);
-        GetModel<GuideModel>().Finish(GuideStep::MergeGuide);
-    }
-
-    static UIManager& Windows() { return *UIManager::Instance(); }
-    static bool IsOpen(WindowType window) { return Windows().IsOpen(Windows().GetView(window)); }
-    /// The object in the window, shown or not, by its name or by a path of names: "SlotMachine/Skip".
-    static SceneObject& Part(WindowType window, std::string_view names) {
-        Ref<SceneObject> part = Windows().GetView(window)->Owner();
-        for (const std::string_view name : Split(names, '/')) {
-            part = part->FindDeep(name, Search::IncludeInactive);
-        }
-        return *part;
-    }
-    static Ref<Sprite> PictureOf(WindowType window, std::string_view name) {
-        return Part(window, name).GetComponent<ui::Image>()->sprite;
-    }
-    static Ref<Sprite> Illustration(std::string_view name) {
-        return Resources::Load<Sprite>(fmt::format("Sprites/Illustrations/{}", name));
-    }
-
-    void Click(WindowType window, std::string_view name) {
-        const SceneObject& target = Part(window, name);
-        ASSERT_TRUE(target.IsActive()) << name;
-        Tap(Vec2(Windows().Owner().InverseTransformPoint(Vec3(target.WorldRect().Center(), 0))));
-        RunSeconds(kSettleSeconds);
-    }
-    void WatchVideo() {
-        ASSERT_TRUE(ADInterface::IsRewardedVideoShowing());
-        while (ADInterface::IsRewardedVideoShowing()) {
-            RunFrames();
-        }
-        RunFrames();
-    }
-
-    /// With the tank that is recommended for it, or else that of the snack level.
-    void SkipTo(int level, int snack = 0) {
-        GetModel<LevelModel>().SetLevel(level);
-        GameModel& game = GetModel<GameModel>();
-        game.MaxElementLevel = game.NowTankLevel = snack ? snack : GetRow<LevelInfoCfg>(level)->LvCannon;
-        Dispatch(GameEvent::OnLevelGameUpdate);
-        RunFrames();
-    }
-    /// Taps the launch button, which opens the slot machine or, before a boss, the chest, as a video is ready.
-    void Launch(int level, int snack = 0) {
-        SkipTo(level, snack);
-        for (int frame = 0; frame < 600 && !ADInterface::IsRewardedVideoReady(); ++frame) {
-            RunFrames();
-        }
-        Click(WindowType::Main, "Battle");
-    }
-    /// Steers the tank until that is so.
-    template <class Condition>
-    void Fight(Condition isOver) {
-        for (float played = 0; played < kLongestFight && !isOver(); played += 1.0f / 60) {
-            drive::SteerTank();
-            RunFrames();
-        }
-        Input::ReleasePointer();
-        RunSeconds(kSettleSeconds);
-    }
-    void FightToTheGift() {
-        Fight([] { return IsOpen(WindowType::UIVolleronGift); });
-        ASSERT_TRUE(IsOpen(WindowType::UIVolleronGift));
-    }
-};
 
 // With a tank well above the levels', so that both battles are won whatever the balls do.
 TEST_F(BattleWindows, TheGiftIsWrappedAgainForTheNextWin) {

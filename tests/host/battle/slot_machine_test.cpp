@@ -1,5 +1,9 @@
 #include "battle/screens/buffs/slot_machine.h"
 
+#include "engine/assets/resources.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/ui/reel_view.h"
+#include "engine/ui/text.h"
 #include "support/engine_test.h"
 
 namespace fendrake::Volleron {
@@ -55,6 +59,57 @@ TEST_F(SlotMachineTest, AnEmptyPoolGivesReelsWithoutPicks) {
     const auto reels = DrawReels(draw, pool, 3);
     ASSERT_EQ(reels.size(), 3u);
     EXPECT_TRUE(std::ranges::all_of(reels, &std::vector<Ref<BuffDataSetting>>::empty));
+}
+
+/// One column, with five picks named after their places, spinning for 0.9 s and running on for 0.2 s.
+class ReelTest : public EngineTest {
+protected:
+    ReelTest() {
+        TypeRegistry::Current().Add<UIBuffScroller, UIBuffSelectableItem>();
+        WriteAsset("Cell.xml", R"(<Object name="Cell"><UIBuffSelectableItem Image="."/><Image/></Object>)");
+        WriteAsset("Reel.xml", R"(
+            <Object name="Reel" size="296 620">
+              <UIBuffScroller ItemPrefab="@Cell" Scroller="Window" Title="Name" Btn="Take" adIcon="Icon"
+                              ScrollDuration="0.9" BounceDuration="0.2" BounceValue="0.25" Size="270"/>
+              <Object name="Window" size="270 360"><ReelView/></Object>
+              <Object name="Name"><Text/></Object>
+              <Object name="Take"><Button/></Object>
+              <Object name="Icon"/>
+            </Object>)");
+        reel = Instantiate(*Resources::Load<UIBuffScroller>("Reel"));
+        std::vector<Ref<BuffDataSetting>> picks;
+        for (int index = 0; index < 5; ++index) {
+            picks.emplace_back(buffs.emplace_back(std::make_unique<BuffDataSetting>()).get());
+            buffs.back()->Name = fmt::format("Pick{}", index);
+        }
+        reel->Load(picks, false);
+    }
+
+    float Position() const { return reel->Owner().Find("Window")->GetComponent<ui::ReelView>()->NormalizedPosition(); }
+    std::string Title() const { return reel->Owner().Find("Name")->GetComponent<ui::Text>()->GetText(); }
+
+    std::vector<std::unique_ptr<BuffDataSetting>> buffs;
+    Ref<UIBuffScroller> reel;
+};
+
+// The title names the pick whose cell has reached the window, not the nearest one: at 0.6 that is pick 1 of 0 to 4.
+TEST_F(ReelTest, TheTitleNamesThePickThatTheReelHasReachedAndTheReelRunsOnPastTheFirst) {
+    reel->StartScrolling(0);
+    std::set<std::string> titles{Title()};
+    // A frame past the 1.1 s of the tweens, and well before the reel settles by itself.
+    for (int frame = 0; frame < 67; ++frame) {
+        RunFrames();
+        const float position = Position();
+        const int reached = std::max(Truncate((1 - position) * 4), 0);
+        ASSERT_EQ(Title(), fmt::format("Pick{}", reached)) << "at " << position;
+        titles.insert(Title());
+    }
+    EXPECT_EQ(titles.size(), 5u);
+    EXPECT_FLOAT_EQ(Position(), 1 + 0.25f / 5) << "at the end of its run";
+
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(Position(), 1) << "settled on the first pick";
+    EXPECT_EQ(Title(), "Pick0");
 }
 
 }  // namespace

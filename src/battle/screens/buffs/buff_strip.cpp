@@ -47,7 +47,7 @@ void UIBallBuffItem::Update() {
     icon->sprite = setting.Icon;
     TimeImage->fillAmount = isTimed ? buff->RemainTime() / buff->Duration : 0;
     if (buff->AllowOverlay() && setting.OverlayDuration && isTimed) {
-        text->SetText(std::to_string(CeilToInt(buff->RemainTime())));
+        text->SetText(fmt::format("{}", buff->RemainTime()));
     } else if (!buff->AllowOverlay() || !setting.OverlayValue) {
         text->SetText(isTimed ? "" : "1");
     } else if (buff->OverlayCount < setting.OverlayLimit) {

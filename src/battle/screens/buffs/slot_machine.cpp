@@ -65,12 +65,18 @@ void UIBuffScroller::Describe(Type<UIBuffScroller>& type) {
     type.Field("BounceValue", &Self::BounceValue).Action("AddBuffs", &Self::AddBuffs);
 }
 
+void UIBuffScroller::OnCreate() {
+    Component::OnCreate();
+    Scroller->onSnapped += {this, &UIBuffScroller::ShowTitle};
+}
+
 void UIBuffScroller::Load(std::vector<Ref<BuffDataSetting>> picks, bool needsVideo) {
     Animate::Kill(*this);
     Buffs = std::move(picks);
     adIcon->SetActive(needsVideo);
     Btn->interactable = false;
     Title->SetText({});
+    shownIndex.reset();
     Scroller->SetSource(*this);
     Scroller->ReloadData();
     Turn(0);
@@ -86,19 +92,31 @@ void UIBuffScroller::StartScrolling(float delay) {
     }
     const Delegate<void(float)> turn{this, &UIBuffScroller::Turn};
     const float overrun = 1 + BounceValue / static_cast<float>(Buffs.size());
+    // The reel itself then settles back on the first pick.
     Sequence(this)
         .AppendInterval(delay)
-        .Append(Animate::Float(this, 0, overrun, ScrollDuration, turn))
-        .Append(Animate::Float(this, overrun, 1, BounceDuration, turn))
+        .Append(Animate::Float(this, 0, 1, ScrollDuration, turn))
+        .Append(Animate::Float(this, 1, overrun, BounceDuration, turn))
         .OnComplete([this] { Btn->interactable = true; })
         .InRealTime();
 }
 
+// Past either end the title stays with the pick at that end.
 void UIBuffScroller::Turn(float position) {
     Scroller->SetNormalizedPosition(position);
-    if (!Buffs.empty()) {
-        Title->SetTerm(Buffs[Scroller->CurrentIndex()]->Name);
+    if (Buffs.empty()) {
+        return;
     }
+    const int last = static_cast<int>(Buffs.size()) - 1;
+    const int index = std::clamp(Truncate((1 - position) * static_cast<float>(last)), 0, last);
+    if (index != shownIndex) {
+        ShowTitle(index);
+    }
+}
+
+void UIBuffScroller::ShowTitle(int index) {
+    shownIndex = index;
+    Title->SetTerm(Buffs[index]->Name);
 }
 
 void UIBuffScroller::AddBuffs() {
@@ -140,7 +158,8 @@ void UIBuffSelector::RandomData() {
 void UIBuffSelector::StartScrolling() {
     float delay = 0;
     for (const Ref<UIBuffScroller>& column : BuffScrollers) {
-        column->StartScrolling(std::exchange(delay, delay + kReelStagger));
+        column->StartScrolling(delay);
+        delay += kReelStagger;
     }
 }
 

@@ -30,6 +30,7 @@ public:
     Ref<BuffDataSetting> CurrentBuff() const { return Buffs.empty() ? nullptr : Buffs.front(); }
 
 private:
+    void OnCreate() override;
     void OnDisable() override;
 
     int CellCount() const override { return static_cast<int>(Buffs.size()); }
@@ -38,6 +39,7 @@ private:
     void FillCell(SceneObject& cell, int index) override;
 
     void Turn(float position);
+    void ShowTitle(int index);
     void AddBuffs();
 
     Ref<SceneObject> ItemPrefab;
@@ -51,6 +53,8 @@ private:
     float BounceValue = 0;
     float Size = 0;
     std::vector<Ref<BuffDataSetting>> Buffs;
+    /// Of the pick that the title names.
+    std::optional<int> shownIndex;
 };
 
 /// The slot machine. A buff costs a video, except in the challenge.

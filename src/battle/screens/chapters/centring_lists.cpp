@@ -38,17 +38,32 @@ Ref<SceneObject> CenterOnScroll::GetCloseItem() const {
 void CenterOnScroll::OnBeginDrag(ui::PointerEventData& event) {
     ScrollView::OnBeginDrag(event);
     Loosen();
+    state = SnapState::Dragging;
 }
 
+void CenterOnScroll::OnEndDrag(ui::PointerEventData& event) {
+    ScrollView::OnEndDrag(event);
+    state = SnapState::Released;
+}
+
+// A turn of the wheel is a drag and its release at once.
 void CenterOnScroll::OnScroll(ui::PointerEventData& event) {
     ScrollView::OnScroll(event);
     Loosen();
+    state = SnapState::Released;
 }
 
 void CenterOnScroll::Loosen() {
-    Animate::Kill(*content);
-    isLoose = true;
     OnMoveBegin();
+    Animate::Kill(*content);
+}
+
+void CenterOnScroll::SetContentAnchoredPosition(Vec2 position) {
+    ScrollView::SetContentAnchoredPosition(position);
+    if (state == SnapState::Snapping) {
+        Animate::Kill(*content);
+        state = SnapState::Cancelled;
+    }
 }
 
 bool CenterOnScroll::IsTooFar() const {
@@ -57,18 +72,26 @@ bool CenterOnScroll::IsTooFar() const {
     return x > 2 * fifth || x < fifth - content->Size().x;
 }
 
+// The speed is the view's own as the frame begins, or what the wheel moved it by, whichever is more.
 void CenterOnScroll::LateUpdate() {
-    const float before = content->AnchoredPosition().x;
+    const float coasting = glm::length(velocity);
+    const Vec2 before = content->AnchoredPosition();
     ScrollView::LateUpdate();
-    const bool isSlow = std::abs(content->AnchoredPosition().x - before) < kSnapSpeed * Time::UnscaledDelta();
-    if (isLoose && !IsDragging() && (isSlow || IsTooFar())) {
+    const float seconds = Time::UnscaledDelta();
+    const float moved = seconds > 0 ? glm::length(content->AnchoredPosition() - before) / seconds : 0;
+    const float speed = std::max(coasting, moved);
+    if (IsTooFar()) {
+        Snap();
+    }
+    if (state == SnapState::Released && speed > 0 && speed < kSnapSpeed) {
         Snap();
     }
 }
 
 void CenterOnScroll::Snap() {
-    isLoose = false;
+    state = SnapState::Snapping;
     StopMovement();
+    Animate::Kill(*content);
     if (const Ref<SceneObject> item = GetCloseItem()) {
         Animate::Move(*content, content->Position() - Vec3{Offset(*item, Owner()), 0, 0}, kSnapSeconds)
             .OnComplete({this, [this, item] { OnMoveEnd(item->Name()); }})
@@ -78,7 +101,9 @@ void CenterOnScroll::Snap() {
 
 void CentredItem::Update() {
     const float x = Owner().Position().x;
-    if (x * std::exchange(lastX, x) < 0) {
+    const bool hasCrossed = x * lastX < 0;
+    lastX = x;
+    if (hasCrossed) {
         AudioManager::PlayClip(AudioManager::Clip::切页);
     }
 }
@@ -91,10 +116,15 @@ Ref<SceneObject> CentredList::NearestItem() const {
     return NearestChild(*Rect, Owner());
 }
 
+// An item below the smallest scale, as one that pops in, comes back to it before it follows the blend.
 void CentredList::LateUpdate() {
     for (const auto& item : Rect->ChildList()) {
-        item->SetLocalScale(
-            glm::mix(Vec3(1), MinScale, std::min(std::abs(Offset(*item, Owner())) / kSmallestAt, 1.0f)));
+        if (item->LocalScale().x < MinScale.x) {
+            item->SetLocalScale(MinScale);
+        } else {
+            item->SetLocalScale(
+                glm::mix(Vec3(1), MinScale, std::min(std::abs(Offset(*item, Owner())) / kSmallestAt, 1.0f)));
+        }
     }
     if (const Ref<SceneObject> selected = NearestItem()) {
         ShowSelected(*selected);

@@ -5,12 +5,18 @@
 
 namespace fendrake {
 
-/// A sideways scroll view that comes to rest with an item in its middle.
+/// A sideways scroll view that comes to rest with an item in its middle: once it is let go and has slowed down, or
+/// at once when it has been pulled too far, even while it is still held.
 class CenterOnScroll : public ui::ScrollView {
 public:
+    /// It starts as `Dragging`. After a cancelled snap only a drag, the wheel or a pull too far snaps it again.
+    enum class SnapState { Dragging, Released, Snapping, Cancelled };
+
     void OnBeginDrag(ui::PointerEventData& event) override;
+    void OnEndDrag(ui::PointerEventData& event) override;
     void OnScroll(ui::PointerEventData& event) override;
     Ref<SceneObject> GetCloseItem() const;
+    SnapState State() const { return state; }
 
     Multicast<> OnMoveBegin;
     /// With the name of the item.
@@ -18,12 +24,13 @@ public:
 
 private:
     void LateUpdate() override;
+    /// Whatever sets the content's place, but the snap itself, ends a snap.
+    void SetContentAnchoredPosition(Vec2 position) override;
     bool IsTooFar() const;
     void Loosen();
     void Snap();
 
-    /// From a drag or a turn of the wheel until it snaps.
-    bool isLoose = false;
+    SnapState state = SnapState::Dragging;
 };
 
 /// An item of such a view. It turns a page, to the ear, as it passes the middle of the screen.

@@ -60,8 +60,13 @@ void ChapterView::Describe(engine::Type<ChapterView>& type) {
 void ChapterView::Init() {
     UIWindow::Init();
     const auto onClick = [this](BtnState state) {
-        if (state != BtnState::NoAD && IsReached(Selected())) {
-            state == BtnState::Ready ? OpenGameByAD() : OpenEndlessGame();
+        if (state == BtnState::NoAD || !IsReached(Selected())) {
+            return;
+        }
+        if (state == BtnState::Ready) {
+            OpenGameByAD();
+        } else {
+            OpenEndlessGame();
         }
     };
     AdBtnState->onClickBtn = {this, onClick};
@@ -91,8 +96,9 @@ const Volleron::ChapterData& ChapterView::Selected() const {
     return *scrollLoop->GetComponent<ChaperScroll>()->GetCloseItem()->ChapterData;
 }
 
+// A press on a chapter not yet reached keeps its free challenge.
 void ChapterView::OpenGameByFree() {
-    if (IsReached(Selected())) {
+    if (GetModel<LevelModel>().NewEndlessCount < ChapterSetting::Ins()->PlayCount && IsReached(Selected())) {
         GetModel<LevelModel>().AddCount();
         OpenEndlessGame();
     }

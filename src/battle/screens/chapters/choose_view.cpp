@@ -34,7 +34,8 @@ void ChooseItemView::OnCreate() {
 void ChooseItemView::SetData(const ElementValueEx& row) {
     ele = row;
     ForgetPosition();
-    Unlock->sprite = Lock->sprite = SpriteConfig::Instance().GetElementSprite(row);
+    Unlock->sprite = SpriteConfig::Instance().GetElementSprite(row);
+    Lock->sprite = Unlock->sprite;
     Unlock->Owner().SetActive(IsReached(row));
     Lock->Owner().SetActive(!IsReached(row));
     Star->SetActive(row.id % 2 == 0);

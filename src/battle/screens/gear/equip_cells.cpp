@@ -40,7 +40,11 @@ void EuqipItemView::UpdateView() {
     const PropInfo::State state = info->state();
     icon->sprite = info->Icon();
     SpriteConfig::SetSprite(bg_img, info->Bg());
-    info->isMaxLv() ? lv_lab->SetTerm("multi_Eqp_LvMax") : lv_lab->SetText(std::to_string(info->level));
+    if (info->isMaxLv()) {
+        lv_lab->SetTerm("multi_Eqp_LvMax");
+    } else {
+        lv_lab->SetText(std::to_string(info->level));
+    }
     lv_lab->Owner().Parent()->SetActive(state == PropInfo::State::Unlock && info->type() != PropKind::Bullet);
     lock_lab->SetTerm("multi_CannonLevel", {{"CannonLevel", info->setting->UnLockSetting.MergeLevel}});
     lock_state->SetActive(state == PropInfo::State::Lock);

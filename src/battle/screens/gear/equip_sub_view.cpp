@@ -4,6 +4,7 @@
 #include "battle/screens/gear/equip_cells.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "services/ads/ad_interface.h"
 #include "shop/announcements.h"
@@ -30,12 +31,12 @@ void EquipSubView::GroupItem::Show(const std::string& name, const std::string& n
 
 void EquipSubView::Describe(Type<EquipSubView>& type) {
     using Self = EquipSubView;
-    type.Extends<View>().Field("nameLab", &Self::nameLab).Field("typeLab", &Self::typeLab);
+    type.Extends<View>().Field("nameLab", &Self::nameLab).Field("lvNum", &Self::lvNum).Field("typeLab", &Self::typeLab);
     type.Field("desLab", &Self::desLab).Field("stateLab", &Self::stateLab).Field("state_des_lab", &Self::state_des_lab);
     type.Field("diamondLab", &Self::diamondLab).Field("adTtimesLab", &Self::adTtimesLab);
-    type.Field("using_lab", &Self::using_lab)
-        .Field("itemView", &Self::itemView)
-        .Field("videoPlayer", &Self::videoPlayer);
+    type.Field("using_lab", &Self::using_lab).Field("unclockLab", &Self::unclockLab).Field("Icon", &Self::Icon);
+    type.Field("skill_icon", &Self::skill_icon).Field("itemView", &Self::itemView).Field("itemView2", &Self::itemView2);
+    type.Field("videoPlayer", &Self::videoPlayer).Field("lockedBtn", &Self::lockedBtn);
     type.Field("item1", &Self::item1).Field("item2", &Self::item2).Field("Fx", &Self::Fx);
     type.Field("equipBtn", &Self::equipBtn).Field("diamondBtn", &Self::diamondBtn).Field("ADBtn", &Self::ADBtn);
     type.Field("max_btn", &Self::max_btn).Action("Close", &Self::Close);
@@ -56,6 +57,7 @@ void EquipSubView::SetData(PropInfo& prop) {
 void EquipSubView::UpdateView() {
     const Equipment::LevelSetting& row = info->levelSetting();
     nameLab->SetTerm(info->setting->Name.key);
+    lvNum->SetTerm("Equipment/Level", {{"level", info->level.Value()}});
     typeLab->SetTerm(EnumName(info->type()));
     desLab->SetTerm(info->setting->Description.key);
     item1.Show(row.propName1, row.propValue1, row.difValue1);
@@ -65,7 +67,12 @@ void EquipSubView::UpdateView() {
 }
 
 void EquipSubView::ShowPicture() {
-    itemView->SetData(*info);
+    const bool isTechnology = info->type() == PropKind::Tech;
+    itemView->Owner().SetActive(!isTechnology);
+    itemView2->Owner().SetActive(isTechnology);
+    EuqipItemView& shown = isTechnology ? *itemView2 : *itemView;
+    shown.SetData(*info);
+    Icon->sprite = info->Icon();
     const Ref<SceneObject> video = info->setting->video;
     TransformExtend::DestoryAllChild(*videoPlayer);
     videoPlayer->SetActive(static_cast<bool>(video));
@@ -80,6 +87,11 @@ void EquipSubView::ShowOffers() {
     const bool canEquip = isBullet && !info->isUse;
     const bool canUpgrade = !isBullet && !info->isMaxLv();
 
+    skill_icon->sprite = info->setting->skillIcon;
+    skill_icon->SetEnabled(isBullet);
+    unclockLab->SetTerm("multi_CannonLevel", {{"CannonLevel", info->setting->UnLockSetting.MergeLevel}});
+    unclockLab->Owner().Parent()->SetActive(false);
+    lockedBtn->Owner().SetActive(false);
     equipBtn->Owner().SetActive(canEquip);
     using_lab->SetEnabled(isBullet && info->isUse);
     max_btn->SetActive(!isBullet && info->isMaxLv());

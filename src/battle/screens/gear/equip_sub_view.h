@@ -43,6 +43,7 @@ private:
     void AfterPayment(bool upgraded);
 
     Ref<ui::Text> nameLab;
+    Ref<ui::Text> lvNum;
     Ref<ui::Text> typeLab;
     Ref<ui::Text> desLab;
     Ref<ui::Text> stateLab;
@@ -50,8 +51,14 @@ private:
     Ref<ui::Text> diamondLab;
     Ref<ui::Text> adTtimesLab;
     Ref<ui::Text> using_lab;
-    /// Shows the icon and the level.
+    /// The level of snack that unlocks the piece. Its line stays hidden, as every piece shown here is unlocked.
+    Ref<ui::Text> unclockLab;
+    Ref<ui::Image> Icon;
+    /// A bullet's own picture, as the loadout on the main screen shows it.
+    Ref<ui::Image> skill_icon;
+    /// Shows the icon and the level; `itemView2` does so for a technology.
     Ref<EuqipItemView> itemView;
+    Ref<EuqipItemView> itemView2;
     /// Holds the piece's demonstration, if it has one.
     Ref<SceneObject> videoPlayer;
     GroupItem item1;
@@ -60,6 +67,8 @@ private:
     Ref<ui::Button> diamondBtn;
     Ref<ADBtnStateComponent> ADBtn;
     Ref<SceneObject> max_btn;
+    /// Never shown here, for the same reason as `unclockLab`.
+    Ref<ui::Button> lockedBtn;
     Ref<ParticleSystem> Fx;
 };
 

@@ -75,7 +75,8 @@ void PropItemView::Start() {
 
 void PropItemView::InitProp(Prop& shown) {
     prop = shown;
-    UnDevelopImage->sprite = bg->sprite = PictureOf(shown);
+    UnDevelopImage->sprite = PictureOf(shown);
+    bg->sprite = UnDevelopImage->sprite;
     PropName->SetText(shown.Propvalue()->name());
     TextConfig::GetLevelString(*levelText, shown.Propvalue()->UnLockLevel);
     UpdateState();

@@ -19,7 +19,8 @@ void UIVolleronPauseView::Describe(engine::Type<UIVolleronPauseView>& type) {
 void UIVolleronPauseView::OnShow() {
     if (IsOpen()) {
         const int level = IsChallenge() ? ChallengeLevel() : GetModel<LevelModel>().GetLevel();
-        LevelReport::OfBattle(level, "Pause", UIVolleron::Find()->Bar(Game().Mode).Value()).Send();
+        const Volleron::GameMode bar = IsChallenge() ? Volleron::GameMode::NewEndLess : Volleron::GameMode::Level;
+        LevelReport::OfBattle(level, "Pause", UIVolleron::Find()->Bar(bar).Value()).Send();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "battle/core/settings/battle_settings.h"
 #include "battle/loadout/level_model.h"
 #include "battle/screens/running_battle.h"
+#include "engine/animation/tweener.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
@@ -12,6 +13,11 @@ namespace fendrake {
 namespace {
 
 using RunningBattle::Status;
+
+constexpr float kFlightSeconds = 0.6f;
+// Canvas pixels above the wave's marker.
+constexpr float kRiseFrom = -20;
+constexpr float kRiseTo = 40;
 
 const std::vector<int>& WaveRewards() {
     return Volleron::GeneralSetting::Ins()->EndlessWaveRewardValue;
@@ -83,10 +89,18 @@ void EndlessProgress::WaveStart() {
     }
 }
 
+// In real time, as the wave's end may find the game standing still, and the reward must not hang there for good.
 void EndlessProgress::ShowText(Vec3 position, int num) {
-    const Ref<SceneObject> text = Spawn(flyingText, Slider->Owner());
-    text->SetPosition(position);
-    text->GetComponentInChildren<ui::Text>()->SetText(fmt::format("{:+}", num));
+    const Ref<SceneObject> flyer = Spawn(flyingText, Slider->Owner());
+    flyer->SetPosition(position);
+    ui::Text& label = *flyer->GetComponentInChildren<ui::Text>();
+    label.SetText(fmt::format("{:+}", num));
+    SceneObject& rising = label.Owner();
+    Sequence(flyer)
+        .Append(Animate::FromTo(rising, Channel::Y, Vec4(kRiseFrom), Vec4(kRiseTo), kFlightSeconds))
+        .Join(Animate::FromTo(rising, Channel::Alpha, Vec4(1), Vec4(0), kFlightSeconds).SetEase(EaseType::EaseInQuad))
+        .OnComplete({this, [flyer] { DeSpawn(flyer); }})
+        .InRealTime();
 }
 
 void ChallengeProgress::Describe(Type<ChallengeProgress>& type) {
@@ -115,7 +129,11 @@ void ChallengeProgress::UpdateNextUI(int wave) {
     const bool isBuff = !isFinal && !isBoss && row && row->IsSelectBuff;
 
     NowLevel->SetText(std::to_string(wave));
-    isFinal ? NextLevel->SetTerm("Final") : NextLevel->SetText(std::to_string(wave + 1));
+    if (isFinal) {
+        NextLevel->SetTerm("Final");
+    } else {
+        NextLevel->SetText(std::to_string(wave + 1));
+    }
     NextLevel->Owner().SetActive(!isBoss && !isBuff);
     NextBoss->SetActive(isBoss);
     NextBuff->SetActive(isBuff);

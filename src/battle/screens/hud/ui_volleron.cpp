@@ -10,7 +10,6 @@
 #include "battle/screens/hud/progress_displays.h"
 #include "battle/screens/launch/battle_setup.h"
 #include "battle/screens/running_battle.h"
-#include "battle/screens/whole_amount.h"
 #include "engine/platform/input.h"
 #include "engine/routine/time.h"
 #include "engine/ui/slider.h"
@@ -87,7 +86,7 @@ void UIVolleron::InitView() {
 
 void UIVolleron::UpdateView(bool isWin) {
     if (display) {
-        ScoreText->SetText(WholeAmount(RunningBattle::Status().Score()));
+        ScoreText->SetText(std::to_string(RunningBattle::Status().Score()));
         display->UpdateView(isWin);
     }
 }
@@ -139,8 +138,9 @@ void UIVolleron::Update() {
 void UIVolleron::OnClose() {
     using enum WindowType;
     UIManager& windows = *UIManager::Instance();
-    if (const Ref<Volleron::VolleronScene> field = std::exchange(SceneInstance, {})) {
-        field->Owner().SetActive(false);
+    if (SceneInstance) {
+        SceneInstance->Owner().SetActive(false);
+        SceneInstance = {};
     }
     for (const WindowType notice : {UIVolleronLastBall, UIVolleronBossArise, UIVolleronWaveStart}) {
         windows.CloseView(notice);

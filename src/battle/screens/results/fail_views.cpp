@@ -7,10 +7,10 @@
 #include "battle/screens/battle_reports.h"
 #include "battle/screens/hud/ui_volleron.h"
 #include "battle/screens/running_battle.h"
-#include "battle/screens/whole_amount.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "services/ads/ad_interface.h"
+#include "shop/presentation/extend.h"
 
 namespace fendrake {
 namespace {
@@ -20,9 +20,9 @@ using RunningBattle::Status;
 
 constexpr std::string_view kPlacement = "ReStart";
 
-LevelReport FailReport() {
-    return LevelReport::OfBattle(GetModel<LevelModel>().GetLevel(), "Fail",
-                                 UIVolleron::Find()->Bar(Game().Mode).Value());
+/// With the value of that mode's bar.
+LevelReport FailReport(Volleron::GameMode bar) {
+    return LevelReport::OfBattle(GetModel<LevelModel>().GetLevel(), "Fail", UIVolleron::Find()->Bar(bar).Value());
 }
 
 }  // namespace
@@ -31,14 +31,16 @@ void DefeatWindow::Describe(engine::Type<DefeatWindow>& type) {
     type.Extends<UIWindow>().Field("reTryBtn", &DefeatWindow::reTryBtn);
     type.Field("GoldText", &DefeatWindow::GoldText).Field("DiamondText", &DefeatWindow::DiamondText);
     type.Action("BackHome", &DefeatWindow::BackHome).Action("Retry", &DefeatWindow::Retry);
+    type.Listen(ADInterface::Event::OnRewardClose, "ShowContent", &DefeatWindow::ShowContent);
 }
 
 void DefeatWindow::OnShow() {
+    ShowContent();
     if (!RunningBattle::IsOpen()) {
         return;
     }
     reTryBtn->SetActive(Volleron::BattleHooks::Current().isMergeGuideFinished());
-    GoldText->SetText(WholeAmount(RunningBattle::GoldWorth(Status().CollectGold)));
+    GoldText->SetText(Extend::NumberToString(RunningBattle::GoldWorth(Status().CollectGold)));
     DiamondText->SetText(std::to_string(Status().CollectDiamond));
     DiamondText->Owner().Parent()->SetActive(Status().CollectDiamond != 0);
     AudioManager::Stop();
@@ -55,11 +57,24 @@ void DefeatWindow::Retry() {
     const int level = RunningBattle::LevelIndex();
     const auto playAgain = [this] {
         Restart();
-        AudioManager::Play();
         Close();
     };
     ReportBattleVideo(kPlacement, "Click", level);
     ADInterface::ShowRewardedVideo(kPlacement, {this, playAgain}, {}, std::to_string(level));
+    // The video fades out before it pays, and would show the lost battle once more on its way.
+    if (ADInterface::IsRewardedVideoShowing()) {
+        SetContentActive(false);
+    }
+}
+
+void DefeatWindow::ShowContent() {
+    SetContentActive(true);
+}
+
+void DefeatWindow::SetContentActive(bool isActive) {
+    for (const Ref<SceneObject>& part : Owner().Children()) {
+        part->SetActive(isActive);
+    }
 }
 
 void UIVolleronLevelFailView::Describe(engine::Type<UIVolleronLevelFailView>& type) {
@@ -71,7 +86,7 @@ void UIVolleronLevelFailView::OnDefeat() {
     const int level = RunningBattle::LevelIndex();
     LevelIndex->SetTerm("multi_CurrentLevel", {{"CurrentLevel", level}});
     Progress->SetText(fmt::format("{}%", RoundToEven(Status().Progress() * 100.0)));
-    FailReport().Send();
+    FailReport(Volleron::GameMode::Level).Send();
     ReportBattleVideo(kPlacement, ADInterface::IsRewardedVideoReady() ? "Ready" : "UNReady", level);
 }
 
@@ -81,7 +96,7 @@ void UIVolleronLevelFailView::Restart() {
 }
 
 void UIVolleronEndlessFailView::OnPaid(double gold) {
-    LevelReport report = FailReport();
+    LevelReport report = FailReport(Volleron::GameMode::Endless);
     report.coin = gold;
     report.Send();
 }

@@ -19,6 +19,9 @@ private:
 
     void BackHome();
     void Retry();
+    /// Also when a video ends without paying, as the window hides while it plays.
+    void ShowContent();
+    void SetContentActive(bool isActive);
 
     Ref<SceneObject> reTryBtn;
     Ref<ui::Text> GoldText;

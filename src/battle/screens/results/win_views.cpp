@@ -11,6 +11,7 @@
 #include "framework/core/runtime/behaviour_extension.h"
 #include "home/screens/widgets/ad_buttons.h"
 #include "services/ads/ad_interface.h"
+#include "shop/presentation/extend.h"
 
 namespace fendrake {
 namespace {
@@ -26,14 +27,19 @@ constexpr int kCountUpSteps = 10;
 constexpr float kCountUpInterval = 0.1f;
 constexpr float kCountUpRest = 0.5f;
 
-std::string OfferedGold() {
-    return WholeAmount(GoldWorth(2 * Status().CollectGold));
+std::string Gold(double amount) {
+    return Extend::NumberToString(amount);
 }
 
-Routine CountUp(Ref<ui::Text> text, double target) {
-    const double start = ParseNumber<int>(text->GetText()).value_or(0);
+std::string OfferedGold() {
+    return Gold(GoldWorth(2 * Status().CollectGold));
+}
+
+/// From the number that the text shows, or 0 when it shows none ("?", "1.23K").
+Routine CountUp(Ref<ui::Text> text, double target, std::string (*format)(double)) {
+    const double start = std::trunc(ParseNumber<double>(text->GetText()).value_or(0));
     for (int step = 1; step <= kCountUpSteps; ++step) {
-        text->SetText(WholeAmount(std::lerp(start, target, static_cast<double>(step) / kCountUpSteps)));
+        text->SetText(format(std::lerp(start, target, static_cast<double>(step) / kCountUpSteps)));
         co_await Seconds{kCountUpInterval};
     }
     co_await Seconds{kCountUpRest};
@@ -103,8 +109,8 @@ void UIVolleronGiftView::OnGiftPaid() {
 Routine UIVolleronGiftView::Unwrap() {
     Box->sprite = BoxOpen;
     sparkles.Hold(Volleron::FxBoard::Ins()->SpawnLoopFx(Effect, Box->Owner()));
-    StartRoutine(CountUp(Diamond, Status().CollectDiamond));
-    co_await CountUp(Coin, GoldWorth(Status().GiftGolds));
+    StartRoutine(CountUp(Diamond, Status().CollectDiamond, &WholeAmount));
+    co_await CountUp(Coin, std::trunc(GoldWorth(Status().GiftGolds)), &Gold);
     GoOn(true);
 }
 
@@ -140,7 +146,7 @@ void UIVolleronLevelWinView::OnShow() {
 void UIVolleronLevelWinView::Update() {
     // The last coins may still be on their way to the tank.
     if (IsOpen()) {
-        GoldText->SetText(WholeAmount(GoldWorth(Status().CollectGold, profitPreSecond)));
+        GoldText->SetText(Gold(GoldWorth(Status().CollectGold, profitPreSecond)));
         DiamondText->SetText(std::to_string(Status().CollectDiamond));
     }
 }

@@ -32,8 +32,14 @@ void UISkillItem::Describe(Type<UISkillItem>& type) {
 
 void UISkillItem::SetProp(Ref<PropInfo> prop) {
     Prop = prop;
-    firedAt = usedUpAt = _skillTime = 0;
-    Prop ? SetInfo() : NullInfo();
+    firedAt = 0;
+    usedUpAt = 0;
+    _skillTime = 0;
+    if (Prop) {
+        SetInfo();
+    } else {
+        NullInfo();
+    }
     // One that cannot fire must not keep a finger from the battlefield beneath it.
     if (const Ref<ui::Button> button = GetComponent<ui::Button>()) {
         button->SetEnabled(Prop && Prop->setting->IsAction());
@@ -51,7 +57,8 @@ void UISkillItem::NullInfo() {
 
 void UISkillItem::ShowCoolDown(PropInfo& prop) {
     SetProp(prop);
-    firedAt = usedUpAt = Time::Elapsed();
+    firedAt = Time::Elapsed();
+    usedUpAt = firedAt;
     _skillTime = usedUpAt + prop.setting->CDTime;
     Refresh();
     shownState = PropState::CD;

@@ -102,7 +102,7 @@ void UISkill::Show() {
     PropsActive(true);
     for (std::size_t index = 0; index < _uiProps.size(); ++index) {
         if (const UISkillItem& button = *_uiProps[index]; button.Prop && button.Prop->setting->IsAction()) {
-            ReportSkill(*button.Prop, button.State() == PropState::Ready ? "Ready" : "UNReady", GetPos(index));
+            ReportSkill(*button.Prop, button.State() == PropState::CD ? "UNReady" : "Ready", GetPos(index));
         }
     }
 }

@@ -32,8 +32,8 @@ void ADBtnStateComponent::OnCreate() {
 void ADBtnStateComponent::OnEnable() {
     GameBehaviour::OnEnable();
     const BtnState state = RefreshStatus();
-    const bool windowReportsItself = eventName == "Continue" || eventName == "DevelopUp";
-    if (!eventName.empty() && !windowReportsItself && state != BtnState::Guide) {
+    // The revive window reports its offer itself.
+    if (!eventName.empty() && eventName != "Continue" && state != BtnState::Guide) {
         ReportVideoButton(eventName, state == BtnState::Ready ? "Ready" : "UNReady");
     }
 }

@@ -1,0 +1,56 @@
+#include "engine/ui/text.h"
+#include "host/battle/battle_windows_test.h"
+
+namespace fendrake {
+namespace {
+
+// The panel also reports the offer itself, with the prop that it is for.
+TEST_F(BattleWindows, TheDevelopmentVideoButtonReportsItsOwnOffer) {
+    Windows().ShowView(WindowType::Prop);
+    RunSeconds(kSettleSeconds);
+    TapOn(*Part(WindowType::Prop, "Items").Child(0));
+    RunSeconds(kSettleSeconds);
+    ASSERT_TRUE(Part(WindowType::Prop, "Panel/SpeedUp").IsActive());
+
+    const std::string log = ReadFile(Zanvo::LocalAnalysisFile()).value_or("");
+    const auto ownReport = [](std::string_view line) {
+        return line.find(R"("Type":"DevelopUp")") != std::string_view::npos &&
+               line.find(R"("Skill":"null")") != std::string_view::npos && line.find("Ready") != std::string_view::npos;
+    };
+    EXPECT_TRUE(std::ranges::any_of(Split(log, '\n'), ownReport));
+}
+
+TEST_F(BattleWindows, TheEquipmentDetailsShowTheLevelAndPictureAndATechnologyInItsOwnCell) {
+    struct Case {
+        std::string_view shelf;
+        int cell;
+        bool isBullet;
+        bool isTechnology;
+    };
+    Windows().ShowView(WindowType::Equipment);
+    RunSeconds(kSettleSeconds);
+    for (const Case& one : {Case{"Skills", 0, false, false}, {"Bullets", 1, true, false}, {"Techs", 0, false, true}}) {
+        SCOPED_TRACE(one.shelf);
+        const SceneObject& cell = *Part(WindowType::Equipment, fmt::format("{}/Cells", one.shelf)).Child(one.cell);
+        TapOn(cell);
+        RunSeconds(kSettleSeconds);
+        const auto shown = [](std::string_view name) { return Part(WindowType::Equipment, name).IsActive(); };
+        const auto picture = [](std::string_view name) {
+            return Part(WindowType::Equipment, name).GetComponent<ui::Image>();
+        };
+        ASSERT_TRUE(shown("Details"));
+        EXPECT_EQ(TextOf(Part(WindowType::Equipment, "Details/LevelTag")), "Lv.1");
+        EXPECT_EQ(picture("Details/Shown/Icon")->sprite, cell.Find("Icon")->GetComponent<ui::Image>()->sprite);
+        EXPECT_EQ(shown("Details/Shown"), !one.isTechnology);
+        EXPECT_EQ(shown("Details/ShownTech"), one.isTechnology);
+        EXPECT_EQ(picture("Details/Skill")->IsEnabled(), one.isBullet);
+        EXPECT_FALSE(shown("Details/Locked"));
+        EXPECT_FALSE(shown("Details/Unlock"));
+        EXPECT_THAT(Part(WindowType::Equipment, "Details/Unlock/Label").GetComponent<ui::Text>()->GetText(),
+                    testing::StartsWith("Lv."));
+        Click(WindowType::Equipment, "Details/Sheet/Close");
+    }
+}
+
+}  // namespace
+}  // namespace fendrake
