@@ -180,10 +180,17 @@ TEST_F(SceneHelpers, AnAgentArrivesHalfAUnitEarly) {
     EXPECT_TRUE(IsArrive(*agent));
 }
 
-TEST_F(SceneHelpers, ActiveStatesAreRestored) {
+TEST_F(SceneHelpers, ActiveStatesAreRestoredOnceSaved) {
     const auto chain = CreateChild(*root, "Off/On");
-    chain[0]->SetActive(false);
     const auto holder = root->AddComponent<ActiveStateHolder>();
+    chain[1]->SetActive(false);
+    holder->Load();
+    EXPECT_FALSE(chain[1]->IsActiveSelf()) << "nothing was recorded at creation";
+
+    chain[0]->SetActive(false);
+    chain[1]->SetActive(true);
+    holder->Save();
+    EXPECT_EQ(holder->state.size(), 3u);
     chain[0]->SetActive(true);
     chain[1]->SetActive(false);
     holder->Load();
