@@ -127,7 +127,8 @@ void Debugger::Start() {
 void Debugger::Update() {
     ++frames;
     if (const float seconds = Time::RealElapsed() - measuredAt; seconds >= 1) {
-        fps = Truncate(static_cast<float>(std::exchange(frames, 0)) / seconds);
+        fps = Truncate(static_cast<float>(frames) / seconds);
+        frames = 0;
         measuredAt = Time::RealElapsed();
     }
 }
@@ -142,9 +143,13 @@ void Debugger::Capture(LogLevel level, std::string_view message) {
 void Debugger::ShowWindow() {
     const bool wasExpanded = expanded;
     Gui::BeginHorizontal();
-    expanded ^= Gui::Button(fmt::format("FPS:{}", fps), {80, kButtonHeight}, FpsColor());
+    if (Gui::Button(fmt::format("FPS:{}", fps), {80, kButtonHeight}, FpsColor())) {
+        expanded = !expanded;
+    }
     for (const DebugType type : wasExpanded ? EnumValues<DebugType>() : std::vector<DebugType>()) {
-        tab = Gui::Button(EnumName(type), {0, kButtonHeight}, LitIf(type == tab)) ? type : tab;
+        if (Gui::Button(EnumName(type), {0, kButtonHeight}, LitIf(type == tab))) {
+            tab = type;
+        }
     }
     Gui::EndHorizontal();
     if (!wasExpanded) {
@@ -172,8 +177,10 @@ void Debugger::ShowConsole() {
         Clear();
     }
     for (const Kind kind : EnumValues<Kind>()) {
-        const bool wasShown = hiddenKinds.erase(kind) == 0;
-        if (!Gui::Toggle(wasShown, fmt::format("{} [{}]", kind, CountOf(kind)), LitIf(wasShown))) {
+        const bool wasShown = !hiddenKinds.contains(kind);
+        if (Gui::Toggle(wasShown, fmt::format("{} [{}]", kind, CountOf(kind)), LitIf(wasShown))) {
+            hiddenKinds.erase(kind);
+        } else {
             hiddenKinds.insert(kind);
         }
     }
