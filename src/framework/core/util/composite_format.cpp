@@ -33,6 +33,18 @@ std::string Fixed(double number, int decimals) {
     return fmt::format("{:.{}f}", std::isfinite(rounded) ? rounded + 0.0 : number, decimals);
 }
 
+/// Adds one to the last of the decimal digits. True when that carries past the first, which then stands for 10.
+bool AddOneAtTheEnd(std::string& digits) {
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return false;
+        }
+        *digit = '0';
+    }
+    return true;
+}
+
 /// As "1.235E+004": the mantissa's fifteen significant digits, which is all that a double holds for certain, rounded
 /// half away from zero to `decimals`, and an exponent of three digits at least.
 std::string Scientific(double number, int decimals, char letter) {
@@ -43,17 +55,9 @@ std::string Scientific(double number, int decimals, char letter) {
     if (decimals + 1 < kDigits) {
         const bool roundsUp = digits[decimals + 1] >= '5';
         digits.resize(decimals + 1);
-        for (int place = decimals; roundsUp && place >= 0; --place) {
-            if (digits[place] != '9') {
-                ++digits[place];
-                break;
-            }
-            digits[place] = '0';
-            if (place == 0) {
-                digits.insert(digits.begin(), '1');
-                digits.pop_back();
-                ++exponent;
-            }
+        if (roundsUp && AddOneAtTheEnd(digits)) {
+            digits.front() = '1';
+            ++exponent;
         }
     }
     digits.resize(decimals + 1, '0');
