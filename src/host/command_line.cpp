@@ -68,6 +68,7 @@ Platform GameOptions::ToPlatform() const {
         .seed = std::random_device()(),
         .language = language.empty() ? DeviceLanguage() : language,
         .productName = "Fendrake",
+        .companyName = "The Fendrake developers",
         .version = FENDRAKE_VERSION,
         .debug = debug,
     };

@@ -6,7 +6,8 @@
 
 namespace fendrake::Volleron {
 
-/// A time scale for all combatants, on top of the engine's.
+/// A time scale for all combatants, on top of the engine's. It is not one of the framework's named channels
+/// (Zanvo::Timers::TimeShare), which the battle does not use: one scale, which Init sets back to 1 for every battle.
 class TimeShare {
 public:
     static float GlobalTimeScale() { return PerEngine<TimeShare>().scale; }

@@ -20,9 +20,14 @@ DateTime SystemClock::Utc() const {
 }
 
 TimeSpan SystemClock::ZoneOffset() const {
-    const std::time_t now = std::time(nullptr);
+    return ZoneOffsetAt(Utc());
+}
+
+TimeSpan SystemClock::ZoneOffsetAt(DateTime utc) const {
+    const auto moment =
+        static_cast<std::time_t>(std::chrono::floor<std::chrono::seconds>(utc - DateTime::UnixEpoch()).count());
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&moment, &local);
     return std::chrono::seconds(local.tm_gmtoff);
 }
 

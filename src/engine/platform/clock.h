@@ -16,6 +16,9 @@ public:
     virtual DateTime Utc() const = 0;
     /// How far local time is ahead of UTC.
     virtual TimeSpan ZoneOffset() const = 0;
+    /// How far it was ahead at that moment of UTC, with the zone's rules of the day (summer time among them). This
+    /// clock's zone has always had today's offset unless it says otherwise.
+    virtual TimeSpan ZoneOffsetAt(DateTime /*utc*/) const { return ZoneOffset(); }
     /// The engine tells the clock how long each frame took.
     virtual void OnFrame(TimeSpan /*elapsed*/) {}
 };
@@ -24,6 +27,7 @@ class SystemClock : public Clock {
 public:
     DateTime Utc() const override;
     TimeSpan ZoneOffset() const override;
+    TimeSpan ZoneOffsetAt(DateTime utc) const override;
 };
 
 /// A clock that moves only with the engine's frames, or when it is told to.

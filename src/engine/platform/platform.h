@@ -24,6 +24,8 @@ struct Platform {
     /// The device's language by its English name: "English", "ChineseSimplified", "German".
     std::string language = "English";
     std::string productName = "Game";
+    /// Who makes the game.
+    std::string companyName;
     std::string version;
     /// In real pixels. It follows the window when that is resized.
     glm::ivec2 screenSize{540, 960};

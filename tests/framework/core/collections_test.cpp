@@ -41,14 +41,21 @@ TEST(ListExtension, Rearranging) {
     EXPECT_EQ(list, "cab");
     EXPECT_TRUE(MoveDown(list, 'c', 2));
     EXPECT_EQ(list, "abc");
+}
 
-    const auto trimmed = [](Letters letters, bool persistOne) {
-        return RemoveEndRepeat(RemoveStartRepeat(letters, persistOne), persistOne);
+TEST(ListExtension, RepeatsAtTheEndsCollapseUnlessTheyAreDefaults) {
+    const auto trimmed = [](auto list, bool persistOne) {
+        return RemoveEndRepeat(RemoveStartRepeat(list, persistOne), persistOne);
     };
-    EXPECT_EQ(trimmed("xxbyyy", true), "xby");
-    EXPECT_EQ(trimmed("xxbyyy", false), "b");
-    EXPECT_EQ(trimmed("axbx", false), "axbx");
-    EXPECT_EQ(trimmed("xx", false), "");
+    const std::tuple<Letters, bool, Letters> letters[] = {
+        {"xxbyyy", true, "xby"}, {"xxbyyy", false, "b"}, {"axbx", false, "axbx"},
+        {"xx", false, ""},       {"", false, ""},        {Letters("\0\0b\0\0", 5), false, Letters("\0\0b\0\0", 5)},
+    };
+    for (const auto& [list, persistOne, left] : letters) {
+        EXPECT_EQ(trimmed(list, persistOne), left) << list;
+    }
+    EXPECT_THAT(trimmed(std::vector{0, 0, 3, 4, 4}, false), ElementsAre(0, 0, 3));
+    EXPECT_THAT(trimmed(std::vector{5, 5, 3, 0, 0}, true), ElementsAre(5, 3, 0, 0));
 }
 
 TEST(ListExtension, ToDictionaryRefusesTwinKeys) {

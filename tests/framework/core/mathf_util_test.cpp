@@ -39,6 +39,11 @@ TEST_F(MathfUtilTest, IntersectionsTellSegmentsFromLines) {
     EXPECT_EQ(GetIntersection(Vec2{1, 1}, {1, 1}, {0, 0}, {2, 2}, point), 0);
     EXPECT_THAT(TakeErrors(), testing::HasSubstr("A、B是一个点，且在CD线段上！"));
     EXPECT_THAT(point, IsAt(Vec2{1.5f, 1.5f}));
+
+    // A CD shorter than the tolerance still crosses a long enough AB.
+    EXPECT_EQ(GetIntersection(Vec2{0, 0}, {1e6f, 0}, {5, -2.5e-7f}, {5, 2.5e-7f}, point), 1);
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("C、D是一个点，且不在AB线段上！"));
+    EXPECT_THAT(point, IsAt(Vec2{5, 0}));
 }
 
 TEST(MathfUtil, ATriangleHoldsItsBorder) {

@@ -79,7 +79,9 @@ TEST(BigInteger, CutsTowardsZeroAndKeepsItsSign) {
 TEST(BigInteger, TextsAndBytes) {
     EXPECT_EQ(BigInteger(" -fF ", 16).ToString(), "-255");
     EXPECT_EQ(BigInteger(-255).ToString(16), "ff");
+    EXPECT_EQ(BigInteger(" - "), 0);
     EXPECT_THROW(BigInteger("1 2"), std::out_of_range);
+    EXPECT_THROW(BigInteger("--1"), std::out_of_range);
     EXPECT_THROW(BigInteger("2", 2), std::out_of_range);
     for (const auto& [value, hex] :
          {std::pair{0L, "0"}, {-1L, "FFFFFFFF"}, {-0x80000000L, "80000000"}, {0x80000000L, "080000000"}}) {

@@ -27,6 +27,28 @@ TEST(SimpleList, IsLenientAboutPositions) {
     EXPECT_EQ(list.RemoveEnd(), "");
 }
 
+TEST(SimpleList, RemoveAtLeavesTheSpareSlotAsItWas) {
+    SimpleList<std::string> list;
+    list.AddRange(std::array{"a", "b"});
+    list.RemoveAt(0);
+    EXPECT_THAT(list.GetAllItems().first(3), ElementsAre("b", "b", ""));
+    EXPECT_THAT(list.FindAll([](const std::string&) { return true; }).ToArray(), ElementsAre("b"));
+    EXPECT_EQ(list.Find([](const std::string& item) { return item == "b"; }), "b");
+}
+
+TEST(SimpleList, TheUntypedIndexerConvertsItsValues) {
+    SimpleList<int> list;
+    list.AddRange(std::array{1, 2});
+    list.SetAt(0, std::any(5));
+    list.SetAt(1, std::any());
+    EXPECT_THAT(list.ToArray(), ElementsAre(5, 0));
+    EXPECT_EQ(std::any_cast<int>(list.GetAt(0)), 5);
+    EXPECT_THROW(list.SetAt(0, std::any(5.0)), std::bad_any_cast);
+    EXPECT_THROW(list.GetAt(2), std::out_of_range);
+    EXPECT_THROW(list.SetAt(-1, std::any(1)), std::out_of_range);
+    EXPECT_EQ(list[0], 5);
+}
+
 TEST(SimpleList, DoublesAndIgnoresItsSpareSlots) {
     SimpleList<int> list;
     list.AddRange(std::array{6, 5, 4, 3, 2, 1});

@@ -37,6 +37,18 @@ TEST(StringExtension, FillsPlaceholders) {
     EXPECT_EQ(Format("{0:00} {1:0.##} {2:#,##0.0} {3:0%}", 7, -0.5, 12345, 0.5f), "07 -0.5 12,345.0 50%");
     EXPECT_EQ(Format("{0:N1} {1:yyyy.MM.dd HH:mm}", FormatProvider{',', '.'}, 1234.5, DateTime(2026, 1, 5, 9)),
               "1.234,5 2026.01.05 09:00");
+    const std::pair<std::string, std::string> numbers[] = {
+        {Format("{0:E3}", 12345), "1.235E+004"},
+        {Format("{0:e2}", -0.000123456), "-1.23e-004"},
+        {Format("{0:E}", 1), "1.000000E+000"},
+        {Format("{0:E1}", 9.96), "1.0E+001"},
+        {Format("{0:E0}", 2.5e123), "3E+123"},
+        {Format("{0:X} {1:x} {2:X2}", -1, static_cast<short>(-2), std::int64_t{-1}), "FFFFFFFF fffe FFFFFFFFFFFFFFFF"},
+        {Format("[{0,3}|{1,-3}|{2,2}]", "中", "😀", "ab"), "[  中|😀 |ab]"},
+    };
+    for (const auto& [formatted, expected] : numbers) {
+        EXPECT_EQ(formatted, expected);
+    }
     for (const char* bad : {"{1}", "{0", "0}", "{x}", "{0:Q}"}) {
         EXPECT_THROW(Format(bad, 1), std::invalid_argument) << bad;
     }

@@ -18,6 +18,32 @@ TEST_F(FrameworkTimeTest, StampsCountFromTheLocalEpoch) {
     EXPECT_EQ(TimeStamp2DateTime(INT64_MAX), DateTime::Max());
 }
 
+/// A zone an hour ahead of UTC in winter and two in summer.
+struct SummerTimeClock : Clock {
+    explicit SummerTimeClock(DateTime utc) : utc(utc) {}
+
+    DateTime Utc() const override { return utc; }
+    TimeSpan ZoneOffset() const override { return ZoneOffsetAt(utc); }
+    TimeSpan ZoneOffsetAt(DateTime moment) const override {
+        return std::chrono::hours(moment.Month() >= 4 && moment.Month() <= 9 ? 2 : 1);
+    }
+
+    DateTime utc;
+};
+
+TEST_F(FrameworkTimeTest, StampsKeepTheirMeaningThroughSummerTime) {
+    const auto summer = std::make_shared<SummerTimeClock>(DateTime(2026, 7, 1, 10));
+    Platform::Current().clock = summer;
+    UseUtcTime() = false;
+    EXPECT_EQ(StartTime(), DateTime(1970, 1, 1, 1));
+    const std::int64_t stamp = NowTimeStamp();
+    EXPECT_EQ(TimeStamp2DateTime(stamp), DateTime(2026, 7, 1, 12));
+
+    summer->utc = DateTime(2026, 12, 1, 10);
+    EXPECT_EQ(TimeStamp2DateTime(stamp), DateTime(2026, 7, 1, 12));
+    EXPECT_EQ(DateTime2TimeStamp(DateTime(2026, 7, 1, 12)), stamp);
+}
+
 TEST_F(FrameworkTimeTest, AnHourThatHasBegunIsAwaitedTomorrow) {
     clock->Set({2026, 1, 5, 10, 30});
     EXPECT_EQ(GetSecondsToNextHour(10), 84600);

@@ -1,6 +1,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/render/rendering.h"
 #include "engine/routine/time.h"
+#include "engine/version.h"
 #include "framework/data/data_types.h"
 #include "framework/data/debug/debug_tools.h"
 #include "framework/data/debug/debugger.h"
@@ -40,6 +41,44 @@ TEST_F(DebugToolsTest, TheConsoleCountsTheLogUntilItIsCleared) {
     TapConsole({28, 68});
     EXPECT_THAT(console.Logs(), testing::IsEmpty());
     EXPECT_EQ(console.FpsColor(), Color::White());
+}
+
+TEST_F(DebugToolsTest, TheEnvironmentIsThePlatformsAndTheEngines) {
+    Platform::Current().productName = "Snacks";
+    Platform::Current().companyName = "Makers";
+    Platform::Current().version = "2.5";
+    EXPECT_THAT(Debugger::EnvironmentInformation(),
+                testing::ElementsAre("项目名称：Snacks", "项目版本：2.5", "引擎版本：" + std::string(EngineVersion()),
+                                     "公司名称：Makers"));
+    EXPECT_THAT(EngineVersion(), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+}
+
+TEST_F(DebugToolsTest, ALocationOutsideTheListKeepsTheLastCorner) {
+    Show(R"(<Object name="Tools"><ShowFPS Location="RightBotton"/></Object>)");
+    RunSeconds(1);
+    const auto inkCentre = [] {
+        const Bitmap shot = Rendering::Screenshot();
+        const Pixel background = shot.At(shot.width / 2, shot.height / 2);
+        Vec2 sum{};
+        int count = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                if (shot.At(x, y) != background) {
+                    sum += Vec2(x, y);
+                    ++count;
+                }
+            }
+        }
+        return sum / static_cast<float>(std::max(count, 1)) / Vec2(shot.width, shot.height);
+    };
+    const Vec2 before = inkCentre();
+    Find<ShowFPS>("Tools")->Location = FPSLocType{7};
+    RunFrames(2);
+    const Vec2 after = inkCentre();
+    EXPECT_GT(before.x, 0.8f);
+    EXPECT_GT(std::abs(before.y - 0.5f), 0.3f) << "in a bottom corner";
+    EXPECT_NEAR(after.x, before.x, 0.05f);
+    EXPECT_NEAR(after.y, before.y, 0.05f);
 }
 
 TEST_F(DebugToolsTest, TheFrameRateIsColouredBetweenItsTwoMarks) {

@@ -51,6 +51,13 @@ TEST_F(ReplacementsTest, PrefersTheDigestThenTheLowerCaseNameThenTheGamesOwn) {
     EXPECT_THROW(UResources::Load<Sprite>("Data/Items"), std::bad_cast);
 }
 
+TEST_F(ReplacementsTest, ATypedLoadTakesTheFirstAssetUnderThePath) {
+    WriteAsset("Data/Items.xml", R"(<Object name="Items"/>)");
+    EXPECT_THROW(UResources::Load<TextAsset>("Data/Items"), std::bad_cast);
+    EXPECT_EQ(UResources::Load<SceneObject>("Data/Items")->Name(), "Items");
+    EXPECT_EQ(UResources::Load<TextAsset>("Data/Missing"), nullptr);
+}
+
 TEST_F(ReplacementsTest, ABundleCannotWriteOutsideItself) {
     EXPECT_ANY_THROW(AssetBundle(AssetBundle::Pack({{"../escaped.txt", ""}})));
     EXPECT_ANY_THROW(AssetBundle(AssetBundle::Pack({{"a.txt", "whole"}}).substr(0, 15)));
@@ -80,6 +87,7 @@ TEST_F(ReplacementsTest, ReplacesTemplatesAndScenes) {
     EXPECT_EQ(UResources::Load<SceneObject>("Sign")->Name(), "Open");
     EXPECT_FALSE(UResources::LoadScene("Nowhere"));
     ASSERT_TRUE(UResources::LoadScene("Test"));
+    ResManager::Ins()->UpdateCache();
     Scene::Load("Test");
     EXPECT_TRUE(Scene::Find("Newer"));
     Scene::Load("Test");
@@ -98,7 +106,11 @@ protected:
 
 TEST_F(FrameworkLanguageTest, KeepsTheFirstRunsLanguage) {
     Platform::Current().language = "ChineseTraditional";
+    std::vector<bool> initedWhenHeard;
+    Service::OnLanguageChanged() += [&](LanguageEnum, LanguageEnum) { initedWhenHeard.push_back(Service::IsInited()); };
     Service::Init();
+    EXPECT_THAT(initedWhenHeard, testing::ElementsAre(false));
+    EXPECT_TRUE(Service::IsInited());
     RestartEngine();
     Service::Init();
 

@@ -47,6 +47,23 @@ TEST_F(Saving, ModuleFilesAreWrittenAtOnceAndReadByLaterRuns) {
     EXPECT_THROW(SaveData::SetValue("../Elsewhere", "Key", 1), std::invalid_argument);
 }
 
+TEST_F(Saving, AMissedObjectLeavesAnAbsentText) {
+    using Stock = std::vector<int>;
+    EXPECT_EQ(SaveData::GetObject("Stock", Stock{1}), Stock{1});
+    EXPECT_TRUE(Preferences::HasKey("Stock"));
+    EXPECT_EQ(Preferences::GetString("Stock"), "");
+
+    RestartEngine();
+    SaveData::SetType(SaveType::Json);
+    EXPECT_EQ(SaveData::GetObject("Stock", Stock{1}), Stock{1});
+    SaveData::Save();
+    RestartEngine();
+    SaveData::SetType(SaveType::Json);
+    EXPECT_EQ(SaveData::GetValue("Stock", "none"), "none");
+    SaveData::SetObject("Stock", Stock{2, 3});
+    EXPECT_EQ(SaveData::GetObject<Stock>("Stock"), (Stock{2, 3}));
+}
+
 TEST_F(Saving, ADamagedModuleFileIsNeverOverwritten) {
     SaveData::SetType(SaveType::Json);
     for (const char* damage : {"{\"Level\":", "[1]"}) {

@@ -70,6 +70,11 @@ TEST_F(SceneHelpers, SearchesGoDepthFirstPastInactiveObjects) {
     hidden[0]->SetActive(false);
     EXPECT_EQ(FindInAllChildFuzzy(*root, "Weapon"), deep[1]);
     EXPECT_FALSE(FindInAllChild(*root, "SubWeapon"));
+    for (const auto& find : {FindInAllChild, FindInAllChildFuzzy}) {
+        EXPECT_FALSE(find(*hidden[0], "Hidden"));
+        EXPECT_FALSE(find(*hidden[1], "SubWeapon"));
+        EXPECT_EQ(find(*deep[0], "Body"), deep[0]);
+    }
     EXPECT_EQ(Path(*deep[1]), "/Root/Body/MainWeapon");
     EXPECT_EQ(Depth(*deep[1]), 2);
 
@@ -110,7 +115,12 @@ TEST_F(SceneHelpers, LayersAreSetFromAMasksHighestOne) {
     EXPECT_FALSE(ContainLayer(*child, 8));
 
     SetLayerRecursion(*root, {});
-    EXPECT_THAT(TakeErrors(), testing::HasSubstr("layermask"));
+    const std::string errors = TakeErrors();
+    int reports = 0;
+    for (std::size_t at = errors.find("layermask"); at != errors.npos; at = errors.find("layermask", at + 1)) {
+        ++reports;
+    }
+    EXPECT_EQ(reports, 2) << "once for each object";
     EXPECT_EQ(child->GetLayer(), 8);
     SetLyaerRecursion(*root, 31);
     EXPECT_FALSE(ContainLayer(*child, LayerMask::Everything()));
@@ -170,10 +180,17 @@ TEST_F(SceneHelpers, AnAgentArrivesHalfAUnitEarly) {
     EXPECT_TRUE(IsArrive(*agent));
 }
 
-TEST_F(SceneHelpers, ActiveStatesAreRestored) {
+TEST_F(SceneHelpers, ActiveStatesAreRestoredOnceSaved) {
     const auto chain = CreateChild(*root, "Off/On");
-    chain[0]->SetActive(false);
     const auto holder = root->AddComponent<ActiveStateHolder>();
+    chain[1]->SetActive(false);
+    holder->Load();
+    EXPECT_FALSE(chain[1]->IsActiveSelf()) << "nothing was recorded at creation";
+
+    chain[0]->SetActive(false);
+    chain[1]->SetActive(true);
+    holder->Save();
+    EXPECT_EQ(holder->state.size(), 3u);
     chain[0]->SetActive(true);
     chain[1]->SetActive(false);
     holder->Load();

@@ -44,7 +44,8 @@ private:
     IAStartItem& TakeBest() {
         const auto best = std::ranges::min_element(openList, {}, &IAStartItem::f);
         IAStartItem& cell = **best;
-        if (++cell.passCount >= cell.passLimit) {
+        ++cell.passCount;
+        if (cell.passCount >= cell.passLimit) {
             openList.erase(best);
         }
         closeList.insert(&cell);
@@ -87,7 +88,10 @@ IAStartItem* FirstOfType(std::span<IAStartItem* const> map, AStarItemType type) 
 Path Search(std::span<IAStartItem* const> map, IAStartItem& start, IAStartItem* end) {
     for (IAStartItem* cell : map) {
         cell->parent = nullptr;
-        cell->f = cell->g = cell->h = cell->passCount = 0;
+        cell->f = 0;
+        cell->g = 0;
+        cell->h = 0;
+        cell->passCount = 0;
     }
     PathSearch search(start, end);
     return search.SearchPath() ? search.TraceBack() : Path{};

@@ -51,6 +51,10 @@ BigInteger::BigInteger(std::string_view digits, int radix) {
     CheckRadix(radix);
     // GMP would pass over white space between the digits.
     const std::string text(Trim(digits));
+    // A sign without digits reads as zero.
+    if (text == "-") {
+        return;
+    }
     if (Words(text).size() != 1 || value.set_str(text, radix) != 0) {
         throw std::out_of_range("digits");
     }

@@ -28,6 +28,15 @@ Function Binary(double (*function)(double, double)) {
     return [function](Values arguments) { return function(At(arguments, 0), At(arguments, 1)); };
 }
 
+/// Not a number when either is; fmin and fmax would pass over it.
+double Smaller(double first, double second) {
+    return std::isnan(first) || std::isnan(second) ? std::numeric_limits<double>::quiet_NaN() : std::min(first, second);
+}
+
+double Larger(double first, double second) {
+    return std::isnan(first) || std::isnan(second) ? std::numeric_limits<double>::quiet_NaN() : std::max(first, second);
+}
+
 double Rnd(Values bounds) {
     const double draw = PerEngine<Draws>().rand.NextDouble();
     switch (bounds.size()) {
@@ -82,8 +91,8 @@ ExpressionParser::ExpressionParser()
           {"sin", Unary(std::sin)},      {"cos", Unary(std::cos)},
           {"tan", Unary(std::tan)},      {"asin", Unary(std::asin)},
           {"acos", Unary(std::acos)},    {"atan", Unary(std::atan)},
-          {"atan2", Binary(std::atan2)}, {"min", Binary(std::fmin)},
-          {"max", Binary(std::fmax)},    {"rnd", Rnd},
+          {"atan2", Binary(std::atan2)}, {"min", Binary(Smaller)},
+          {"max", Binary(Larger)},       {"rnd", Rnd},
       } {
     AddConst("PI", [] { return std::numbers::pi; });
     AddConst("e", [] { return std::numbers::e; });

@@ -49,6 +49,19 @@ std::vector<std::string_view> Operands(std::string_view text, char symbol) {
     return operands;
 }
 
+/// Digits, or the words that the number format has for the two values without any: "NaN" and "Infinity" are numbers,
+/// not parameters.
+std::optional<double> NumberIn(std::string_view word) {
+    if (word == "NaN") {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (word == "Infinity") {
+        return std::numeric_limits<double>::infinity();
+    }
+    const bool startsAsNumber = std::isdigit(static_cast<unsigned char>(word.front())) || word.front() == '.';
+    return startsAsNumber ? ParseNumber<double>(word) : std::nullopt;
+}
+
 bool IsIdentifier(std::string_view text) {
     const bool startsWell =
         std::isalpha(static_cast<unsigned char>(text.front())) || text.starts_with('$') || text.starts_with("§");
@@ -120,18 +133,19 @@ private:
         return Combine(symbol, std::move(operands));
     }
 
+    // A function's name stands right before its bracket: "sqrt (16)" is refused, as other text beside a bracket is.
     Node Bracketed(std::string_view text, int depth) {
         const std::size_t open = text.find('(');
-        const std::string name(Trim(text.substr(0, open)));
+        const std::string name(text.substr(0, open));
         if (ClosingBracket(text, open) != text.size() - 1 || (!name.empty() && !parser.funcs.contains(name))) {
             Refuse();
         }
-        const std::string_view inside = Trim(text.substr(open + 1, text.size() - open - 2));
+        // Empty brackets are refused too, after a function's name as well: "rnd()" has nothing to read.
+        const std::string_view inside = text.substr(open + 1, text.size() - open - 2);
         if (name.empty()) {
             return Parse(inside, depth);
         }
-        return std::make_shared<CustomFunction>(name, parser.funcs.at(name),
-                                                inside.empty() ? Nodes{} : ArgumentList(inside, depth));
+        return std::make_shared<CustomFunction>(name, parser.funcs.at(name), ArgumentList(inside, depth));
     }
 
     Nodes ArgumentList(std::string_view text, int depth) {
@@ -144,14 +158,13 @@ private:
         if (parser.consts.contains(word)) {
             return std::make_shared<CustomFunction>(word, parser.consts.at(word), Nodes{});
         }
-        if (IsIdentifier(word) && !parser.funcs.contains(word)) {
-            return context.parameters.try_emplace(word, std::make_shared<Parameter>(word)).first->second;
+        if (const std::optional<double> number = NumberIn(word)) {
+            return std::make_shared<Number>(*number);
         }
-        const std::optional<double> number = ParseNumber<double>(word);
-        if (!number) {
+        if (!IsIdentifier(word) || parser.funcs.contains(word)) {
             Refuse();
         }
-        return std::make_shared<Number>(*number);
+        return context.parameters.try_emplace(word, std::make_shared<Parameter>(word)).first->second;
     }
 
     const ExpressionParser& parser;

@@ -37,7 +37,9 @@ std::int64_t IdCreator::Create() {
         timestamp = std::max(now, timestamp + 1);
         index = 0;
     }
-    return (timestamp << kInstanceBits | instanceID) << indexBitLength | index++;
+    const std::int64_t id = (timestamp << kInstanceBits | instanceID) << indexBitLength | index;
+    ++index;
+    return id;
 }
 
 std::int64_t IdCreator::CurrentTimestamp() const {

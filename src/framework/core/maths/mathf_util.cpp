@@ -18,7 +18,8 @@ float ManhattanLength(Vec2 vector) {
     return std::abs(vector.x) + std::abs(vector.y);
 }
 
-/// Logs which of the two segments is a single point, if any is.
+/// Logs which of the two segments is a single point, if any is. True when AB is one, which leaves no line to cross;
+/// when only CD is, the crossing is still worked out.
 bool ReportPointSegment(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     const float first = ManhattanLength(b - a);
     const float second = ManhattanLength(d - c);
@@ -31,7 +32,7 @@ bool ReportPointSegment(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
         const bool inLine = IsZero(Cross(d - b, a - b));
         Log::Write(LogLevel::Error, inLine ? "C、D是一个点，且在AB线段上！" : "C、D是一个点，且不在AB线段上！");
     }
-    return IsZero(first) || IsZero(second);
+    return IsZero(first);
 }
 
 }  // namespace

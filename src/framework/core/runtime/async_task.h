@@ -14,7 +14,8 @@ public:
     virtual ~SingleTask() = default;
 
     void Execute() {
-        if (!std::exchange(executed, true)) {
+        if (!executed) {
+            executed = true;
             action();
         }
     }
@@ -49,14 +50,16 @@ public:
 
     /// Steps that are done at once run inside this call. After a step has thrown, only Clear lets it start again.
     void Execute() {
-        if (!std::exchange(isExcute, true)) {
+        if (!isExcute) {
+            isExcute = true;
             AsyncTaskManager::Ins()->StartRoutine(Run(this));
         }
     }
 
     void Clear() {
         tasks.clear();
-        isExcute = isFinish = false;
+        isExcute = false;
+        isFinish = false;
     }
 
     bool IsExcute() const { return isExcute; }

@@ -13,12 +13,6 @@ void ActiveStateHolder::Describe(Type<ActiveStateHolder>& type) {
     type.Action("Save", &ActiveStateHolder::Save).Action("Load", &ActiveStateHolder::Load);
 }
 
-void ActiveStateHolder::OnCreate() {
-    if (state.empty()) {
-        Save();
-    }
-}
-
 void ActiveStateHolder::Save() {
     state.clear();
     Record(Owner());

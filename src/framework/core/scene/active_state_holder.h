@@ -5,7 +5,8 @@
 
 namespace Zanvo {
 
-/// Remembers which objects at and below its own are switched on, at first as they were when it was created.
+/// Remembers which objects at and below its own are switched on. It records only when told to (or as authored in a
+/// template), never by itself when it is created, so until the first Save there is nothing to restore.
 class ActiveStateHolder : public Component {
 public:
     struct ActiveData {
@@ -24,7 +25,6 @@ public:
     std::vector<ActiveData> state;
 
 private:
-    void OnCreate() override;
     void Record(SceneObject& object);
 };
 

@@ -83,7 +83,7 @@ void SetLayer(SceneObject& object, LayerMask layer) {
 }
 
 void SetLayerRecursion(SceneObject& object, LayerMask layer) {
-    SetLyaerRecursion(object, GetLayerIndex(layer));
+    ForEachInHierarchy(object, [&](SceneObject& each) { SetLayer(each, layer); });
 }
 
 void SetLyaerRecursion(SceneObject& object, int layerIndex) {

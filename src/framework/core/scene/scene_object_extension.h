@@ -59,7 +59,7 @@ Ref<SceneObject> Root(SceneObject& object);
 /// The number of its ancestors.
 int Depth(const SceneObject& object);
 
-/// These two take the mask's highest layer; a mask without one is logged and changes nothing.
+/// These two take the mask's highest layer; a mask without one is logged, at every object, and changes nothing.
 void SetLayer(SceneObject& object, LayerMask layer);
 void SetLayerRecursion(SceneObject& object, LayerMask layer);
 void SetLyaerRecursion(SceneObject& object, int layerIndex);

@@ -6,7 +6,9 @@
 namespace Zanvo {
 
 /// The part of the world that the screen shows, as a rectangle centred on the origin. It is measured on first use, and
-/// after that only when asked. Screen fractions count from the top left corner, rightwards and downwards.
+/// after that only when asked. Screen fractions count from the top left corner, rightwards and downwards. Not to be
+/// confused with engine::ui's screen-space helpers, which convert screen pixels for any one object through whichever
+/// camera shows it: this is the one field that a chosen camera shows, at the design ratio.
 class ScreenSpace : public Component {
 public:
     /// Height to width.

@@ -72,15 +72,18 @@ Vec2 ScreenPosRate(const SceneObject& object) {
 }
 
 Ref<SceneObject> FindInAllChild(SceneObject& object, std::string_view name) {
-    return object.FindDeep(name);
+    return object.IsActive() ? object.FindDeep(name) : nullptr;
 }
 
 Ref<SceneObject> FindInAllChildFuzzy(SceneObject& object, std::string_view name) {
+    if (!object.IsActive()) {
+        return {};
+    }
     if (object.Name().find(name) != std::string::npos) {
         return object;
     }
     for (const auto& child : object.ChildList()) {
-        if (const Ref<SceneObject> found = child->IsActiveSelf() ? FindInAllChildFuzzy(*child, name) : nullptr) {
+        if (const Ref<SceneObject> found = FindInAllChildFuzzy(*child, name)) {
             return found;
         }
     }

@@ -55,7 +55,8 @@ Vec3 CounteractLocalScale(SceneObject& object, Vec3 scaleTo = {1, 1, 1});
 Vec2 ScreenPos(const SceneObject& object);
 Vec2 ScreenPosRate(const SceneObject& object);
 
-/// The first active object of that name, or whose name contains that text: depth first, beginning with this one.
+/// The first active object of that name, or whose name contains that text: depth first, beginning with this one. An
+/// object that is switched off, or below one that is, is never found, this one included.
 Ref<SceneObject> FindInAllChild(SceneObject& object, std::string_view name);
 Ref<SceneObject> FindInAllChildFuzzy(SceneObject& object, std::string_view name);
 

@@ -27,7 +27,8 @@ void RealTimeAnimation::LateUpdate() {
         return;
     }
     const float now = Time::RealElapsed();
-    progressTime += (now - std::exchange(lastFrameTime, now)) * animation->speed;
+    progressTime += (now - lastFrameTime) * animation->speed;
+    lastFrameTime = now;
     animation->Sample(std::min(progressTime, animation->CurrentLength()));
     isPlaying = progressTime < animation->CurrentLength();
 }

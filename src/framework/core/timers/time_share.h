@@ -6,7 +6,8 @@
 
 namespace Zanvo::Timers {
 
-/// Named channels of time, each with a scale of its own, so that groups of objects can run at different speeds.
+/// Named channels of time, each with a scale of its own, so that groups of objects can run at different speeds. The
+/// channel "Global" scales every other one as well.
 namespace TimeShare {
 
 inline constexpr std::string_view kDefaultKey = "Global";
@@ -18,6 +19,8 @@ typename Map::mapped_type GetValue(const Map& dic, const Key& key, typename Map:
     return found == dic.end() ? defaultValue : found->second;
 }
 
+/// Adds or replaces, despite its name: unlike IDictionaryExtension::TryAdd it overwrites on purpose, since setting a
+/// channel's scale again must take effect.
 template <class Map>
 void TryAdd(Map& dic, typename Map::key_type key, typename Map::mapped_type value) {
     dic.insert_or_assign(std::move(key), std::move(value));

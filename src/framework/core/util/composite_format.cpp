@@ -1,6 +1,7 @@
 #include "framework/core/util/composite_format.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 namespace Zanvo {
@@ -8,6 +9,15 @@ namespace {
 
 [[noreturn]] void Refuse(std::string_view piece) {
     throw std::invalid_argument(fmt::format("cannot format with \"{}\"", piece));
+}
+
+/// The length of the UTF-8 text in UTF-16: one unit a character, two beyond the basic plane.
+int CodeUnits(std::string_view text) {
+    const auto units = [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return (code & 0xc0) == 0x80 ? 0 : (code >= 0xf0 ? 2 : 1);
+    };
+    return static_cast<int>(std::transform_reduce(text.begin(), text.end(), 0L, std::plus{}, units));
 }
 
 /// What stands before and after the first `separator`.
@@ -21,6 +31,39 @@ std::string Fixed(double number, int decimals) {
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(number * scale) / scale;
     return fmt::format("{:.{}f}", std::isfinite(rounded) ? rounded + 0.0 : number, decimals);
+}
+
+/// Adds one to the last of the decimal digits. True when that carries past the first, which then stands for 10.
+bool AddOneAtTheEnd(std::string& digits) {
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return false;
+        }
+        *digit = '0';
+    }
+    return true;
+}
+
+/// As "1.235E+004": the mantissa's fifteen significant digits, which is all that a double holds for certain, rounded
+/// half away from zero to `decimals`, and an exponent of three digits at least.
+std::string Scientific(double number, int decimals, char letter) {
+    constexpr int kDigits = 15;
+    const std::string printed = fmt::format("{:.{}e}", std::abs(number), kDigits - 1);
+    std::string digits = printed.substr(0, 1) + printed.substr(2, kDigits - 1);
+    int exponent = std::stoi(printed.substr(printed.find('e') + 1));
+    if (decimals + 1 < kDigits) {
+        const bool roundsUp = digits[decimals + 1] >= '5';
+        digits.resize(decimals + 1);
+        if (roundsUp && AddOneAtTheEnd(digits)) {
+            digits.front() = '1';
+            ++exponent;
+        }
+    }
+    digits.resize(decimals + 1, '0');
+    const std::string mantissa = decimals > 0 ? digits.substr(0, 1) + "." + digits.substr(1) : digits;
+    return fmt::format("{}{}{}{}{:03}", number < 0 ? "-" : "", mantissa, letter, exponent < 0 ? '-' : '+',
+                       std::abs(exponent));
 }
 
 std::string Grouped(std::string number) {
@@ -69,7 +112,7 @@ std::string StyledNumber(const FormatValue& number, std::string_view style) {
         return fmt::format("{:0{}}", *whole, digits.value_or(0) + (*whole < 0));
     }
     if (whole && letter == 'X') {
-        return fmt::format(fmt::runtime(style.front() == 'X' ? "{:0{}X}" : "{:0{}x}"), *whole, digits.value_or(0));
+        return fmt::format(fmt::runtime(style.front() == 'X' ? "{:0{}X}" : "{:0{}x}"), number.bits, digits.value_or(0));
     }
     switch (letter) {
         case 'F':
@@ -79,7 +122,7 @@ std::string StyledNumber(const FormatValue& number, std::string_view style) {
         case 'P':
             return Grouped(Fixed(real * 100, digits.value_or(2))) + " %";
         case 'E':
-            return fmt::format("{:.{}E}", real, digits.value_or(6));
+            return Scientific(real, digits.value_or(6), style.front());
         case 'G':
             return digits ? fmt::format("{:.{}G}", real, *digits) : number.text;
         default:
@@ -123,7 +166,8 @@ std::string Filled(std::string_view placeholder, const FormatProvider& provider,
         Refuse(placeholder);
     }
     const std::string text = Styled(values[*index], style, provider);
-    return *width < 0 ? fmt::format("{:<{}}", text, -*width) : fmt::format("{:>{}}", text, *width);
+    const std::string padding(std::max(std::abs(*width) - CodeUnits(text), 0), ' ');
+    return *width < 0 ? text + padding : padding + text;
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ List& Distinct(List& list) {
     for (const auto& item : list) {
         AddNotRepeat(distinct, item);
     }
-    return list = std::move(distinct);
+    list = std::move(distinct);
+    return list;
 }
 
 template <class List>
@@ -183,20 +184,26 @@ auto ToDictionary(const List& list, GetKey getKeyFunc) {
 
 namespace detail {
 
-/// How many to drop of the run of equal elements at `first`.
+/// How many to drop of the run of equal elements at `first`. A run of default elements is left alone: a default element
+/// stands for "none" here, as First and Last give it for an empty list.
 std::ptrdiff_t RepeatsToDrop(auto first, auto last, bool persistOne) {
+    if (first == last || *first == std::remove_cvref_t<decltype(*first)>{}) {
+        return 0;
+    }
     const std::ptrdiff_t run = std::find_if_not(first, last, [&](const auto& item) { return item == *first; }) - first;
     return run < 2 ? 0 : run - (persistOne ? 1 : 0);
 }
 
 }  // namespace detail
 
-/// If the first element is repeated right after itself, drops that run, or all of it but one.
+/// If the first element is repeated right after itself, drops that run, or all of it but one. Nothing happens when the
+/// first element is the default one (0 for numbers).
 auto& RemoveStartRepeat(auto& list, bool persistOne) {
     list.erase(list.begin(), list.begin() + detail::RepeatsToDrop(list.begin(), list.end(), persistOne));
     return list;
 }
 
+/// The same at the end.
 auto& RemoveEndRepeat(auto& list, bool persistOne) {
     list.erase(list.end() - detail::RepeatsToDrop(list.rbegin(), list.rend(), persistOne), list.end());
     return list;

@@ -34,7 +34,8 @@ public:
             indexNext = -1;
             return false;
         }
-        current = list[indexNext++];
+        current = list[indexNext];
+        ++indexNext;
         return true;
     }
 
@@ -49,7 +50,8 @@ public:
     void Reset() { indexNext = 0; }
 
     void Dispose() {
-        if (std::exchange(holdsSlot, false)) {
+        if (holdsSlot) {
+            holdsSlot = false;
             ++list.idleEnumerators;
         }
     }
@@ -80,6 +82,10 @@ public:
 
     T& operator[](int index) { return items[Checked(index)]; }
     const T& operator[](int index) const { return items[Checked(index)]; }
+    /// The indexer for callers that hold values of any type.
+    std::any GetAt(int index) const { return (*this)[index]; }
+    /// An empty value writes a default element.
+    void SetAt(int index, const std::any& value) { (*this)[index] = value.has_value() ? std::any_cast<T>(value) : T{}; }
 
     void Add(T element) { Insert(length, std::move(element)); }
     /// An empty value adds a default element. Returns its position.
@@ -137,22 +143,32 @@ public:
         RemoveAt(index);
         return index >= 0;
     }
-    /// A bad position is ignored.
+    /// A bad position is ignored. The slot past the new end keeps what stood there, as GetAllItems shows.
     void RemoveAt(int index) {
         if (Holds(index)) {
-            std::move(items.begin() + index + 1, items.begin() + length, items.begin() + index);
-            RemoveEnd();
+            std::copy(items.begin() + index + 1, items.begin() + length, items.begin() + index);
+            --length;
         }
     }
     /// A default element when the list is empty.
-    T RemoveEnd() { return length > 0 ? std::exchange(items[--length], T{}) : T{}; }
+    T RemoveEnd() {
+        if (length == 0) {
+            return T{};
+        }
+        --length;
+        T last = std::move(items[length]);
+        items[length] = T{};
+        return last;
+    }
     /// How many were removed; -1 for a bad position.
     int RemoveAllFrom(int index) {
         if (!Holds(index)) {
             return -1;
         }
         std::fill(items.begin() + index, items.begin() + length, T{});
-        return std::exchange(length, index) - index;
+        const int removed = length - index;
+        length = index;
+        return removed;
     }
     void Clear() { RemoveAllFrom(0); }
 

@@ -52,7 +52,7 @@ int Millisecond() {
 }
 
 DateTime StartTime() {
-    return DateTime::UnixEpoch() + Platform::Current().clock->ZoneOffset();
+    return DateTime::UnixEpoch() + Platform::Current().clock->ZoneOffsetAt(DateTime::UnixEpoch());
 }
 
 std::int64_t NowTimeStamp() {

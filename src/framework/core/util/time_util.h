@@ -24,7 +24,8 @@ int Minute();
 int Second();
 int Millisecond();
 
-/// What the local clock read when 1970 began in UTC. Time stamps are whole seconds since then.
+/// What the local clock read when 1970 began in UTC, by the zone's offset of that day rather than today's. Time stamps
+/// are whole seconds since then.
 DateTime StartTime();
 /// While Now reads UTC, this is off from the true count by the zone's offset.
 std::int64_t NowTimeStamp();

@@ -48,7 +48,10 @@ void ShowFPS::Draw(Painter& painter) {
     const float scale = Screen::Size().y / kReferenceHeight;
     constexpr std::array kCorners{Alignment::TopLeft, Alignment::BottomLeft, Alignment::TopRight,
                                   Alignment::BottomRight};
-    const TextStyle style{.size = std::floor(FontSize * scale), .align = kCorners.at(static_cast<int>(Location))};
+    if (const auto location = static_cast<std::size_t>(Location); location < kCorners.size()) {
+        corner = kCorners[location];
+    }
+    const TextStyle style{.size = std::floor(FontSize * scale), .align = corner};
     label.Set(fmt::format("FPS: {:.2f}", fps), style, {});
     label.Draw(painter, {Vec2(kMargin * scale), Screen::Size() - kMargin * scale}, {color});
 }

@@ -36,6 +36,8 @@ private:
     float fps = 0;
     Color color;
     TextBlock label;
+    /// Where the label went last, which is where a Location outside the list puts it.
+    Alignment corner = Alignment::TopLeft;
 };
 
 /// Holds the time scale at its speed, whatever else sets it.

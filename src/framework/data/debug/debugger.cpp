@@ -6,6 +6,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/screen.h"
 #include "engine/routine/time.h"
+#include "engine/version.h"
 #include "framework/data/net/net_util.h"
 #include "framework/data/update/md5_util.h"
 
@@ -42,7 +43,7 @@ Color ColorOf(Kind kind) {
     return kind == Kind::Info ? Color::White() : (kind == Kind::Warning ? kYellow : kRed);
 }
 
-void ShowBox(std::string_view heading, std::initializer_list<std::string> lines, float height) {
+void ShowBox(std::string_view heading, const std::vector<std::string>& lines, float height) {
     Gui::Label(heading);
     Gui::BeginScrollView(height);
     for (const std::string& line : lines) {
@@ -68,10 +69,8 @@ void ShowQuality() {
     Gui::Button("提升一级图形质量", {}, LitIf(false));
 }
 
-void ShowEnvironment(const std::string& product, const std::string& company) {
-    const std::string& version = Platform::Current().version;
-    ShowBox("Environment Information",
-            {"项目名称：" + product, "项目版本：" + version, "引擎版本：" + version, "公司名称：" + company}, 200);
+void ShowEnvironment() {
+    ShowBox("Environment Information", Debugger::EnvironmentInformation(), 200);
     if (Gui::Button("退出程序")) {
         Engine::RequestQuit();
     }
@@ -81,7 +80,12 @@ void ShowEnvironment(const std::string& product, const std::string& company) {
 
 void Debugger::Describe(Type<Debugger>& type) {
     type.Extends<GuiPanel>().Field("AllowDebugging", &Debugger::AllowDebugging);
-    type.Field("ProductName", &Debugger::ProductName).Field("CompanyName", &Debugger::CompanyName);
+}
+
+std::vector<std::string> Debugger::EnvironmentInformation() {
+    const Platform& platform = Platform::Current();
+    return {"项目名称：" + platform.productName, "项目版本：" + platform.version,
+            "引擎版本：" + std::string(EngineVersion()), "公司名称：" + platform.companyName};
 }
 
 void Debugger::FitScreen() {
@@ -123,7 +127,8 @@ void Debugger::Start() {
 void Debugger::Update() {
     ++frames;
     if (const float seconds = Time::RealElapsed() - measuredAt; seconds >= 1) {
-        fps = Truncate(static_cast<float>(std::exchange(frames, 0)) / seconds);
+        fps = Truncate(static_cast<float>(frames) / seconds);
+        frames = 0;
         measuredAt = Time::RealElapsed();
     }
 }
@@ -138,9 +143,13 @@ void Debugger::Capture(LogLevel level, std::string_view message) {
 void Debugger::ShowWindow() {
     const bool wasExpanded = expanded;
     Gui::BeginHorizontal();
-    expanded ^= Gui::Button(fmt::format("FPS:{}", fps), {80, kButtonHeight}, FpsColor());
+    if (Gui::Button(fmt::format("FPS:{}", fps), {80, kButtonHeight}, FpsColor())) {
+        expanded = !expanded;
+    }
     for (const DebugType type : wasExpanded ? EnumValues<DebugType>() : std::vector<DebugType>()) {
-        tab = Gui::Button(EnumName(type), {0, kButtonHeight}, LitIf(type == tab)) ? type : tab;
+        if (Gui::Button(EnumName(type), {0, kButtonHeight}, LitIf(type == tab))) {
+            tab = type;
+        }
     }
     Gui::EndHorizontal();
     if (!wasExpanded) {
@@ -158,7 +167,7 @@ void Debugger::ShowWindow() {
         case DebugType::Quality:
             return ShowQuality();
         case DebugType::Environment:
-            return ShowEnvironment(ProductName, CompanyName);
+            return ShowEnvironment();
     }
 }
 
@@ -168,8 +177,10 @@ void Debugger::ShowConsole() {
         Clear();
     }
     for (const Kind kind : EnumValues<Kind>()) {
-        const bool wasShown = hiddenKinds.erase(kind) == 0;
-        if (!Gui::Toggle(wasShown, fmt::format("{} [{}]", kind, CountOf(kind)), LitIf(wasShown))) {
+        const bool wasShown = !hiddenKinds.contains(kind);
+        if (Gui::Toggle(wasShown, fmt::format("{} [{}]", kind, CountOf(kind)), LitIf(wasShown))) {
+            hiddenKinds.erase(kind);
+        } else {
             hiddenKinds.insert(kind);
         }
     }

@@ -26,6 +26,8 @@ public:
 
     /// Lays the panels out on a screen of 1024 x 600, or 600 x 1024 upright.
     static void FitScreen();
+    /// The lines of the Environment tab: the game's name, its version, the engine's and the maker's name.
+    static std::vector<std::string> EnvironmentInformation();
     void OnGui() override;
 
     const std::vector<LogData>& Logs() const { return logs; }
@@ -37,8 +39,6 @@ public:
     void Clear();
 
     bool AllowDebugging = true;
-    std::string ProductName;
-    std::string CompanyName;
 
 private:
     void Start() override;

@@ -75,7 +75,8 @@ private:
         if (!object) {
             return writer.WriteNull();
         }
-        if (++pointerDepth > kMaxPointerDepth) {
+        ++pointerDepth;
+        if (pointerDepth > kMaxPointerDepth) {
             throw JsonException("the objects are nested too deeply, or point at each other");
         }
         WriteFields(ClassOf(*object), AddressOf(*object));
@@ -99,7 +100,11 @@ private:
 
     void WriteOptional(const OptionalType& type, const void* optional) {
         const void* item = type.Get(optional);
-        item ? Write(type.Item(), item) : writer.WriteNull();
+        if (item) {
+            Write(type.Item(), item);
+        } else {
+            writer.WriteNull();
+        }
     }
 
     JsonWriter writer;

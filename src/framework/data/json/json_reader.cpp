@@ -28,7 +28,10 @@ std::size_t CopyString(std::string_view text, std::string& output) {
             return index + 1;
         }
         const bool escaped = text[index] == '\\' && index + 1 < text.size();
-        const char character = text[escaped ? ++index : index];
+        if (escaped) {
+            ++index;
+        }
+        const char character = text[index];
         if (character == '"' || (escaped && character != '\'')) {
             output += '\\';
         }

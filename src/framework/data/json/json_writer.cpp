@@ -65,10 +65,14 @@ void JsonWriter::Write(const std::string& value) {
 }
 
 void JsonWriter::WriteRaw(std::string_view json) {
-    if (!std::exchange(afterName, false) && !levels.empty()) {
-        if (!std::exchange(levels.back().isEmpty, false)) {
+    // A value right after its name stands on the name's line.
+    if (afterName) {
+        afterName = false;
+    } else if (!levels.empty()) {
+        if (!levels.back().isEmpty) {
             text += ',';
         }
+        levels.back().isEmpty = false;
         BreakLine();
     }
     text += json;

@@ -57,7 +57,7 @@ std::string Lookup(const std::shared_ptr<Dictionary>& dictionary, std::string_vi
 }  // namespace
 
 void Init() {
-    if (std::exchange(State().isInited, true)) {
+    if (IsInited()) {
         return;
     }
     const auto saved = static_cast<LanguageEnum>(Preferences::GetInt(LanguageSaveKey));
@@ -66,6 +66,8 @@ void Init() {
     }
     LoadDic(Language());
     NoteLanguage("Current Language", Language());
+    // Last, so that those who hear of the first language still see the service starting.
+    State().isInited = true;
 }
 
 bool IsInited() {
@@ -87,7 +89,8 @@ void SetLanguage(LanguageEnum value) {
     if (!IsLanguage(value)) {
         throw std::invalid_argument(fmt::format("{} is no language", value));
     }
-    const LanguageEnum old = std::exchange(State().language, value);
+    const LanguageEnum old = Language();
+    State().language = value;
     State().isLoaded = false;
     LoadDic(value);
     Preferences::SetInt(LanguageSaveKey, static_cast<int>(value));
@@ -168,7 +171,11 @@ Ref<Object> Load(std::string_view path, const AssetType& type) {
 
 void LoadAsync(std::string_view path, const AssetType& type, AssetCallback callback) {
     UResources::LoadAsync(ConvertAssetPath(path), type, [plain = std::string(path), type, callback](Ref<Object> local) {
-        local ? callback(local) : UResources::LoadAsync(plain, type, callback);
+        if (local) {
+            callback(local);
+        } else {
+            UResources::LoadAsync(plain, type, callback);
+        }
     });
 }
 
@@ -178,10 +185,14 @@ WebFetch LoadStreamingAsset(std::string_view path) {
 }
 
 void LoadStreamingAssetAsync(std::string_view path, FetchCallback callback) {
-    UResources::LoadStreamingAssetAsync(
-        ConvertAssetPath(path), [plain = std::string(path), callback](const WebFetch& local) {
-            local.Error().empty() ? callback(local) : UResources::LoadStreamingAssetAsync(plain, callback);
-        });
+    UResources::LoadStreamingAssetAsync(ConvertAssetPath(path),
+                                        [plain = std::string(path), callback](const WebFetch& local) {
+                                            if (local.Error().empty()) {
+                                                callback(local);
+                                            } else {
+                                                UResources::LoadStreamingAssetAsync(plain, callback);
+                                            }
+                                        });
 }
 
 }  // namespace LResources

@@ -76,7 +76,8 @@ public:
     }
 
     void SetLanguage(LanguageEnum language, bool forceChange) override {
-        const bool changes = std::exchange(this->Language, language) != language || forceChange;
+        const bool changes = this->Language != language || forceChange;
+        this->Language = language;
         if (const LocalObject<TValue>* entry = EntryFor(language); entry && changes) {
             this->SetValue(entry->Value);
         }

@@ -18,8 +18,8 @@ std::string ModuleName(std::string_view module) {
 
 }  // namespace
 
-void SavePreferences::Set(std::string_view module, std::string_view key, std::string text) {
-    Preferences::SetString(PreferenceKey(module, key), std::move(text));
+void SavePreferences::Set(std::string_view module, std::string_view key, std::optional<std::string> text) {
+    Preferences::SetString(PreferenceKey(module, key), std::move(text).value_or(""));
 }
 
 std::optional<std::string> SavePreferences::Get(std::string_view module, std::string_view key) {
@@ -74,7 +74,7 @@ void SaveJson::SetJson(std::string_view module, std::string_view key, JToken val
     GetJson(module).Set(key, value);
 }
 
-void SaveJson::Set(std::string_view module, std::string_view key, std::string text) {
+void SaveJson::Set(std::string_view module, std::string_view key, std::optional<std::string> text) {
     SetJson(module, key, std::move(text));
 }
 

@@ -12,7 +12,8 @@ class ISave {
 public:
     virtual ~ISave() = default;
 
-    virtual void Set(std::string_view module, std::string_view key, std::string text) = 0;
+    /// Without a text the key holds an absent one: an empty text among the preferences, a JSON null in a module.
+    virtual void Set(std::string_view module, std::string_view key, std::optional<std::string> text) = 0;
     /// Nothing when the key holds no usable value.
     virtual std::optional<std::string> Get(std::string_view module, std::string_view key) = 0;
     virtual void Delete(std::string_view module, std::string_view key) = 0;
@@ -24,7 +25,7 @@ public:
 /// Keeps each value as the preference "module.key". An empty text counts as no value.
 class SavePreferences : public ISave {
 public:
-    void Set(std::string_view module, std::string_view key, std::string text) override;
+    void Set(std::string_view module, std::string_view key, std::optional<std::string> text) override;
     std::optional<std::string> Get(std::string_view module, std::string_view key) override;
     void Delete(std::string_view module, std::string_view key) override;
     /// Deletes every preference, whoever wrote it: the game's own save too.
@@ -42,7 +43,7 @@ public:
     JObject GetJson(std::string_view module);
     void SetJson(std::string_view module, std::string_view key, JToken value);
 
-    void Set(std::string_view module, std::string_view key, std::string text) override;
+    void Set(std::string_view module, std::string_view key, std::optional<std::string> text) override;
     std::optional<std::string> Get(std::string_view module, std::string_view key) override;
     void Delete(std::string_view module, std::string_view key) override;
     /// Leaves the modules as they are.

@@ -37,7 +37,8 @@ void SetText(std::string_view module, std::string_view key, std::string text) {
     SaveImpl().Save(module);
 }
 
-std::optional<std::string> GetText(std::string_view module, std::string_view key, std::string defaultText) {
+std::optional<std::string> GetText(std::string_view module, std::string_view key,
+                                   std::optional<std::string> defaultText) {
     std::optional<std::string> text = SaveImpl().Get(module, key);
     if (!text) {
         SaveImpl().Set(module, key, std::move(defaultText));

@@ -18,8 +18,9 @@ void SetType(SaveType type);
 ISave& SaveImpl();
 
 void SetText(std::string_view module, std::string_view key, std::string text);
-/// Nothing for a key without a value, which is then given `defaultText`.
-std::optional<std::string> GetText(std::string_view module, std::string_view key, std::string defaultText);
+/// Nothing for a key without a value, which is then given `defaultText` (or, without one, an absent text).
+std::optional<std::string> GetText(std::string_view module, std::string_view key,
+                                   std::optional<std::string> defaultText);
 
 /// What a value is read back as: a text of any kind as a string.
 template <class T>
@@ -52,7 +53,8 @@ void SetObject(std::string_view key, const auto& value) {
 
 template <class T>
 T GetObject(std::string_view key, T defaultValue = {}) {
-    const std::string json = GetValue(key, "");
+    // A miss leaves an absent text, so that a later read of the key as a text still gets its own default.
+    const std::string json = GetText({}, key, std::nullopt).value_or("");
     return json.empty() ? defaultValue : JsonUtil::ToObject<T>(json);
 }
 

@@ -48,7 +48,7 @@ void ResManager::ForgetLoaded() {
 }
 
 void ResManager::UpdateCache() {
-    ForgetLoaded();
+    CachedObjects.clear();
     CacheDownloadRes();
 }
 
@@ -86,7 +86,9 @@ Ref<Object> ResManager::TakeFrom(const AssetBundle& bundle, const std::string& k
     for (const AssetType::Kind& kind : type.kinds) {
         std::unique_ptr<Object> asset = bundle.LoadAsset(ResPath::FileName(key), kind.format);
         if (kind.accepts(asset.get())) {
-            return CachedObjects[key] = *everLoaded.emplace_back(std::move(asset));
+            const Ref<Object> loaded = *everLoaded.emplace_back(std::move(asset));
+            CachedObjects[key] = loaded;
+            return loaded;
         }
     }
     return {};

@@ -17,7 +17,8 @@ class ResManager : public Component {
 public:
     static Ref<ResManager> Ins();
 
-    /// Looks through the folder again; until then, files added to it are not seen.
+    /// Looks through the folder again; until then, files added to it are not seen. Assets are read afresh after it,
+    /// but the scenes that LoadScene offered stay available until the next scene is loaded.
     void UpdateCache();
     /// The file named by the path's digest, or else by its name in lower case.
     std::optional<std::filesystem::path> GetFileInfoFromDownloadedFiles(std::string_view path) const;
@@ -61,11 +62,11 @@ inline Ref<Object> Load(std::string_view path, const AssetType& type = AssetType
     return ResManager::Ins()->Load(path, type);
 }
 
-/// Throws std::bad_cast when the path holds something else.
+/// Loads whatever comes first under the path, and throws std::bad_cast when that is something else, even if a T stands
+/// there too.
 template <class T>
 Ref<T> Load(std::string_view path) {
-    const Ref<Object> asset = Load(path, AssetType::Of<T>());
-    return ConvertAsset<T>(asset ? asset : Load(path));
+    return ConvertAsset<T>(Load(path));
 }
 
 inline void LoadAsync(std::string_view path, const AssetType& type, AssetCallback callback) {
