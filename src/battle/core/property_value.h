@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "engine/core/delegate.h"
+#include "framework/core/util/string_extension.h"
 
 namespace fendrake::Volleron {
 
@@ -39,6 +40,30 @@ public:
         SetEquipValue({});
     }
 
+    /// Becomes a new attribute whose base is the total and one more: the other layers and the subscribers stay behind
+    /// with the old one.
+    PropertyValue& operator++() requires std::is_arithmetic_v<T> { return *this = PropertyValue(Value() + 1); }
+    PropertyValue& operator--() requires std::is_arithmetic_v<T> { return *this = PropertyValue(Value() - 1); }
+    PropertyValue operator++(int) requires std::is_arithmetic_v<T> {
+        PropertyValue old = *this;
+        ++*this;
+        return old;
+    }
+    PropertyValue operator--(int) requires std::is_arithmetic_v<T> {
+        PropertyValue old = *this;
+        --*this;
+        return old;
+    }
+
+    /// Negative, 0 or positive, as the total is below, at or above `other`.
+    int CompareTo(int other) const requires std::same_as<T, int> { return (Value() > other) - (Value() < other); }
+
+    std::string ToString() const requires std::is_arithmetic_v<T> { return Zanvo::ValueText(Value()); }
+    /// With a numeric style such as "F2" or "0.0#".
+    std::string ToString(std::string_view format) const requires std::floating_point<T> {
+        return Zanvo::StringExtension::Format(fmt::format("{{0:{}}}", format), Value());
+    }
+
     bool Equals(const PropertyValue& other) const {
         if constexpr (std::is_floating_point_v<T>) {
             return std::abs(Value() - other.Value()) < 1e-6;
@@ -55,7 +80,9 @@ public:
 private:
     void Write(T& layer, T value, const Change& onChange) {
         const T oldTotal = Value();
-        onChange(std::exchange(layer, value), value);
+        const T old = layer;
+        layer = value;
+        onChange(old, value);
         OnValueChange(oldTotal, Value());
     }
 
