@@ -56,12 +56,16 @@ void EnemyHealth::Hit(const DamageInfo& damage) {
     if (IsInvincible || IsDie() || TestSetting::Ins()->NoDamage || !Equals(*damage.Target)) {
         return;
     }
+    Hp -= damage.Value;
+    OnHited(damage);
+    if (IsDie()) {
+        Die();
+    } else {
+        Model->SetRender();
+    }
     if (CountsForScore()) {
         GameModeBase::Ins()->Status->CountDamage(damage.Value);
     }
-    Hp -= damage.Value;
-    OnHited(damage);
-    IsDie() ? Die() : Model->SetRender();
     Dispatch(GameEvent::RefreshProgressBar, false);
     ShowHit(damage);
 }
