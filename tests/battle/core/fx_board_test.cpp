@@ -1,6 +1,7 @@
+#include "battle/core/effects/fx_board.h"
+
 #include "battle/battle_test.h"
 #include "battle/core/effects/blast_particle.h"
-#include "battle/core/effects/fx_board.h"
 #include "engine/assets/resources.h"
 #include "engine/particles/particle_system.h"
 
@@ -45,9 +46,21 @@ TEST_F(FxBoardTest, AMovingEffectSetsOutAtItsOwnDepth) {
         std::function<void()> spawn;
         float z;
     } cases[] = {
-        {"once", [&] { board.SpawnFx(probe, {3, 4, 5}); }, 0},
-        {"move", [&] { board.SpawnMoveFx(probe, {3, 4, 5}, {0, 0, 0}, 1, {}); }, 5},
-        {"follow", [&] { board.SpawnFollowFx(probe, {3, 4, 5}, Tank().Owner(), 1); }, 5},
+        {"once",
+         [&] {
+             board.SpawnFx(probe, {3, 4, 5});
+         },
+         0},
+        {"move",
+         [&] {
+             board.SpawnMoveFx(probe, {3, 4, 5}, {0, 0, 0}, 1, {});
+         },
+         5},
+        {"follow",
+         [&] {
+             board.SpawnFollowFx(probe, {3, 4, 5}, Tank().Owner(), 1);
+         },
+         5},
     };
     StartSandbox();
     for (const auto& one : cases) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "battle/core/property_value.h"
+
+#include <gtest/gtest.h>
 
 namespace fendrake::Volleron {
 namespace {

@@ -98,7 +98,8 @@ TEST_F(CsvTest, ALevelBetweenRangesHasNoChapterAndNoPools) {
     setting.Chapters[1].StartLevelID = 21;
     setting.Chapters[1].EndLevelID = 30;
     ChapterData& chapter = setting.Chapters[0];
-    chapter.Buff = {{.StartLevelID = 2, .EndLevelID = 5, .Buff = early}, {.StartLevelID = 8, .EndLevelID = 10, .Buff = late}};
+    chapter.Buff = {{.StartLevelID = 2, .EndLevelID = 5, .Buff = early},
+                    {.StartLevelID = 8, .EndLevelID = 10, .Buff = late}};
     chapter.Features = {{.StartLevelID = 2, .EndLevelID = 5, .Feature = features}};
 
     const struct {
@@ -107,7 +108,7 @@ TEST_F(CsvTest, ALevelBetweenRangesHasNoChapterAndNoPools) {
         const BuffSetting* buff;
         const FeatureSetting* feature;
     } cases[] = {
-        {0, 0, nullptr, nullptr}, {1, 1, nullptr, nullptr}, {3, 1, &early, &features}, {6, 1, nullptr, &features},
+        {0, 0, nullptr, nullptr},  {1, 1, nullptr, nullptr},  {3, 1, &early, &features}, {6, 1, nullptr, &features},
         {10, 1, &late, &features}, {15, 0, &late, &features}, {30, 2, &late, &features}, {99, 2, &late, &features},
     };
     for (const auto& one : cases) {

@@ -68,7 +68,8 @@ Ref<SceneObject> FxBoard::SpawnFx(Ref<SceneObject> original, Vec3 position, floa
 void FxBoard::SpawnFx(Ref<SceneObject> original, Vec3 position, float rotation, Ref<SceneObject> parent,
                       float delayTime, int sortingOffset) {
     if (MaySpawn(original)) {
-        After(delayTime, [=, this] { Spawn(original, parent ? *parent : Owner(), position, rotation, sortingOffset, true); });
+        After(delayTime,
+              [=, this] { Spawn(original, parent ? *parent : Owner(), position, rotation, sortingOffset, true); });
     }
 }
 

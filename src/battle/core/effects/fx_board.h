@@ -14,8 +14,8 @@ class BlastParticle;
 class FxBoard : public Zanvo::SceneSingleton<FxBoard> {
 public:
     /// An effect that plays once, under the board or under `parent`, on the plane z = 0.
-    Ref<SceneObject> SpawnFx(Ref<SceneObject> original, Vec3 position, float rotation = 0,
-                             Ref<SceneObject> parent = {}, int sortingOffset = 0);
+    Ref<SceneObject> SpawnFx(Ref<SceneObject> original, Vec3 position, float rotation = 0, Ref<SceneObject> parent = {},
+                             int sortingOffset = 0);
     void SpawnFx(Ref<SceneObject> original, Vec3 position, float rotation, Ref<SceneObject> parent, float delayTime,
                  int sortingOffset);
     /// An effect that stays on `parent` until it is despawned.

@@ -189,16 +189,17 @@ void GameModeNewEndless::GameFail() {
 }
 
 void GameModeNewEndless::Report(std::string_view state, int slider) const {
-    BattleHooks::Current().sendAnalytics("Level", {{"Level", fmt::format("{:03}", WaveLevel())},
-                                                   {"MergeLV", fmt::format("{:02}", GetModel<GameModel>().NowTankLevel)},
-                                                   {"Type", EnumName(Mode)},
-                                                   {"State", std::string(state)},
-                                                   {"Time", fmt::to_string(Status->Time)},
-                                                   {"Coin", fmt::to_string(Status->CollectGold)},
-                                                   {"Slider", fmt::to_string(slider)},
-                                                   {"Count", "0"},
-                                                   {"Score", fmt::to_string(Status->ScoreDamageCount)},
-                                                   {"Buff", GetMes()}});
+    BattleHooks::Current().sendAnalytics("Level",
+                                         {{"Level", fmt::format("{:03}", WaveLevel())},
+                                          {"MergeLV", fmt::format("{:02}", GetModel<GameModel>().NowTankLevel)},
+                                          {"Type", EnumName(Mode)},
+                                          {"State", std::string(state)},
+                                          {"Time", fmt::to_string(Status->Time)},
+                                          {"Coin", fmt::to_string(Status->CollectGold)},
+                                          {"Slider", fmt::to_string(slider)},
+                                          {"Count", "0"},
+                                          {"Score", fmt::to_string(Status->ScoreDamageCount)},
+                                          {"Buff", GetMes()}});
 }
 
 }  // namespace fendrake::Volleron

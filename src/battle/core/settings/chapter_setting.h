@@ -56,7 +56,8 @@ class ChapterSetting : public SettingBase<ChapterSetting> {
 public:
     static void Describe(Type<ChapterSetting>& type);
 
-    /// The chapter of a level; the last one for a level beyond them all, and null for one that none holds short of that.
+    /// The chapter of a level; the last one for a level beyond them all, and null for one that none holds short of
+    /// that.
     const ChapterData* GetChapterData(int levelID) const;
     /// Null when there is none.
     const ChapterData* GetChapter(int chapterId) const;
