@@ -42,8 +42,14 @@ public:
 
     /// Becomes a new attribute whose base is the total and one more: the other layers and the subscribers stay behind
     /// with the old one.
-    PropertyValue& operator++() requires std::is_arithmetic_v<T> { return *this = PropertyValue(Value() + 1); }
-    PropertyValue& operator--() requires std::is_arithmetic_v<T> { return *this = PropertyValue(Value() - 1); }
+    PropertyValue& operator++() requires std::is_arithmetic_v<T> {
+        *this = PropertyValue(Value() + 1);
+        return *this;
+    }
+    PropertyValue& operator--() requires std::is_arithmetic_v<T> {
+        *this = PropertyValue(Value() - 1);
+        return *this;
+    }
     PropertyValue operator++(int) requires std::is_arithmetic_v<T> {
         PropertyValue old = *this;
         ++*this;
@@ -104,7 +110,11 @@ struct PropertyGroup {
     void SetValue(const T& value) { std::ranges::fill(Values, value); }
     int Count() const { return static_cast<int>(Values.size()); }
     const T& Get(int index) const { return Values.at(index); }
-    const T& Set(int index, T value) { return Values.at(index) = std::move(value); }
+    const T& Set(int index, T value) {
+        T& stored = Values.at(index);
+        stored = std::move(value);
+        return stored;
+    }
     void Foreach(const Delegate<void(const T&)>& action) const { std::ranges::for_each(Values, action); }
 
     std::vector<T> Values;

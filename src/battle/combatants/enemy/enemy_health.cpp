@@ -33,9 +33,11 @@ void EnemyHealth::Describe(Type<EnemyHealth>& type) {
 
 void EnemyHealth::Init() {
     CharacterHealth::Init();
-    Hp = HpMax = std::max(Data->Hp, 1);
+    Hp = std::max(Data->Hp, 1);
+    HpMax = Hp;
     Level = GetEnemyData()->Level();
-    IsInvincible = DieWhenFallToGround = false;
+    IsInvincible = false;
+    DieWhenFallToGround = false;
     HitedFxIntervialTime = GeneralSetting::Ins()->EnemyHitedFxIntervialTime;
     HitedFxIntervialNumber = GeneralSetting::Ins()->EnemyHitedFxIntervialNumber;
     onField = true;

@@ -18,7 +18,8 @@ constexpr Vec2 kPreviewOffset{1, -0.18f};
 
 void TankControl::Init() {
     Followers.clear();
-    PreTank = Master = {};
+    PreTank = {};
+    Master = {};
     Type = TankControlType::Manual;
 }
 

@@ -45,7 +45,8 @@ Ref<GameModeBase> GameModeBase::GetGameModeBase(GameMode mode) {
     DestroyNow(Ins());
     const Ref<GameModeBase> created = host->AddComponent(ClassFor(mode)).As<GameModeBase>();
     created->Mode = mode;
-    return PerEngine<Ref<GameModeBase>>() = created;
+    PerEngine<Ref<GameModeBase>>() = created;
+    return created;
 }
 
 void GameModeBase::OnEnable() {

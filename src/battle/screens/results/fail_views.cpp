@@ -88,6 +88,7 @@ void UIVolleronEndlessFailView::OnPaid(double gold) {
 
 void UIVolleronEndlessFailView::Restart() {
     Game().EndlessReStart();
+    UIVolleron::Find()->UpdateView(false);
 }
 
 }  // namespace fendrake
