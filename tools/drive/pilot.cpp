@@ -90,7 +90,7 @@ std::optional<Vec2> DiveTarget(const EnemyBase& boss) {
 
 Threat ThreatOf(const EnemyBase& enemy) {
     Threat threat{enemy.Owner().Position(), enemy.Model->Colliders.at(0)->Bounds().Width() / 2};
-    const EnemyMove& move = enemy.Get<EnemyMove>();
+    const EnemyMove& move = *enemy.Move.As<EnemyMove>();
     if (move.Param) {
         return {threat.position, threat.radius, move.Velocity, move.Param->Gravity, move.Param->Velocity.y};
     }

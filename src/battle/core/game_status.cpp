@@ -57,17 +57,22 @@ int DrawBallSize(GameMode mode) {
 void GameStatus::Init(std::shared_ptr<Volleron::LevelData> level, std::shared_ptr<Volleron::TankData> tank) {
     LevelData = std::move(level);
     TankData = std::move(tank);
+    InitExcelLevelData();
     BuffSetting = CloneData(*LevelData->Buff);
     FeatureSetting = CloneData(*LevelData->Feature);
-    EnmeyExistNumLimited =
-        Mode() == GameMode::Endless ? GeneralSetting::Ins()->EnmeyExistNumLimited : ExistLimitAt(LevelData->LevelIndex);
-    if (TestSetting::Ins()->LevelExcelConfig) {
-        InitExcelLevelData();
+    if (Mode() == GameMode::Endless) {
+        EnmeyExistNumLimited = GeneralSetting::Ins()->EnmeyExistNumLimited;
+    } else if (TestSetting::Ins()->LevelExcelConfig && LevelCfg) {
+        EnmeyExistNumLimited = LevelCfg->EnmeyExistNumLimited;
+    } else {
+        EnmeyExistNumLimited = ExistLimitAt(LevelData->LevelIndex);
     }
     if (Mode() != GameMode::Level) {
         EndlessWave = 0;
+    } else if (LevelData->IsBossLevel()) {
+        InitBossParam();
     } else {
-        LevelData->IsBossLevel() ? InitBossParam() : InitEnemyParam();
+        InitEnemyParam();
     }
 }
 
@@ -175,7 +180,8 @@ void GameStatus::InitEnemyParam() {
         if (Mode() != GameMode::Endless && (index == 0 || index == EnemyCount - 1)) {
             ball.SetLevel(kOpeningBallSize);
         }
-        ball.AllowSplit = ball.InheritFeature = true;
+        ball.AllowSplit = true;
+        ball.InheritFeature = true;
         const std::int64_t whole = GetEnemyHP(ball.Hp, ball.Level());
         ball.TotalHp = Truncate(static_cast<double>(whole));
         Add(TotalHp, static_cast<double>(whole));
@@ -236,7 +242,9 @@ void GameStatus::InitBossParam() {
     const auto boss = std::make_shared<BossData>();
     boss->SetLevel(kBossSize);
     boss->ID = setting.ID;
-    TotalHp = boss->TotalHp = boss->Hp = setting.Hp;
+    boss->Hp = setting.Hp;
+    boss->TotalHp = setting.Hp;
+    TotalHp = setting.Hp;
     boss->SetTemplateObject(setting.BossTemplate);
     boss->Behavior = setting.Behavior;
     boss->AddFeatures(setting.Features);
@@ -244,14 +252,12 @@ void GameStatus::InitBossParam() {
     hasQueue = true;
 }
 
-/// Reads "[size,hp];[size,hp]".
+/// Reads "[size,hp];[size,hp]". Every battle reads its row, though only a test uses the balls.
 void GameStatus::InitExcelLevelData() {
+    EnemyExcelDatas.clear();
     try {
-        const Level& row = *GetRow<LevelCfg>(LevelData->LevelIndex);
-        if (Mode() != GameMode::Endless) {
-            EnmeyExistNumLimited = row.EnmeyExistNumLimited;
-        }
-        std::string list = row.EnemyData;
+        LevelCfg = GetRow<fendrake::LevelCfg>(LevelData->LevelIndex);
+        std::string list = LevelCfg->EnemyData;
         std::erase_if(list, [](char character) { return character == '[' || character == ']'; });
         for (const std::string_view ball : Split(list, ';')) {
             const std::vector<std::string_view> numbers = Split(ball, ',');
@@ -288,7 +294,8 @@ void GameStatus::CountRestore(int amount) {
 
 void GameStatus::StartWave() {
     ++EndlessWave;
-    WaveDamageCount = ScoreWaveDamageCount = 0;
+    WaveDamageCount = 0;
+    ScoreWaveDamageCount = 0;
 }
 
 }  // namespace fendrake::Volleron

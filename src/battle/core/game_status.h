@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "app/config/battle_tables.h"
 #include "battle/combatants/enemy/enemy_data.h"
 #include "battle/combatants/tank/tank_data.h"
 #include "battle/core/game_enums.h"
@@ -73,6 +74,8 @@ public:
     /// This battle's own copies, whose entries its draws use up.
     std::shared_ptr<Volleron::BuffSetting> BuffSetting;
     std::shared_ptr<Volleron::FeatureSetting> FeatureSetting;
+    /// The level's row of the test table; empty when it has none.
+    Ref<const Level> LevelCfg;
 
 private:
     GameMode Mode() const;

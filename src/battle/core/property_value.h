@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "engine/core/delegate.h"
+#include "framework/core/util/string_extension.h"
 
 namespace fendrake::Volleron {
 
@@ -39,6 +40,36 @@ public:
         SetEquipValue({});
     }
 
+    /// Becomes a new attribute whose base is the total and one more: the other layers and the subscribers stay behind
+    /// with the old one.
+    PropertyValue& operator++() requires std::is_arithmetic_v<T> {
+        *this = PropertyValue(Value() + 1);
+        return *this;
+    }
+    PropertyValue& operator--() requires std::is_arithmetic_v<T> {
+        *this = PropertyValue(Value() - 1);
+        return *this;
+    }
+    PropertyValue operator++(int) requires std::is_arithmetic_v<T> {
+        PropertyValue old = *this;
+        ++*this;
+        return old;
+    }
+    PropertyValue operator--(int) requires std::is_arithmetic_v<T> {
+        PropertyValue old = *this;
+        --*this;
+        return old;
+    }
+
+    /// Negative, 0 or positive, as the total is below, at or above `other`.
+    int CompareTo(int other) const requires std::same_as<T, int> { return (Value() > other) - (Value() < other); }
+
+    std::string ToString() const requires std::is_arithmetic_v<T> { return Zanvo::ValueText(Value()); }
+    /// With a numeric style such as "F2" or "0.0#".
+    std::string ToString(std::string_view format) const requires std::floating_point<T> {
+        return Zanvo::StringExtension::Format(fmt::format("{{0:{}}}", format), Value());
+    }
+
     bool Equals(const PropertyValue& other) const {
         if constexpr (std::is_floating_point_v<T>) {
             return std::abs(Value() - other.Value()) < 1e-6;
@@ -55,7 +86,9 @@ public:
 private:
     void Write(T& layer, T value, const Change& onChange) {
         const T oldTotal = Value();
-        onChange(std::exchange(layer, value), value);
+        const T old = layer;
+        layer = value;
+        onChange(old, value);
         OnValueChange(oldTotal, Value());
     }
 
@@ -77,7 +110,11 @@ struct PropertyGroup {
     void SetValue(const T& value) { std::ranges::fill(Values, value); }
     int Count() const { return static_cast<int>(Values.size()); }
     const T& Get(int index) const { return Values.at(index); }
-    const T& Set(int index, T value) { return Values.at(index) = std::move(value); }
+    const T& Set(int index, T value) {
+        T& stored = Values.at(index);
+        stored = std::move(value);
+        return stored;
+    }
     void Foreach(const Delegate<void(const T&)>& action) const { std::ranges::for_each(Values, action); }
 
     std::vector<T> Values;

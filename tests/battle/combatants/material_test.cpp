@@ -1,6 +1,7 @@
 #include "battle/battle_test.h"
 #include "engine/assets/resources.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/core/scene/screen_space.h"
 
 namespace fendrake::Volleron {
 namespace {
@@ -55,6 +56,24 @@ TEST_F(BattleTest, ASingleMaterialIsCopiedForTheSpritesToShare) {
     CharacterMaterial::SetColorRGB(*tint.Materials.front(), "_Rim", kRed);
     EXPECT_EQ(tint.Materials.front()->GetFloat("_Glow"), 2);
     EXPECT_EQ(tint.Materials.front()->GetColor("_Rim"), kRed);
+}
+
+// A shadow goes by the height alone: the tank casts one while it is still invisible on its way in, and a ball far
+// above casts none.
+TEST_F(BattleTest, AShadowFadesWithHeightAloneNotWithItsCombatant) {
+    VolleronScene::Ins()->Owner().SetActive(true);
+    GameModeBase::GetGameModeBase(GameMode::Level)->GameInit(std::make_shared<LevelData>(1), TankData::OfElement(1));
+    RunFrames();
+    ASSERT_EQ(Tank().Model->Material->Color.a, 0);
+    const float ground = GeneralSetting::Ins()->GroundHeight;
+    const float screen = Zanvo::ScreenSpace::WorldSpaceHeight();
+    const float height = std::abs(Tank().Owner().Position().y - ground);
+    EXPECT_NEAR(Tank().Model->Projector->TankShadow->GetColor().a, Lerp(0.5f, 0.0f, height / screen), 1e-6f);
+    EXPECT_GT(Tank().Model->Projector->TankShadow->GetColor().a, 0.4f);
+
+    EnemyBase& ball = Drop(BallData(2, 50), {0, ground + 2.5f * screen});
+    RunFrames();
+    EXPECT_EQ(ball.Model->Projector->EnemyShadows.at(1)->GetColor().a, 0);
 }
 
 }  // namespace

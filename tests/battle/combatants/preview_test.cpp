@@ -30,6 +30,14 @@ TEST_F(PreviewTest, ThePreviewsFollowersKeepTheirPlacesAndEveryWheelTurns) {
     RunFrames(2);
     const std::vector<Ref<TankBase>> followers = tank.Get<TankControl>().Followers;
     ASSERT_EQ(followers.size(), 2u);
+    // The first stands to the left of its master and the second to the right, both at the master's depth.
+    const Vec3 master = tank.Owner().Position();
+    for (const auto& [follower, side] : {std::pair(followers[0], -1.0f), std::pair(followers[1], 1.0f)}) {
+        const Vec3 place = follower->Owner().Position();
+        EXPECT_NEAR(place.x, master.x + side, 1e-4f);
+        EXPECT_NEAR(place.y, master.y - 0.18f, 1e-4f);
+        EXPECT_EQ(place.z, master.z);
+    }
     std::vector<float> places;
     for (const Ref<TankBase>& follower : followers) {
         places.push_back(follower->Owner().Position().x);
@@ -42,6 +50,17 @@ TEST_F(PreviewTest, ThePreviewsFollowersKeepTheirPlacesAndEveryWheelTurns) {
         EXPECT_GT(std::abs(followers[index]->Owner().Position().x - tank.Owner().Position().x), 0.5f) << index;
     }
     EXPECT_NE(tank.Get<TankModel>().LeftWheel->LocalRotation(), wheel);
+}
+
+// A follower that joins while its master is still on the way in shows at once.
+TEST_F(BattleTest, AFollowerAddedDuringTheEntranceIsSeen) {
+    VolleronScene::Ins()->Owner().SetActive(true);
+    GameModeBase::GetGameModeBase(GameMode::Level)->GameInit(std::make_shared<LevelData>(1), TankData::OfElement(5));
+    ASSERT_EQ(Tank().Model->Material->Color.a, 0);
+    Tank().Get<TankControl>().AddFollowTank(1);
+    const Ref<TankBase> follower = Tank().Get<TankControl>().Followers.at(0);
+    EXPECT_EQ(follower->Model->Material->Color.a, 1);
+    EXPECT_TRUE(follower->Move->Active);
 }
 
 TEST_F(PreviewTest, APreviewTankHoldsAGoldBuffWithoutABattle) {

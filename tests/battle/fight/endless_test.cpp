@@ -1,12 +1,15 @@
 #include <numeric>
 
+#include "app/events/event_manager.h"
 #include "battle/battle_test.h"
 #include "battle/behaviours/buffs/buff_setting.h"
 #include "battle/behaviours/buffs/character_buff.h"
 #include "battle/core/battle_hooks.h"
 #include "battle/loadout/level_model.h"
 #include "drive/pilot.h"
+#include "engine/assets/resources.h"
 #include "framework/core/maths/rand_util.h"
+#include "shop/table/game_model.h"
 
 namespace fendrake::Volleron {
 namespace {
@@ -90,6 +93,60 @@ TEST_F(EndlessTest, EveryThirdWaveOffersABuffAndEachWavePaysItsShareOfDiamonds) 
     RunUntilGaming();
     EXPECT_EQ(Wave(), 4);
     EXPECT_EQ(Game().Status->CollectDiamond, pay[0]);
+}
+
+struct BarWatcher : Object {
+    void OnRefresh(bool /*isWin*/) { ++refreshes; }
+
+    int refreshes = 0;
+};
+
+// The bar is brought up to date by the wave that the countdown starts, not by the retry.
+TEST_F(EndlessTest, AnEndlessRetryEndsWithItsCountdown) {
+    Start(GameMode::Endless);
+    ChooseBuff();
+    RunUntilGaming();
+    BarWatcher watcher;
+    EventManager::Instance().AddListener(GameEvent::RefreshProgressBar, watcher, &BarWatcher::OnRefresh);
+    Game().EndlessReStart();
+    EXPECT_EQ(Game().GamePhase, GamePhase::Ready);
+    EXPECT_EQ(watcher.refreshes, 0);
+    RunUntilGaming();
+    EXPECT_EQ(watcher.refreshes, 1);
+}
+
+TEST_F(BattleTest, TheTanksOverlayTestWaitsOnlyBetweenItsBuffs) {
+    TestSetting& test = *TestSetting::Ins();
+    const Ref<BuffDataSetting> buff = Resources::Load<BuffDataSetting>("Buffs/Power");
+    test.TestTank = true;
+    test.TankOverlayBuff = buff;
+    test.TankOverlayBuffNum = 3;
+    test.TankOverlayBuffIntervial = 1;
+    test.TankOverlayBuffAutoRemove = true;
+    StartSandbox();
+    EXPECT_EQ(Tank().Buff->EndlessBuffs.at(buff->Type), 1);
+    EXPECT_EQ(Tank().Buff->GetBuffs(buff->Type).size(), 1u);
+    Play(2.05f);
+    EXPECT_EQ(Tank().Buff->EndlessBuffs.at(buff->Type), 3);
+    EXPECT_TRUE(Tank().Buff->GetBuffs(buff->Type).empty());
+}
+
+TEST_F(EndlessTest, AChallengeReportsTheChosenTanksLevel) {
+    std::vector<BattleHooks::Pairs> reports;
+    BattleHooks::Current().sendAnalytics = {this, [&reports](std::string_view event, const BattleHooks::Pairs& pairs) {
+                                                if (event == "Level") {
+                                                    reports.push_back(pairs);
+                                                }
+                                            }};
+    GetModel<GameModel>().NowTankLevel = 7;
+    LevelModel& progress = GetModel<LevelModel>();
+    progress.InitChapter(1, "Chapter/CandyMeadow");
+    progress.SetResume(2, 1);
+    Start(GameMode::NewEndLess, 10);
+    RunUntilGaming();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_THAT(reports[0], testing::Contains(std::pair<std::string, std::string>("MergeLV", "07")));
+    EXPECT_THAT(reports[0], testing::Contains(std::pair<std::string, std::string>("Level", "002")));
 }
 
 TEST_F(EndlessTest, ANewChallengeIsSavedAtItsFirstWaveBeforeTheBuffIsChosen) {

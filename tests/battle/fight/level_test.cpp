@@ -105,7 +105,11 @@ TEST_F(BattleTest, EveryPieceOfTheTankTakesABallsHitOnce) {
     std::set<std::string> met;
     const auto drop = [&](const SceneObject& piece) {
         met.clear();
-        EnemyBase& ball = Drop(BallData(1, 1000), piece.GetComponent<Collider2D>()->Bounds().Center());
+        // A ball hears its contacts from its second frame on, so it comes in from above.
+        const Vec2 centre = piece.GetComponent<Collider2D>()->Bounds().Center();
+        EnemyBase& ball = Drop(BallData(1, 1000), {centre.x, 4});
+        RunFrames();
+        ball.Launch(centre, {});
         ball.Model->CollisionEntered +=
             [&met](const Collision2D& contact) { met.insert(contact.collider->Owner().Name()); };
         RunFrames(2);
@@ -132,11 +136,20 @@ TEST_F(BattleTest, EveryPieceOfTheTankTakesABallsHitOnce) {
     EXPECT_TRUE(Tank().Health->IsAlive());
 }
 
+// Every battle reads its level's row of the test table, and says so when there is none.
 TEST_F(BattleTest, ALevelBeyondTheLastChapterStillStarts) {
+    LogRecorder log;
     VolleronScene::Ins()->Owner().SetActive(true);
     GameModeBase::GetGameModeBase(GameMode::Level)->GameInit(std::make_shared<LevelData>(400), TankData::OfElement(40));
     EXPECT_EQ(Game().LevelData->Chapter->ChapterID, 5);
     EXPECT_GT(Game().Status->TotalHp, 0);
+    EXPECT_FALSE(Game().Status->LevelCfg);
+    EXPECT_THAT(log.lines, testing::Contains("Level Cfg Load Fail!"));
+
+    log.lines.clear();
+    StartLevel(5);
+    EXPECT_TRUE(Game().Status->LevelCfg);
+    EXPECT_THAT(log.lines, testing::Not(testing::Contains("Level Cfg Load Fail!")));
 }
 
 TEST_F(BattleTest, FiftyBattlesLeaveNoObjectsBehind) {

@@ -33,9 +33,11 @@ void EnemyHealth::Describe(Type<EnemyHealth>& type) {
 
 void EnemyHealth::Init() {
     CharacterHealth::Init();
-    Hp = HpMax = std::max(Data->Hp, 1);
+    Hp = std::max(Data->Hp, 1);
+    HpMax = Hp;
     Level = GetEnemyData()->Level();
-    IsInvincible = DieWhenFallToGround = false;
+    IsInvincible = false;
+    DieWhenFallToGround = false;
     HitedFxIntervialTime = GeneralSetting::Ins()->EnemyHitedFxIntervialTime;
     HitedFxIntervialNumber = GeneralSetting::Ins()->EnemyHitedFxIntervialNumber;
     onField = true;
@@ -56,12 +58,16 @@ void EnemyHealth::Hit(const DamageInfo& damage) {
     if (IsInvincible || IsDie() || TestSetting::Ins()->NoDamage || !Equals(*damage.Target)) {
         return;
     }
+    Hp -= damage.Value;
+    OnHited(damage);
+    if (IsDie()) {
+        Die();
+    } else {
+        Model->SetRender();
+    }
     if (CountsForScore()) {
         GameModeBase::Ins()->Status->CountDamage(damage.Value);
     }
-    Hp -= damage.Value;
-    OnHited(damage);
-    IsDie() ? Die() : Model->SetRender();
     Dispatch(GameEvent::RefreshProgressBar, false);
     ShowHit(damage);
 }

@@ -5,6 +5,7 @@
 #include "battle/core/field/volleron_scene.h"
 #include "battle/core/settings/battle_settings.h"
 #include "framework/core/maths/rand_util.h"
+#include "framework/core/runtime/behaviour_extension.h"
 
 namespace fendrake::Volleron {
 
@@ -28,8 +29,25 @@ void EnemyMove::Init() {
     Param = IsBoss() ? nullptr : &AsEnemy()->MoveParam();
     Model->SetTrigger(false);
     Model->Rigidbody->velocity = {};
-    Model->CollisionEntered.AddOnce({this, &EnemyMove::HandleCollisionEnter});
-    Model->CollisionStayed.AddOnce({this, &EnemyMove::HandleCollisionStay});
+}
+
+void EnemyMove::OnEnable() {
+    Zanvo::ExecuteNextFrame(*this, {this, &EnemyMove::ListenToContacts});
+}
+
+void EnemyMove::ListenToContacts() {
+    if (Base && Model) {
+        Model->CollisionEntered.AddOnce({this, &EnemyMove::HandleCollisionEnter});
+        Model->CollisionStayed.AddOnce({this, &EnemyMove::HandleCollisionStay});
+    }
+}
+
+void EnemyMove::OnDisable() {
+    lift.reset();
+    if (Model) {
+        Model->CollisionEntered.RemoveAll(*this);
+        Model->CollisionStayed.RemoveAll(*this);
+    }
 }
 
 void EnemyMove::Update() {
@@ -56,8 +74,11 @@ void EnemyMove::Repulse(float force) {
 
 void EnemyMove::ContinueLift() {
     const float progress = Clamp01(lift->progress + Time::Delta() / GeneralSetting::Ins()->RepulseIntervialTime);
-    Velocity.y *= Velocity.y < 0 && Time::Delta() > 0 ? kLiftBraking : 1;
-    Owner().Translate({0, lift->height * (progress - std::exchange(lift->progress, progress)), 0});
+    if (Velocity.y < 0 && Time::Delta() > 0) {
+        Velocity.y *= kLiftBraking;
+    }
+    Owner().Translate({0, lift->height * (progress - lift->progress), 0});
+    lift->progress = progress;
     if (progress == 1) {
         lift.reset();
     }

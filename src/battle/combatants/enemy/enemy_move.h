@@ -21,6 +21,9 @@ public:
     Multicast<> GroundBounced;
 
 protected:
+    /// Its contacts are heard from the frame after it is enabled until it is disabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void ProcessMove(float deltaTime) override;
     virtual void HandleCollisionEnter(const Collision2D& collision);
@@ -35,6 +38,7 @@ private:
         float progress = 0;
     };
 
+    void ListenToContacts();
     void BounceOffGround(Vec2 point);
     void TurnAwayFrom(const SceneObject& wall);
     void ContinueLift();
@@ -43,9 +47,9 @@ private:
     std::optional<Lift> lift;
 };
 
-/// A boss is moved by its behaviour tree alone.
+/// A boss is moved by its behaviour tree, and by nothing of its own but a lift.
 class BossMove : public EnemyMove {
-    void Update() override {}
+    void ProcessMove(float /*deltaTime*/) override {}
     void HandleCollisionEnter(const Collision2D& collision) override;
     void HandleCollisionStay(const Collision2D& /*collision*/) override {}
 };

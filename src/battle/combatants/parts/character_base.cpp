@@ -6,18 +6,17 @@
 namespace fendrake::Volleron {
 
 void CharacterBase::InitAll(std::shared_ptr<CharacterData> data) {
-    if (CompomentList.empty()) {
-        Base = this;
-        RegisterAllCompoments();
-    }
+    RegisterAllCompoments();
+    Base = this;
     ++spawnNumber;
     Data = std::move(data);
     ForeachComponents([this](CharacterBase& part) {
         static_cast<CharacterLinks&>(part) = *this;
         part.Data = Data;
+        part.Init();
     });
+    // After the parts' own set-up, so that none of them starts this spawn at another pace.
     SetTimeScale(1);
-    ForeachComponents([](CharacterBase& part) { part.Init(); });
     ForeachComponents([](CharacterBase& part) { part.OnInited(); });
 }
 
@@ -26,9 +25,10 @@ void CharacterBase::SetTimeScale(float timeScale) {
     SelfTimeScale = timeScale;
 }
 
+// By index: a part may ask for another while it is set up, which then joins the list.
 void CharacterBase::ForeachComponents(const Delegate<void(CharacterBase&)>& action) const {
-    for (const Ref<CharacterBase>& part : CompomentList) {
-        action(*part);
+    for (std::size_t index = 0; index < CompomentList.size(); ++index) {
+        action(*CompomentList[index]);
     }
 }
 

@@ -46,12 +46,18 @@ public:
     /// Once every part has had its Init.
     virtual void OnInited() {}
 
-    /// The part of that class; throws when there is none.
+    /// The part registered under exactly that class. Failing that, the object's component of that class, added when
+    /// there is none, is registered under it: on a root it is then set up with the parts at every later InitAll.
     template <class Part>
-    Part& Get() const {
-        return *GetComponent<Part>();
+    Part& Get() {
+        for (const auto& [type, part] : CompomentDic) {
+            if (*type == typeid(Part)) {
+                return static_cast<Part&>(*part);
+            }
+        }
+        return *RegisterComponent<Part>();
     }
-    /// On the root: for itself and every part.
+    /// On the root: for every part, then itself.
     void SetTimeScale(float timeScale);
     void ForeachComponents(const Delegate<void(CharacterBase&)>& action) const;
 
@@ -85,10 +91,15 @@ protected:
     /// Of a root: finds or adds its parts, by calling RegisterParts.
     virtual void RegisterAllCompoments() {}
 
+    /// Once for the object.
     template <class... Parts>
     void RegisterParts() {
+        if (IsCacheComponent) {
+            return;
+        }
         const std::tuple parts{RegisterComponent<Parts>()...};
         std::tie(Model, Health, Attack, Move, Control, Buff, Prop, Fx, Sound, Behaviour, States) = parts;
+        IsCacheComponent = true;
     }
 
 private:
@@ -96,10 +107,15 @@ private:
     Ref<Part> RegisterComponent() {
         const Ref<Part> part = Owner().GetOrAddComponent<Part>();
         CompomentList.push_back(part);
+        CompomentDic.emplace_back(&typeid(Part), part);
         return part;
     }
 
+    /// By the class each was registered under, which may be a base of its own.
+    std::vector<std::pair<const std::type_info*, Ref<CharacterBase>>> CompomentDic;
+    /// In the order of registration; a part asked for under a second class stands here twice.
     std::vector<Ref<CharacterBase>> CompomentList;
+    bool IsCacheComponent = false;
     unsigned spawnNumber = 0;
 };
 

@@ -117,7 +117,7 @@ void CharacterProjector::LateUpdate() {
     if (Target && shadow) {
         const Vec3 above = Target->Owner().Position();
         const float strength = Lerp(0.5f, 0.0f, std::abs(above.y - ground) / Zanvo::ScreenSpace::WorldSpaceHeight());
-        shadow->SetAlpha(strength * Target->Model->Material->Color.a);
+        shadow->SetAlpha(strength);
         Owner().SetPosition({above.x, ground, 1});
     }
 }
@@ -195,7 +195,7 @@ void CharacterModel::RelayCollisionExit(const Collision2D& collision) {
 
 void CharacterModel::Init() {
     Material = Owner().GetOrAddComponent<CharacterMaterial>();
-    // White in full: a pooled combatant may have been faded in its last life, and its shadow follows its alpha.
+    // White in full: a pooled combatant may have been faded in its last life.
     Material->SetColor(Color::White());
     if (SingleMaterial) {
         Material->CacheMaterail(true, SingleMaterial);

@@ -53,7 +53,7 @@ private:
     std::unique_ptr<engine::Material> shared;
 };
 
-/// A combatant's shadow on the ground, which fades as the combatant rises.
+/// A combatant's shadow on the ground, which fades as the combatant rises, whatever the combatant's own alpha.
 class CharacterProjector : public Component {
 public:
     static void Describe(Type<CharacterProjector>& type);

@@ -62,20 +62,21 @@ void CharacterProp::Update() {
     }
 }
 
-void CharacterFx::SpawnFx(Ref<SceneObject> original, float rotation, float delayTime) const {
-    FxBoard::Ins()->SpawnFx(original, Owner().Position(), rotation, {}, delayTime);
+void CharacterFx::SpawnFx(Ref<SceneObject> original, float rotation, float delayTime, int sortingOffset) const {
+    FxBoard::Ins()->SpawnFx(original, Owner().Position(), rotation, {}, delayTime, sortingOffset);
 }
 
-void CharacterFx::SpawnFx(Ref<SceneObject> original, SceneObject& holder, float rotation, float delayTime) {
-    FxBoard::Ins()->SpawnFx(original, holder.Position(), rotation, holder, delayTime);
+void CharacterFx::SpawnFx(Ref<SceneObject> original, SceneObject& holder, float rotation, float delayTime,
+                          int sortingOffset) {
+    FxBoard::Ins()->SpawnFx(original, holder.Position(), rotation, holder, delayTime, sortingOffset);
 }
 
 Ref<SceneObject> CharacterFx::SpawnLoopFx(Ref<SceneObject> original, float rotation) const {
     return FxBoard::Ins()->SpawnLoopFx(original, Owner(), rotation);
 }
 
-void CharacterFx::SpawnLoopFx(Ref<SceneObject> original, float rotation, float delayTime) const {
-    FxBoard::Ins()->SpawnLoopFx(original, Owner(), rotation, delayTime);
+void CharacterFx::SpawnLoopFx(Ref<SceneObject> original, float rotation, float delayTime, int sortingOffset) const {
+    FxBoard::Ins()->SpawnLoopFx(original, Owner(), rotation, delayTime, sortingOffset);
 }
 
 void CharacterFx::SpawnMoveFx(Ref<SceneObject> original, Vec3 to, float duration, const Curve& curve,

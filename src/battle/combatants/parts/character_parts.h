@@ -56,11 +56,12 @@ private:
 class CharacterFx : public CharacterBase {
 public:
     /// Where the combatant stands; it does not follow.
-    void SpawnFx(Ref<SceneObject> original, float rotation = 0, float delayTime = 0) const;
+    void SpawnFx(Ref<SceneObject> original, float rotation = 0, float delayTime = 0, int sortingOffset = 0) const;
     /// As a child of `holder`.
-    static void SpawnFx(Ref<SceneObject> original, SceneObject& holder, float rotation = 0, float delayTime = 0);
+    static void SpawnFx(Ref<SceneObject> original, SceneObject& holder, float rotation = 0, float delayTime = 0,
+                        int sortingOffset = 0);
     Ref<SceneObject> SpawnLoopFx(Ref<SceneObject> original, float rotation = 0) const;
-    void SpawnLoopFx(Ref<SceneObject> original, float rotation, float delayTime) const;
+    void SpawnLoopFx(Ref<SceneObject> original, float rotation, float delayTime, int sortingOffset = 0) const;
     void SpawnMoveFx(Ref<SceneObject> original, Vec3 to, float duration, const Curve& curve, float delayTime = 0) const;
     void DespawnAllFx() const;
 

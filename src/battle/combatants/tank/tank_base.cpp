@@ -15,6 +15,7 @@ namespace fendrake::Volleron {
 namespace {
 /// One enemy cannot hit twice within this many seconds.
 constexpr float kHitCooldown = 0.5f;
+constexpr int kDeathSortingOffset = 10;
 }  // namespace
 
 void TankBase::RegisterAllCompoments() {
@@ -167,7 +168,11 @@ int TankHealth::Absorb(int damage) {
 }
 
 void TankHealth::Die() {
-    Get<TankControl>().IsMaster ? Fx->SpawnFx(FxSetting::Ins()->TankDeath) : DieAsFollower();
+    if (Get<TankControl>().IsMaster) {
+        Fx->SpawnFx(FxSetting::Ins()->TankDeath, 0, 0, kDeathSortingOffset);
+    } else {
+        DieAsFollower();
+    }
     Sound->PlayOneShot(AudioManager::Clip::坦克被命中);
     Model->SetTrigger(true);
     OnDie(*Base);
@@ -177,7 +182,7 @@ void TankHealth::DieAsFollower() {
     TankControl& control = Get<TankControl>();
     control.QuitFollowQueue();
     GamePool.Despawn(Owner());
-    Fx->SpawnFx(FxSetting::Ins()->AdditionalTankDeath);
+    Fx->SpawnFx(FxSetting::Ins()->AdditionalTankDeath, 0, 0, kDeathSortingOffset);
     if (const std::shared_ptr<BuffBase> escort = control.Master->Buff->GetBuff(BuffType::AdditionalTank)) {
         --escort->OverlayCount;
         control.Master->Buff->OnBuffRemoved(*escort);

@@ -18,7 +18,8 @@ constexpr Vec2 kPreviewOffset{1, -0.18f};
 
 void TankControl::Init() {
     Followers.clear();
-    PreTank = Master = {};
+    PreTank = {};
+    Master = {};
     Type = TankControlType::Manual;
 }
 
@@ -45,7 +46,11 @@ void TankControl::ProcessFollowMove() {
 
 void TankControl::ProcessFollowAttack() {
     if (Master) {
-        Master->Attack->IsAttacking ? Attack->AttackStart() : Attack->AttackEnd();
+        if (Master->Attack->IsAttacking) {
+            Attack->AttackStart();
+        } else {
+            Attack->AttackEnd();
+        }
     }
 }
 
@@ -83,11 +88,9 @@ void TankControl::Enlist(TankBase& follower) {
     }
     model.Scale.SetValue(1 - TankSetting::Ins()->FollowReduceScale);
     model.SetRender();
-    // One that joins during the entrance appears together with its master.
-    model.Material->SetAlpha(Data->IsPreview || Move->Active ? 1 : Model->Material->Color.a);
     if (Data->IsPreview) {
         const Vec2 offset = kPreviewOffset * Vec2(Followers.empty() ? -1 : 1, 1);
-        follower.Owner().SetPosition(Owner().Position() + Vec3(offset, -1));
+        follower.Owner().SetPosition(Owner().Position() + Vec3(offset, 0));
     }
     Followers.emplace_back(follower);
 }

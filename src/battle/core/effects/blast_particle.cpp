@@ -1,6 +1,7 @@
 #include "battle/core/effects/blast_particle.h"
 
 #include "battle/core/effects/fx_board.h"
+#include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/line_renderer.h"
 #include "engine/routine/time.h"
@@ -11,7 +12,7 @@
 namespace fendrake::Volleron {
 
 void BlastParticle::Init(Ref<Renderer> canvas, int sortingOrder) {
-    if (std::exchange(IsInited, true)) {
+    if (IsInited) {
         return;
     }
     Particles = GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive);
@@ -22,6 +23,8 @@ void BlastParticle::Init(Ref<Renderer> canvas, int sortingOrder) {
     Time = Zanvo::GetParticleTime(Owner());
     TrailRendererTime = Zanvo::GetTraiRendererTime(Owner());
     SortParticle();
+    IsPlaying = false;
+    IsInited = true;
 }
 
 void BlastParticle::SortParticle() {
@@ -40,7 +43,11 @@ void BlastParticle::Play() {
 }
 
 void BlastParticle::Update() {
-    if (IsPlaying && (Timer += engine::Time::Delta()) >= Time) {
+    if (!IsPlaying) {
+        return;
+    }
+    Timer += engine::Time::Delta();
+    if (Timer >= Time) {
         IsPlaying = false;
         if (AutoDespawn) {
             Despawn();
@@ -76,14 +83,19 @@ void BlastParticle::Move(Vec3 to, float duration, const Curve& curve) {
 Routine BlastParticle::Chase(Ref<SceneObject> target, float duration) {
     Vec3 lastStep{};
     for (float timer = 0; timer < duration;) {
-        const Vec3 from = Owner().Position();
         if (target) {
+            const Vec3 from = Owner().Position();
             lastStep = MoveTowards(from, target->Position(), timer / duration) - from;
+            Owner().Translate(lastStep);
             timer += engine::Time::Delta();
+        } else {
+            // Drifts on as it went, until its time is up.
+            Owner().Translate(lastStep * engine::Time::Delta());
+            Log::Debug("NULL");
         }
-        Owner().Translate(target ? lastStep : lastStep * engine::Time::Delta());
         co_await NextFrame{};
     }
+    co_await NextFrame{};
 }
 
 void BlastParticle::SwitchEmission(bool emitting, float delay) {

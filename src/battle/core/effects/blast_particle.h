@@ -31,6 +31,8 @@ public:
     void FadeOut(float time) { SwitchEmission(false, time); }
     /// Tints every particle, until the effect is used again.
     void Tint(Color color);
+    /// How far above its canvas it is drawn.
+    int SortingOffset() const { return OrderInUIBehaviour; }
 
     bool AutoDespawn = false;
     /// Counts the times that it has been spawned.

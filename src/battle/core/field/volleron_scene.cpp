@@ -143,7 +143,8 @@ void VolleronScene::Init(const LevelData& level, const std::shared_ptr<TankData>
 }
 
 void VolleronScene::ShowTank() {
-    if (std::exchange(isTankWaiting, false)) {
+    if (isTankWaiting) {
+        isTankWaiting = false;
         StartRoutine(RevealTank());
     }
 }

@@ -1,7 +1,6 @@
 #include "battle/core/modes/game_mode_base.h"
 
 #include "app/config/test_setting.h"
-#include "app/events/events.h"
 #include "app/events/task_event.h"
 #include "app/windows/ui_manager.h"
 #include "battle/behaviours/buffs/character_buff.h"
@@ -46,7 +45,8 @@ Ref<GameModeBase> GameModeBase::GetGameModeBase(GameMode mode) {
     DestroyNow(Ins());
     const Ref<GameModeBase> created = host->AddComponent(ClassFor(mode)).As<GameModeBase>();
     created->Mode = mode;
-    return PerEngine<Ref<GameModeBase>>() = created;
+    PerEngine<Ref<GameModeBase>>() = created;
+    return created;
 }
 
 void GameModeBase::OnEnable() {
@@ -112,8 +112,10 @@ Routine GameModeBase::RunTankTests() {
     const TestSetting& test = *TestSetting::Ins();
     const Ref<BuffDataSetting> buff = test.TankOverlayBuff.As<BuffDataSetting>();
     for (int count = 0; count < test.TankOverlayBuffNum; ++count) {
+        if (count > 0) {
+            co_await Seconds{test.TankOverlayBuffIntervial};
+        }
         Tank->Buff->AddBuff(buff);
-        co_await Seconds{test.TankOverlayBuffIntervial};
     }
     if (buff && test.TankOverlayBuffAutoRemove) {
         Tank->Buff->RemoveBuff(buff->Type);
@@ -160,9 +162,10 @@ void GameModeBase::FinishWith(void (GameModeBase::*result)()) {
 }
 
 void GameModeBase::GameComplete() {
-    if (std::exchange(GamePhase, GamePhase::Complete) == GamePhase::Complete) {
+    if (GamePhase == GamePhase::Complete) {
         return;
     }
+    GamePhase = GamePhase::Complete;
     Tank->Attack->AttackEnd();
     if (Tank->Health->IsDie()) {
         Tank->Move->MoveEnd();
@@ -243,7 +246,6 @@ void GameModeBase::EndlessReStart() {
     Status->EndlessWave = wave - 1;
     VolleronScene::Ins()->ShowTank();
     GameReady();
-    Dispatch(GameEvent::RefreshProgressBar, false);
 }
 
 void GameModeBase::GameRestart() {

@@ -46,7 +46,11 @@ void GameModeEndless::GetReward() {
 
 void GameModeEndless::OnFieldCleared() {
     Waves().OnEndlessWaveComplete(Status->EndlessWave);
-    Status->EndlessWave % kWavesPerBuff == 0 ? OfferBuff() : NextWave();
+    if (Status->EndlessWave % kWavesPerBuff == 0) {
+        OfferBuff();
+    } else {
+        NextWave();
+    }
 }
 
 void GameModeEndless::GameWin() {

@@ -10,12 +10,14 @@
 #include "battle/core/field/volleron_scene.h"
 #include "battle/core/settings/battle_settings.h"
 #include "battle/loadout/level_model.h"
+#include "shop/table/game_model.h"
 
 namespace fendrake::Volleron {
 
 namespace {
 constexpr float kPauseBetweenWaves = 2;
-}
+constexpr int kSliderSortingOffset = 10;
+}  // namespace
 
 void GameModeNewEndless::GameInit(std::shared_ptr<Volleron::LevelData> level, std::shared_ptr<Volleron::TankData> tank,
                                   const Action& onDone) {
@@ -83,7 +85,11 @@ void GameModeNewEndless::UIInit() {
 
 void GameModeNewEndless::CheckBossLevel(const Action& IsBoss, const Action& IsNoBoss) {
     LevelData->BossSetting = LevelSetting::Ins()->BossOf(WaveLevel());
-    LevelData->IsBossLevel() ? IsBoss() : IsNoBoss();
+    if (LevelData->IsBossLevel()) {
+        IsBoss();
+    } else {
+        IsNoBoss();
+    }
 }
 
 void GameModeNewEndless::NextWave() {
@@ -118,7 +124,7 @@ Routine GameModeNewEndless::LeaveWave() {
     const BattleHooks& hooks = BattleHooks::Current();
     _isWaveStart = true;
     if (const Ref<SceneObject> slider = GetPos()) {
-        _sliderFx.Hold(FxBoard::Ins()->SpawnLoopFx(FxSetting::Ins()->SliderFx, *slider));
+        _sliderFx.Hold(FxBoard::Ins()->SpawnLoopFx(FxSetting::Ins()->SliderFx, *slider, 0, kSliderSortingOffset));
     }
     Report("Finish", 1);
     co_await Breathe();
@@ -131,7 +137,11 @@ Routine GameModeNewEndless::LeaveWave() {
         Tank->Move->MoveEnd();
         Tank->Attack->AttackEnd();
         GamePhase = GamePhase::BuffSelect;
-        bossIsNext ? hooks.openBossBuffSelector(0) : hooks.openBuffSelector(&BuffSetting::Ins()->LevelBuffPool, 1);
+        if (bossIsNext) {
+            hooks.openBossBuffSelector(0);
+        } else {
+            hooks.openBuffSelector(&BuffSetting::Ins()->LevelBuffPool, 1);
+        }
     } else {
         AnnounceWave();
     }
@@ -179,16 +189,17 @@ void GameModeNewEndless::GameFail() {
 }
 
 void GameModeNewEndless::Report(std::string_view state, int slider) const {
-    BattleHooks::Current().sendAnalytics("Level", {{"Level", fmt::format("{:03}", WaveLevel())},
-                                                   {"MergeLV", fmt::format("{:02}", TankData->ID)},
-                                                   {"Type", EnumName(Mode)},
-                                                   {"State", std::string(state)},
-                                                   {"Time", fmt::to_string(Status->Time)},
-                                                   {"Coin", fmt::to_string(Status->CollectGold)},
-                                                   {"Slider", fmt::to_string(slider)},
-                                                   {"Count", "0"},
-                                                   {"Score", fmt::to_string(Status->ScoreDamageCount)},
-                                                   {"Buff", GetMes()}});
+    BattleHooks::Current().sendAnalytics("Level",
+                                         {{"Level", fmt::format("{:03}", WaveLevel())},
+                                          {"MergeLV", fmt::format("{:02}", GetModel<GameModel>().NowTankLevel)},
+                                          {"Type", EnumName(Mode)},
+                                          {"State", std::string(state)},
+                                          {"Time", fmt::to_string(Status->Time)},
+                                          {"Coin", fmt::to_string(Status->CollectGold)},
+                                          {"Slider", fmt::to_string(slider)},
+                                          {"Count", "0"},
+                                          {"Score", fmt::to_string(Status->ScoreDamageCount)},
+                                          {"Buff", GetMes()}});
 }
 
 }  // namespace fendrake::Volleron

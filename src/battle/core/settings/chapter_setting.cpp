@@ -18,9 +18,16 @@ const Entry* Covering(const std::vector<Entry>& entries, int value, int Entry::*
     return found != entries.end() ? &*found : (entries.empty() ? nullptr : &entries.back());
 }
 
+/// The first entry whose levels hold the level. Past the last entry's levels the last one goes on, so that the saved
+/// level may grow beyond the table; a level that no range holds short of that has none.
 template <class Entry>
 const Entry* CoveringLevel(const std::vector<Entry>& entries, int level) {
-    return Covering(entries, level, &Entry::StartLevelID, &Entry::EndLevelID);
+    const auto found = std::ranges::find_if(
+        entries, [level](const Entry& one) { return one.StartLevelID <= level && level <= one.EndLevelID; });
+    if (found != entries.end()) {
+        return &*found;
+    }
+    return !entries.empty() && level > entries.back().EndLevelID ? &entries.back() : nullptr;
 }
 
 }  // namespace
@@ -44,11 +51,13 @@ void ChapterData::Describe(Type<ChapterData>& type) {
 }
 
 Ref<BuffSetting> ChapterData::GetBuffSetting(int levelID) const {
-    return Buff.empty() ? nullptr : CoveringLevel(Buff, levelID)->Buff;
+    const ChapterBuffData* range = CoveringLevel(Buff, levelID);
+    return range ? range->Buff : nullptr;
 }
 
 Ref<FeatureSetting> ChapterData::GetFeatureSetting(int levelID) const {
-    return Features.empty() ? nullptr : CoveringLevel(Features, levelID)->Feature;
+    const ChapterFeatureData* range = CoveringLevel(Features, levelID);
+    return range ? range->Feature : nullptr;
 }
 
 void ChapterSetting::Describe(Type<ChapterSetting>& type) {

@@ -33,7 +33,7 @@ struct ChapterFeatureData {
     Ref<FeatureSetting> Feature;
 };
 
-/// Level ranges include both their ends. Past the last range, the last one goes on.
+/// Level ranges include both their ends. Past the last range the last one goes on; a level between ranges has none.
 struct ChapterData {
     static void Describe(Type<ChapterData>& type);
 
@@ -56,7 +56,8 @@ class ChapterSetting : public SettingBase<ChapterSetting> {
 public:
     static void Describe(Type<ChapterSetting>& type);
 
-    /// The chapter of a level; the last one for a level beyond them all.
+    /// The chapter of a level; the last one for a level beyond them all, and null for one that none holds short of
+    /// that.
     const ChapterData* GetChapterData(int levelID) const;
     /// Null when there is none.
     const ChapterData* GetChapter(int chapterId) const;

@@ -17,7 +17,10 @@ public:
     }
     /// Empty when there is no such template. Once found, it is kept.
     Ref<SceneObject> TemplateObject() const {
-        return templateObject ? templateObject : templateObject = Resources::Load<SceneObject>(TemplatePath());
+        if (!templateObject) {
+            templateObject = Resources::Load<SceneObject>(TemplatePath());
+        }
+        return templateObject;
     }
     void SetTemplateObject(Ref<SceneObject> original) { templateObject = original; }
     Ref<T> Template() const { return TemplateObject() ? TemplateObject()->template GetComponent<T>() : Ref<T>(); }

@@ -6,23 +6,27 @@
 
 namespace fendrake::Volleron {
 
-BallData::BallData() {
-    if (const Ref<TextAsset> file = Resources::Load<TextAsset>("Equipment/CreateBall")) {
+void BallData::Load() {
+    if (table) {
+        return;
+    }
+    if (const Ref<TextAsset> file = Resources::Load<TextAsset>("Equipment/CreateBall"); file && !file->text.empty()) {
         table = CSVFileHelper::CSV2DataTable(file->text);
     }
 }
 
 float BallData::GetData(int level) {
-    const BallData& data = PerEngine<BallData>();
-    return data.table.rows.empty() ? 0 : data.GetMod(data.SelectLevel(level));
+    BallData& data = PerEngine<BallData>();
+    data.Load();
+    return !data.table || data.table->rows.empty() ? 0 : data.GetMod(data.SelectLevel(level));
 }
 
 int BallData::GetNum(std::size_t column) const {
-    return ParseNumber<int>(table.columns.at(column)).value();
+    return ParseNumber<int>(table->columns.at(column)).value();
 }
 
 std::size_t BallData::SelectLevel(int level) const {
-    for (std::size_t column = 1; column < table.columns.size(); ++column) {
+    for (std::size_t column = 1; column < table->columns.size(); ++column) {
         if (level <= GetNum(column)) {
             return column;
         }
@@ -33,7 +37,7 @@ std::size_t BallData::SelectLevel(int level) const {
 float BallData::GetMod(std::size_t column) const {
     std::vector<float> values;
     std::vector<float> weights;
-    for (const std::vector<std::string>& row : table.rows) {
+    for (const std::vector<std::string>& row : table->rows) {
         if (!row[column].empty()) {
             values.push_back(ParseNumber<float>(row[column]).value());
             weights.push_back(ParseNumber<float>(row[0]).value());

@@ -72,7 +72,9 @@ bool CSVFileHelper::ParseValue(const ScalarType& type, std::string_view text, vo
     std::string plain(Trim(text));
     if (type.id == typeid(bool)) {
         std::ranges::transform(plain, plain.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return type.Parse(plain, value);
     }
+    // A number may carry its sign, also a plus.
     return type.Parse(std::string_view(plain).substr(plain.starts_with('+') ? 1 : 0), value);
 }
 

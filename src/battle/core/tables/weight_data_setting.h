@@ -15,7 +15,10 @@ struct WeightData {
     /// The uses left.
     int GetCount() const { return Count; }
     /// Gives the uses left after the change.
-    int ChangeCount(int delta) { return Count += delta; }
+    int ChangeCount(int delta) {
+        Count += delta;
+        return Count;
+    }
 
     Ref<TData> data;
     int Weight = 0;
@@ -33,7 +36,11 @@ struct WeightedDraw {
         }
         int left = sum > 0 ? Zanvo::RandUtil::RandInt(0, sum) : std::numeric_limits<int>::max();
         for (const Entry entry : pool) {
-            if (entry.GetCount() > 0 && (left -= ShareOf(entry)) <= 0) {
+            if (entry.GetCount() <= 0) {
+                continue;
+            }
+            left -= ShareOf(entry);
+            if (left <= 0) {
                 if (remove) {
                     RemoveData(pool, entry);
                 }

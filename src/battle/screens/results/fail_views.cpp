@@ -103,6 +103,7 @@ void UIVolleronEndlessFailView::OnPaid(double gold) {
 
 void UIVolleronEndlessFailView::Restart() {
     Game().EndlessReStart();
+    UIVolleron::Find()->UpdateView(false);
 }
 
 }  // namespace fendrake
