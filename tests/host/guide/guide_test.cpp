@@ -3,6 +3,7 @@
 #include "app/save/game_save.h"
 #include "app/windows/ui_manager.h"
 #include "battle/core/modes/game_mode_level.h"
+#include "engine/core/files.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/routine/time.h"
 #include "engine/ui/button.h"
@@ -14,6 +15,7 @@
 #include "home/guide/presentation/line_point_move_ctr.h"
 #include "home/screens/customers/actor_factory.h"
 #include "host/types.h"
+#include "services/analytics/local_analysis_clients.h"
 #include "shop/purse/state_model.h"
 #include "shop/table/game_controller.h"
 #include "support/interface_test.h"
@@ -82,6 +84,17 @@ protected:
     static std::string Showing() { return GuideView::CurrentGuide() ? GuideView::CurrentGuide()->Owner().Name() : ""; }
     static bool IsFinished(GuideStep step) { return GuideController::Ins().IsFinished(step); }
 
+    /// The items named by the "Guide" events sent so far, in the order sent.
+    static std::string ReportedSteps() {
+        const std::string log = ReadFile(Zanvo::LocalAnalysisFile()).value_or("");
+        std::string steps;
+        for (std::size_t at = log.find(R"("Step":")"); at != std::string::npos; at = log.find(R"("Step":")", at)) {
+            at += 8;
+            steps += log.substr(at, log.find('"', at) - at) + " ";
+        }
+        return steps;
+    }
+
     std::string lessons;
     std::string pressed;
 };
@@ -100,6 +113,7 @@ TEST_F(Guide, ASequenceHoldsTheGameUntilItsLastItem) {
     EXPECT_EQ(Showing(), "Second");
     EXPECT_GT(GetModel<StateModel>().CurrentMoney.Value(), gold) << "the snacks earn all the same";
     ReadOn();
+    EXPECT_EQ(ReportedSteps(), "First Empty Event Second ") << "each item is reported once it has played";
     EXPECT_TRUE(ended.IsDone());
     EXPECT_TRUE(IsFinished(GuideStep::StartGuide));
     EXPECT_EQ(ControllerManager::Instance().TimeScale, 1);
