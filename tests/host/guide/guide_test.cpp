@@ -12,6 +12,7 @@
 #include "home/guide/guide_types.h"
 #include "home/guide/guide_view.h"
 #include "home/guide/items/guide_item.h"
+#include "home/guide/presentation/story_view.h"
 #include "home/guide/presentation/line_point_move_ctr.h"
 #include "home/screens/customers/actor_factory.h"
 #include "host/types.h"
@@ -196,6 +197,43 @@ TEST_F(Guide, ArrowsAppearAsTheirObjectsDo) {
     EXPECT_NEAR(Find("GuideView(Clone)")->Child(before + 1)->Position().x, Find("Door")->Position().x, 1e-3f);
     ReadOn();
     EXPECT_EQ(Find("GuideView(Clone)")->ChildCount(), before);
+}
+
+TEST_F(Guide, ItemsLightTalkAndClearUpAsTheirKindsDo) {
+    PlayLesson(R"(<Object name="Call" use="Prefabs/Guide/Tap" target="QuickBuy" talk="2"/>
+                  <Object name="Look" use="Prefabs/Guide/Show" target="Later" talk="1"/>
+                  <Object name="Arrows"><ArrowGuideItemView HasText="true" groupID="1">
+                    <targetIdentity isGlobalID="true" localID="GameBtn"/></ArrowGuideItemView></Object>
+                  <Object name="Drag">
+                    <DragGuideItemView dragMask="Area" HasText="true" groupID="2">
+                      <startID isGlobalID="true" localID="Never"/><endID isGlobalID="true" localID="Never"/>
+                    </DragGuideItemView>
+                    <EventEndGuideTrigger><endTrigger type="ShareEvent" value="OnShare"/></EventEndGuideTrigger>
+                    <Object name="Area" size="100"/>
+                  </Object>
+                  <Object name="Quiet"><GuideItem dims="false"/></Object>)");
+    const Ref<GuideView> view = GuideView::Instance();
+    const Color dimming = view->blackBg->color;
+    EXPECT_NEAR(view->maskItem->Size().x, 2 * Find("Bell")->Size().x, 0.01f) << "the item's square, twice the bell";
+    EXPECT_NEAR(view->maskItem->Size().y, Find("Call")->Size().y, 0.01f);
+    Tap("Bell");
+
+    EXPECT_EQ(Showing(), "Look");
+    EXPECT_TRUE(view->storyView->Owner().IsActive()) << "the talk need not wait for what it is about";
+    IdentityManager::Instance().ReigsterIdentity("Later", Find("Door"));
+    ReadOn();
+
+    EXPECT_EQ(Showing(), "Arrows");
+    EXPECT_TRUE(view->blackBg->Owner().IsActive());
+    EXPECT_EQ(view->blackBg->color, Color::Clear());
+    ReadOn();
+    EXPECT_EQ(view->blackBg->color, dimming);
+
+    ASSERT_EQ(Showing(), "Drag");
+    RunFrames();
+    Dispatch(ShareEvent::OnShare);
+    EXPECT_EQ(Showing(), "Quiet");
+    EXPECT_TRUE(view->storyView->Owner().IsActive()) << "a prompt with no end of its own stays up";
 }
 
 TEST_F(Guide, ALessonThatIsRefusedWaitsForTheNextHomecoming) {
