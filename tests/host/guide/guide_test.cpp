@@ -12,8 +12,8 @@
 #include "home/guide/guide_types.h"
 #include "home/guide/guide_view.h"
 #include "home/guide/items/guide_item.h"
-#include "home/guide/presentation/story_view.h"
 #include "home/guide/presentation/line_point_move_ctr.h"
+#include "home/guide/presentation/story_view.h"
 #include "home/screens/customers/actor_factory.h"
 #include "host/types.h"
 #include "services/analytics/local_analysis_clients.h"
@@ -418,6 +418,28 @@ TEST_F(Guide, AnIdlePlayerIsPointedAtWhatTheyCanAfford) {
     EXPECT_NEAR(finger->Position().x, Find("Door")->Position().x, 1e-3f);
     Tap(kNowhere);
     EXPECT_FALSE(finger->IsActive());
+}
+
+TEST_F(Guide, TheIdleFingerRestsThroughALessonAndWaitsAnewOnlyAtATouch) {
+    AddLesson(GuideStep::OnLineGuide, R"(<OnlineGuideTrigger/><Object name="Wait"><GuideItem dims="false"/>
+        <EventEndGuideTrigger><endTrigger type="ShareEvent" value="OnShare"/></EventEndGuideTrigger></Object>)");
+    StartGame();
+    GetModel<GuideModel>().Finish(GuideStep::MergeGuide);
+    const Ref<SceneObject> finger = Find("IdleFinger");
+    RunSeconds(3);
+    Dispatch("OnlineGuideEvent");
+    ASSERT_TRUE(GuideView::IsGuiding());
+    RunSeconds(10);
+    Dispatch(ShareEvent::OnShare);
+    ASSERT_FALSE(GuideView::IsGuiding());
+    RunSeconds(2.1f);
+    EXPECT_TRUE(finger->IsActive()) << "the lesson took nothing off the wait";
+
+    Press(kNowhere);
+    EXPECT_FALSE(finger->IsActive());
+    RunSeconds(5.1f);
+    EXPECT_TRUE(finger->IsActive()) << "a finger held down is only one touch";
+    Release();
 }
 
 TEST_F(Guide, APathIsWalkedPointByPoint) {
