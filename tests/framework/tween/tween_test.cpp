@@ -256,6 +256,15 @@ TEST_F(TweenTest, AnAuthoredGroupPlaysItselfAndDrivesItsMembers) {
     EXPECT_FALSE(root->GetComponent<TweenGroup>());
 }
 
+TEST_F(TweenTest, AGroupThatPlaysAsItWakesFindsItsMembersAfterItsFirstStep) {
+    const Ref<SceneObject> root = Load(R"xml(<Object name="Root">
+        <TweenGroup To="1" AutoPlay="Awake"/>
+        <Object name="A" position="9 0"><TweenPosition From="1 0 0" To="5 0 0"/></Object></Object>)xml");
+    EXPECT_THAT(root->Find("A")->Position(), IsAt(Vec3(9, 0, 0)));
+    Step(2);
+    EXPECT_THAT(root->Find("A")->Position(), IsAt(Vec3(3, 0, 0)));
+}
+
 TEST_F(TweenTest, StartersPlayFromThePresentValueAndTidyUp) {
     object->SetParent(SceneObject::Create("Parent"));
     object->Parent()->SetPosition({10, 0, 0});
@@ -295,6 +304,8 @@ TEST(TweenEaseUtilTest, EasesRunBetweenAnyTwoNumbers) {
     EXPECT_EQ(TweenEaseUtil::EaseInQuad(1, 3, 1.5f), 5.5f);
     EXPECT_EQ(TweenEaseUtil::Lerp(EaseType::Circular, Vec2(350, 10), Vec2(10, 350), 0.5f), Vec2(360, 0));
     EXPECT_NEAR(TweenEaseUtil::Punch(2, 0.075f), 1.189f, 1e-3f);
+    EXPECT_EQ(TweenEaseUtil::EaseInOutElastic(1, 3, 7e-7f), 1) << "at rest until the delta itself leaves zero";
+    EXPECT_NE(TweenEaseUtil::EaseInOutElastic(1, 3, 2e-6f), 1);
 }
 
 }  // namespace

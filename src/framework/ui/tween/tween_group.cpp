@@ -35,6 +35,8 @@ void TweenGroup::Reset() {
 }
 
 void TweenGroup::OnCreate() {
+    // The group's own first step, which auto-play takes here, comes before it has members: it moves none of them.
+    TweenBase::OnCreate();
     if (AutoFindOnAwake) {
         FindTweenComponents();
     }
@@ -43,7 +45,6 @@ void TweenGroup::OnCreate() {
             member->IsInGroup = true;
         }
     }
-    TweenBase::OnCreate();
 }
 
 }  // namespace Zanvo
