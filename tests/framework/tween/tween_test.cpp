@@ -288,6 +288,22 @@ TEST_F(TweenTest, PooledTweensReachTheComponentTheyWereGiven) {
     EXPECT_EQ(label->color, (Color{0.5f, 0.5f, 0.5f}));
 }
 
+TEST_F(TweenTest, AComponentTweenBringsItsComponentAndKeepsToItsOwnObject) {
+    const Ref<TweenAlpha> fade = object->AddComponent<TweenAlpha>();
+    object->AddComponent<TweenSlider>();
+    object->AddComponent<TweenVolume>();
+    EXPECT_TRUE(object->GetComponent<ui::Image>() && object->GetComponent<ui::Slider>() &&
+                object->GetComponent<AudioSource>());
+
+    const Ref<ui::Image> other = SceneObject::Create("Other")->AddComponent<ui::Image>();
+    fade->SetTarget(other->Owner());
+    fade->From = 1;
+    fade->Play();
+    Step(2);
+    EXPECT_EQ(object->GetComponent<ui::Image>()->color.a, 0.5f);
+    EXPECT_EQ(other->color.a, 1) << "the target only decides whether the tween moves";
+}
+
 TEST_F(TweenTest, OnlyVectorsFollowAnOvershoot) {
     const TweenHandle<> tweens[] = {Tween::Width(*object, 0, 1, 1), Tween::Scale(*object, Vec3(0), Vec3(1), 1)};
     for (const TweenHandle<>& tween : tweens) {
