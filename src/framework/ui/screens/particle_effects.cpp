@@ -177,6 +177,7 @@ void RealTimeParticle::Update() {
             return;
         }
         system->Simulate(deltaTime);
+        system->Resume();
     }
 }
 
