@@ -271,7 +271,7 @@ TEST_F(Guide, ALessonThatWasDueWhenTheGameClosedComesAfterItStartsAgain) {
     for (const Ref<TableSlot>& slot : game.tableSlots() | std::views::take(2)) {
         game.AddElementOnTable(Element::Make(1, Element::State::Idle), *slot);
     }
-    game.MaxElementLevel = 6;
+    game.MaxElementLevel = 8;
     GameSave::Instance().SaveData();
     RestartEngine();
     AddLesson(GuideStep::RankGuide, fmt::format(R"(<MaxElementLvUpGuideTrigger level="5"/>{})", kSay));
