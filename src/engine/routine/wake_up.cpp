@@ -12,8 +12,11 @@ void WakeUp::Awaiter::await_suspend(Routine::Frame routine) const {
 }
 
 void WakeUp::Resume() {
-    const std::shared_ptr<RoutineRun> run = std::exchange(waiter, {}).lock();
-    if (!run || run->IsOver() || run->wait != std::exchange(waitingOn, nullptr)) {
+    const std::shared_ptr<RoutineRun> run = waiter.lock();
+    const Wait* const waitedOn = waitingOn;
+    waiter.reset();
+    waitingOn = nullptr;
+    if (!run || run->IsOver() || run->wait != waitedOn) {
         return;
     }
     run->stopped |= !Guarded([&] { run->Step(); });

@@ -16,9 +16,10 @@ void TweenGroup::FindTweenComponents() {
 
 void TweenGroup::SetValue(float value) {
     // Two groups on one object find each other.
-    if (std::exchange(isDriving, true)) {
+    if (isDriving) {
         return;
     }
+    isDriving = true;
     for (std::size_t index = 0; index < Tweens.size(); ++index) {
         if (const Ref<TweenBase> member = Tweens[index]) {
             member->NowFactor = value;

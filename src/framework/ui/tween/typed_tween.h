@@ -20,7 +20,8 @@ public:
 
     void Reset() override {
         TweenBase::Reset();
-        From = To = Zero();
+        From = Zero();
+        To = Zero();
     }
 
     static TValue Zero() {

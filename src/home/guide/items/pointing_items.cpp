@@ -68,7 +68,8 @@ void ClickGuideItemView::OnPointerClick(ui::PointerEventData& event) {
 
 void ClickGuideItemView::HoldBattle() {
     if (const Ref<Volleron::GameModeBase> battle = OpenBattle()) {
-        heldPhase = std::exchange(battle->GamePhase, Volleron::GamePhase::Pause);
+        heldPhase = battle->GamePhase;
+        battle->GamePhase = Volleron::GamePhase::Pause;
     }
 }
 
@@ -101,7 +102,8 @@ void ArrowGuideItemView::Describe(Type<ArrowGuideItemView>& type) {
 void ArrowGuideItemView::PlayAnim() {
     GuideItem::PlayAnim();
     // The background stays up, clear, to keep the screen as it is while the arrows point.
-    color = std::exchange(guideView->blackBg->color, Color::Clear());
+    color = guideView->blackBg->color;
+    guideView->blackBg->color = Color::Clear();
     StartRoutine(PlaceArrows());
     if (HasText) {
         Tell(groupID);
