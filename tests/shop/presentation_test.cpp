@@ -7,6 +7,7 @@
 #include "shop/presentation/extend.h"
 #include "shop/presentation/sprite_config.h"
 #include "shop/presentation/text_config.h"
+#include "shop/rewards/unlock_controller.h"
 #include "shop/shop_test.h"
 
 namespace fendrake {
@@ -70,6 +71,13 @@ TEST_F(PresentationTest, TheTablesNameOnlyPicturesAndTextsThatExist) {
     for (const AvatarInfo& row : GetConfig<AvatarInfoCfg>()->Rows()) {
         expect(sprites.GetAvatarSprite(row.id), {row.name_Keys, row.unlock_Keys});
     }
+}
+
+TEST_F(PresentationTest, TheShopUpgradeIsAnnouncedOnceItsSnackLevelIsReached) {
+    const auto& unlocks = GetConfig<UnlockInfoCfg>()->Rows();
+    const auto upgrade = std::ranges::find(unlocks, static_cast<int>(UnlockType::ShopLevelUp), &UnlockInfo::Type);
+    ASSERT_NE(upgrade, unlocks.end());
+    EXPECT_EQ((*upgrade).Value, GetRow<StoreLevelInfoCfg>(1)->MaxSnackLv);
 }
 
 TEST_F(PresentationTest, AnEffectSortsAboveItsCanvasAndReturnsOnce) {

@@ -180,16 +180,26 @@ Routine Fetch(Util::Awaiter<int>* awaiter, int* result) {
     *result = co_await *awaiter;
 }
 
-TEST_F(GuideTest, AnAwaiterResumesItsWaiterAndHoldsUpNoLaterOne) {
+TEST_F(GuideTest, AnAwaiterRunsItsOneWaiterOnAtOnceAndHoldsUpNoLaterOne) {
     Util::Awaiter<int> awaiter;
-    int early = 0;
+    int replaced = 0;
+    int waiting = 0;
     int late = 0;
-    StartDetached(Fetch(&awaiter, &early));
+    StartDetached(Fetch(&awaiter, &replaced));
+    StartDetached(Fetch(&awaiter, &waiting));
     awaiter.Complete(7);
+    EXPECT_EQ(std::tuple(replaced, waiting), std::tuple(0, 7));
     StartDetached(Fetch(&awaiter, &late));
     EXPECT_EQ(late, 7);
     RunFrames();
-    EXPECT_EQ(early, 7);
+    EXPECT_EQ(replaced, 0);
+
+    Util::Awaiter<> callbacks;
+    std::string calls;
+    callbacks.OnCompleted([&] { calls += "first "; });
+    callbacks.OnCompleted([&] { calls += "second "; });
+    callbacks.Complete();
+    EXPECT_EQ(calls, "second ");
 }
 
 TEST_F(RewardsTest, PausingSchedulesRemindersAndResumingCancelsThem) {

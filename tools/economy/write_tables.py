@@ -32,7 +32,7 @@ SLOT_LEVELS = [3, 5, 7, 9, 12]  # The table's last slot is left to be had for a 
 # One for each ten levels; assets/Bullet has every type of bullet in each.
 BULLET_SKINS = ["Default01", "Berry", "Mint", "Royal"]
 FEATURES = [  # In the order of UnlockType.
-    ("ShopLevelUp", 6, "shop_level"),
+    ("ShopLevelUp", SHOP_LIMITS[0], "shop_level"),  # Announced once the first upgrade can be bought.
     ("Lottery", 5, "wheel"),
     ("TimeMachine", 7, "boost"),
     ("Develop", 9, "develop"),

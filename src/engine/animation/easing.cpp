@@ -91,6 +91,10 @@ constexpr Family kFamilies[] = {
 }  // namespace
 
 float Ease(EaseType type, float progress) {
+    // The in-out elastic rests at its start a little longer than the in form would: its first half runs twice as fast.
+    if (type == EaseType::EaseInOutElastic && std::abs(static_cast<double>(progress)) < 1e-6) {
+        return 0;
+    }
     for (const Family& family : kFamilies) {
         switch (static_cast<int>(type) - static_cast<int>(family.in)) {
             case 0:

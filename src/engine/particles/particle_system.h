@@ -22,6 +22,8 @@ public:
     /// Starts emitting from the beginning. The particles already out live on.
     void Play();
     void Stop() { playing = false; }
+    /// Goes on emitting from where it stands, if it had stopped; after its end, that is the beginning.
+    void Resume() { playing = true; }
     void Clear() { particles.clear(); }
     /// Moves it on by that much, on top of what the frames do.
     void Simulate(float seconds);

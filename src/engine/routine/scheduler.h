@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -10,7 +11,7 @@ namespace engine {
 class Component;
 
 /// One started routine, with the routines that it is awaiting. Internal to the engine.
-struct RoutineRun {
+struct RoutineRun : std::enable_shared_from_this<RoutineRun> {
     RoutineRun(Routine routine, Component* host);
 
     bool IsOver() const;

@@ -6,7 +6,8 @@
 
 namespace fendrake {
 
-/// Swallows every touch outside its holes, and during a drag those inside them too.
+/// Swallows every touch outside its holes, and during a drag those inside them too. The framework's Zanvo::GuideMask
+/// has holes too but knows nothing of dragging; the game's tutorial uses this one.
 class GuideMask : public ui::HitArea {
 public:
     /// Empty until it has first been shown.
@@ -23,7 +24,8 @@ private:
     std::vector<Ref<SceneObject>> masks;
 };
 
-/// Makes its object's rectangle a hole in the mask while it is enabled.
+/// Makes its object's rectangle a hole in the game's mask while it is enabled (Zanvo::GuideMaskItem serves the
+/// framework's).
 class GuideMaskItem : public Component {
     void OnEnable() override;
     void OnDisable() override;

@@ -29,7 +29,7 @@ bool GuideTrigger::Play() {
     if (GuideView::IsGuiding()) {
         return false;
     }
-    // Claimed first, since what follows raises events that other triggers listen to.
+    // Claimed here already, since what follows raises events that other triggers listen to.
     guideView->guideTrigger = this;
     if (!eventMessage.empty()) {
         guideView->Owner().SendMessage(eventMessage);
@@ -42,11 +42,15 @@ bool GuideTrigger::Play() {
 }
 
 void GuideTrigger::Next() {
-    if (index < Owner().ChildCount()) {
-        const std::string& item = Owner().Child(index)->Name();
-        Analytics().Event("Guide", {"Type", Owner().Name(), "Step", item});
+    if (index >= Owner().ChildCount()) {
+        return PlayGuide(index);
     }
+    // Copied, since an item that ends at once may end the sequence, which destroys the trigger.
+    const std::string trigger = Owner().Name();
+    const std::string item = Owner().Child(index)->Name();
+    guideView->guideTrigger = this;
     PlayGuide(index);
+    Analytics().Event("Guide", {"Type", trigger, "Step", item});
 }
 
 void GuideTrigger::PlayGuide(int nowindex) {

@@ -256,6 +256,15 @@ TEST_F(TweenTest, AnAuthoredGroupPlaysItselfAndDrivesItsMembers) {
     EXPECT_FALSE(root->GetComponent<TweenGroup>());
 }
 
+TEST_F(TweenTest, AGroupThatPlaysAsItWakesFindsItsMembersAfterItsFirstStep) {
+    const Ref<SceneObject> root = Load(R"xml(<Object name="Root">
+        <TweenGroup To="1" AutoPlay="Awake"/>
+        <Object name="A" position="9 0"><TweenPosition From="1 0 0" To="5 0 0"/></Object></Object>)xml");
+    EXPECT_THAT(root->Find("A")->Position(), IsAt(Vec3(9, 0, 0)));
+    Step(2);
+    EXPECT_THAT(root->Find("A")->Position(), IsAt(Vec3(3, 0, 0)));
+}
+
 TEST_F(TweenTest, StartersPlayFromThePresentValueAndTidyUp) {
     object->SetParent(SceneObject::Create("Parent"));
     object->Parent()->SetPosition({10, 0, 0});
@@ -279,6 +288,22 @@ TEST_F(TweenTest, PooledTweensReachTheComponentTheyWereGiven) {
     EXPECT_EQ(label->color, (Color{0.5f, 0.5f, 0.5f}));
 }
 
+TEST_F(TweenTest, AComponentTweenBringsItsComponentAndKeepsToItsOwnObject) {
+    const Ref<TweenAlpha> fade = object->AddComponent<TweenAlpha>();
+    object->AddComponent<TweenSlider>();
+    object->AddComponent<TweenVolume>();
+    EXPECT_TRUE(object->GetComponent<ui::Image>() && object->GetComponent<ui::Slider>() &&
+                object->GetComponent<AudioSource>());
+
+    const Ref<ui::Image> other = SceneObject::Create("Other")->AddComponent<ui::Image>();
+    fade->SetTarget(other->Owner());
+    fade->From = 1;
+    fade->Play();
+    Step(2);
+    EXPECT_EQ(object->GetComponent<ui::Image>()->color.a, 0.5f);
+    EXPECT_EQ(other->color.a, 1) << "the target only decides whether the tween moves";
+}
+
 TEST_F(TweenTest, OnlyVectorsFollowAnOvershoot) {
     const TweenHandle<> tweens[] = {Tween::Width(*object, 0, 1, 1), Tween::Scale(*object, Vec3(0), Vec3(1), 1)};
     for (const TweenHandle<>& tween : tweens) {
@@ -295,6 +320,8 @@ TEST(TweenEaseUtilTest, EasesRunBetweenAnyTwoNumbers) {
     EXPECT_EQ(TweenEaseUtil::EaseInQuad(1, 3, 1.5f), 5.5f);
     EXPECT_EQ(TweenEaseUtil::Lerp(EaseType::Circular, Vec2(350, 10), Vec2(10, 350), 0.5f), Vec2(360, 0));
     EXPECT_NEAR(TweenEaseUtil::Punch(2, 0.075f), 1.189f, 1e-3f);
+    EXPECT_EQ(TweenEaseUtil::EaseInOutElastic(1, 3, 7e-7f), 1) << "at rest until the delta itself leaves zero";
+    EXPECT_NE(TweenEaseUtil::EaseInOutElastic(1, 3, 2e-6f), 1);
 }
 
 }  // namespace

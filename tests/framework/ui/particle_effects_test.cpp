@@ -53,7 +53,7 @@ TEST_F(ParticleEffects, AnEffectGoesBackALittleAfterItsLastPlay) {
     EXPECT_EQ(Waiting().DespawnPrefabsCount(), 1);
 }
 
-TEST_F(ParticleEffects, RealTimeStepsCountFromEnablingAndMoveEverySystemOnce) {
+TEST_F(ParticleEffects, RealTimeStepsCountFromEnablingAndMoveEverySystemOnceAndOn) {
     const Ref<ParticleSpwaner> spawner = Spawner({}, "Mixed");
     spawner->realTime = true;
     spawner->Load();
@@ -65,6 +65,10 @@ TEST_F(ParticleEffects, RealTimeStepsCountFromEnablingAndMoveEverySystemOnce) {
     ASSERT_EQ(systems.size(), 2u);
     EXPECT_EQ(systems[0]->ParticleCount(), 5);
     EXPECT_NEAR(systems[1]->ParticleCount(), 6, 1) << "a tenth of a second's worth, not two seconds'";
+
+    systems[1]->Stop();
+    RunFrames(6);
+    EXPECT_NEAR(systems[1]->ParticleCount(), 12, 1) << "each step sets the system playing again";
 }
 
 TEST_F(ParticleEffects, TheScalerFollowsTheScreensShape) {

@@ -52,11 +52,11 @@ struct RenderPieces : EngineTest {
         return seen;
     }
 
-    Ref<GIFPlay> Player(PLAYSTATE state) {
+    Ref<GIFPlay> Player(PLAYSTATE state, int framesPerSecond = 10) {
         return image->Owner().AddComponent<GIFPlay>([&](GIFPlay& player) {
             player.image = image;
             player.state = state;
-            player.frameCount = 10;
+            player.frameCount = framesPerSecond;
             player.gifFileName = "GIFImg/colours";
         });
     }
@@ -76,6 +76,11 @@ TEST_F(RenderPieces, ALoopGoesRoundAndOnceShowsEveryFrame) {
     EXPECT_EQ(Watch(5), "rgbbb");
     EXPECT_FALSE(once->IsPlayer());
     EXPECT_EQ(once->FrameIndex(), 0);
+    DestroyNow(once);
+
+    Player(PLAYSTATE::LOOP, 0);
+    Begin();
+    EXPECT_EQ(Watch(15), std::string(15, 'r')) << "no frames a second hold the first";
 }
 
 TEST_F(RenderPieces, ASecondPlayChangesNothingAndAPauseKeepsThePlace) {

@@ -52,6 +52,7 @@ TEST_F(TextureDrawing, LinesStepAlongTheirLongerAxis) {
         {0, 0, 5, 0, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}},
         {2, 4, 2, 0, {{2, 0}, {2, 1}, {2, 2}, {2, 3}}},
         {0, 0, 2, 4, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
+        {4, 0, 0, 2, {{0, 2}, {1, 1}, {2, 1}, {3, 0}}},
         {3, 3, 3, 3, {}},
     };
     for (const auto& [x1, y1, x2, y2, pixels] : cases) {
@@ -64,6 +65,14 @@ TEST_F(TextureDrawing, LinesStepAlongTheirLongerAxis) {
     const std::vector<Vec2> square{{1, 1}, {5, 1}, {5, 5}, {1, 5}};
     DrawTexutre::DrawPolygon(canvas, kInk, square);
     EXPECT_EQ(Painted().size(), 15u) << "every side, the upright ones too";
+}
+
+TEST_F(TextureDrawing, ABatchKeepsWhole255thsOfEachChannel) {
+    DrawTexutre::BenginDraw(canvas);
+    DrawTexutre::DrawPoint(canvas, 1, 1, Color{0.5f, 0.999f, 0, 1}, 1);
+    DrawTexutre::EndDraw(canvas);
+    const Pixel pixel = canvas.Pixels().pixels[static_cast<std::size_t>(canvas.Height() - 2) * canvas.Width() + 1];
+    EXPECT_EQ(std::tuple(pixel.r, pixel.g, pixel.b, pixel.a), std::tuple(127, 254, 0, 255));
 }
 
 TEST_F(TextureDrawing, CirclesAndPointsKeepInsideTheirRadius) {

@@ -3,6 +3,7 @@
 #include "app/save/game_save.h"
 #include "app/windows/ui_manager.h"
 #include "battle/core/modes/game_mode_level.h"
+#include "engine/core/files.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/routine/time.h"
 #include "engine/ui/button.h"
@@ -12,8 +13,10 @@
 #include "home/guide/guide_view.h"
 #include "home/guide/items/guide_item.h"
 #include "home/guide/presentation/line_point_move_ctr.h"
+#include "home/guide/presentation/story_view.h"
 #include "home/screens/customers/actor_factory.h"
 #include "host/types.h"
+#include "services/analytics/local_analysis_clients.h"
 #include "shop/purse/state_model.h"
 #include "shop/table/game_controller.h"
 #include "support/interface_test.h"
@@ -82,6 +85,17 @@ protected:
     static std::string Showing() { return GuideView::CurrentGuide() ? GuideView::CurrentGuide()->Owner().Name() : ""; }
     static bool IsFinished(GuideStep step) { return GuideController::Ins().IsFinished(step); }
 
+    /// The items named by the "Guide" events sent so far, in the order sent.
+    static std::string ReportedSteps() {
+        const std::string log = ReadFile(Zanvo::LocalAnalysisFile()).value_or("");
+        std::string steps;
+        for (std::size_t at = log.find(R"("Step":")"); at != std::string::npos; at = log.find(R"("Step":")", at)) {
+            at += 8;
+            steps += log.substr(at, log.find('"', at) - at) + " ";
+        }
+        return steps;
+    }
+
     std::string lessons;
     std::string pressed;
 };
@@ -100,6 +114,7 @@ TEST_F(Guide, ASequenceHoldsTheGameUntilItsLastItem) {
     EXPECT_EQ(Showing(), "Second");
     EXPECT_GT(GetModel<StateModel>().CurrentMoney.Value(), gold) << "the snacks earn all the same";
     ReadOn();
+    EXPECT_EQ(ReportedSteps(), "First Empty Event Second ") << "each item is reported once it has played";
     EXPECT_TRUE(ended.IsDone());
     EXPECT_TRUE(IsFinished(GuideStep::StartGuide));
     EXPECT_EQ(ControllerManager::Instance().TimeScale, 1);
@@ -184,6 +199,43 @@ TEST_F(Guide, ArrowsAppearAsTheirObjectsDo) {
     EXPECT_EQ(Find("GuideView(Clone)")->ChildCount(), before);
 }
 
+TEST_F(Guide, ItemsLightTalkAndClearUpAsTheirKindsDo) {
+    PlayLesson(R"(<Object name="Call" use="Prefabs/Guide/Tap" target="QuickBuy" talk="2"/>
+                  <Object name="Look" use="Prefabs/Guide/Show" target="Later" talk="1"/>
+                  <Object name="Arrows"><ArrowGuideItemView HasText="true" groupID="1">
+                    <targetIdentity isGlobalID="true" localID="GameBtn"/></ArrowGuideItemView></Object>
+                  <Object name="Drag">
+                    <DragGuideItemView dragMask="Area" HasText="true" groupID="2">
+                      <startID isGlobalID="true" localID="Never"/><endID isGlobalID="true" localID="Never"/>
+                    </DragGuideItemView>
+                    <EventEndGuideTrigger><endTrigger type="ShareEvent" value="OnShare"/></EventEndGuideTrigger>
+                    <Object name="Area" size="100"/>
+                  </Object>
+                  <Object name="Quiet"><GuideItem dims="false"/></Object>)");
+    const Ref<GuideView> view = GuideView::Instance();
+    const Color dimming = view->blackBg->color;
+    EXPECT_NEAR(view->maskItem->Size().x, 2 * Find("Bell")->Size().x, 0.01f) << "the item's square, twice the bell";
+    EXPECT_NEAR(view->maskItem->Size().y, Find("Call")->Size().y, 0.01f);
+    Tap("Bell");
+
+    EXPECT_EQ(Showing(), "Look");
+    EXPECT_TRUE(view->storyView->Owner().IsActive()) << "the talk need not wait for what it is about";
+    IdentityManager::Instance().ReigsterIdentity("Later", Find("Door"));
+    ReadOn();
+
+    EXPECT_EQ(Showing(), "Arrows");
+    EXPECT_TRUE(view->blackBg->Owner().IsActive());
+    EXPECT_EQ(view->blackBg->color, Color::Clear());
+    ReadOn();
+    EXPECT_EQ(view->blackBg->color, dimming);
+
+    ASSERT_EQ(Showing(), "Drag");
+    RunFrames();
+    Dispatch(ShareEvent::OnShare);
+    EXPECT_EQ(Showing(), "Quiet");
+    EXPECT_TRUE(view->storyView->Owner().IsActive()) << "a prompt with no end of its own stays up";
+}
+
 TEST_F(Guide, ALessonThatIsRefusedWaitsForTheNextHomecoming) {
     AddLesson(GuideStep::RankGuide, fmt::format(R"(<MaxElementLvUpGuideTrigger level="3"/>{})", kSay));
     AddLesson(GuideStep::BoostsGuide, fmt::format(R"(<LevelUpGuideTrigger level="2"/>{})", kSay));
@@ -219,7 +271,7 @@ TEST_F(Guide, ALessonThatWasDueWhenTheGameClosedComesAfterItStartsAgain) {
     for (const Ref<TableSlot>& slot : game.tableSlots() | std::views::take(2)) {
         game.AddElementOnTable(Element::Make(1, Element::State::Idle), *slot);
     }
-    game.MaxElementLevel = 6;
+    game.MaxElementLevel = 8;
     GameSave::Instance().SaveData();
     RestartEngine();
     AddLesson(GuideStep::RankGuide, fmt::format(R"(<MaxElementLvUpGuideTrigger level="5"/>{})", kSay));
@@ -366,6 +418,28 @@ TEST_F(Guide, AnIdlePlayerIsPointedAtWhatTheyCanAfford) {
     EXPECT_NEAR(finger->Position().x, Find("Door")->Position().x, 1e-3f);
     Tap(kNowhere);
     EXPECT_FALSE(finger->IsActive());
+}
+
+TEST_F(Guide, TheIdleFingerRestsThroughALessonAndWaitsAnewOnlyAtATouch) {
+    AddLesson(GuideStep::OnLineGuide, R"(<OnlineGuideTrigger/><Object name="Wait"><GuideItem dims="false"/>
+        <EventEndGuideTrigger><endTrigger type="ShareEvent" value="OnShare"/></EventEndGuideTrigger></Object>)");
+    StartGame();
+    GetModel<GuideModel>().Finish(GuideStep::MergeGuide);
+    const Ref<SceneObject> finger = Find("IdleFinger");
+    RunSeconds(3);
+    Dispatch("OnlineGuideEvent");
+    ASSERT_TRUE(GuideView::IsGuiding());
+    RunSeconds(10);
+    Dispatch(ShareEvent::OnShare);
+    ASSERT_FALSE(GuideView::IsGuiding());
+    RunSeconds(2.1f);
+    EXPECT_TRUE(finger->IsActive()) << "the lesson took nothing off the wait";
+
+    Press(kNowhere);
+    EXPECT_FALSE(finger->IsActive());
+    RunSeconds(5.1f);
+    EXPECT_TRUE(finger->IsActive()) << "a finger held down is only one touch";
+    Release();
 }
 
 TEST_F(Guide, APathIsWalkedPointByPoint) {

@@ -104,7 +104,8 @@ void GuideAction::NextSetp() {
     if (step) {
         StopStep(*step);
     }
-    if (++index >= std::ssize(steps)) {
+    ++index;
+    if (index >= std::ssize(steps)) {
         Complete();
     } else {
         StartStep(*steps[index]);

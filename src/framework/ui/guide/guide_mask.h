@@ -6,7 +6,10 @@
 
 namespace Zanvo {
 
-/// Catches every touch but those inside the rectangles given to it, and draws nothing.
+/// Catches every touch but those inside the rectangles given to it, and draws nothing. It serves the framework's own
+/// tutorial steps (UIGuideMask). The game's tutorial has a mask of its own, fendrake::GuideMask, which also catches the
+/// touches inside its holes while something is dragged: a rule about the game's dragging, which the framework cannot
+/// know.
 class GuideMask : public ui::HitArea {
 public:
     /// The last that was created.
@@ -24,7 +27,8 @@ private:
     std::vector<Ref<SceneObject>> masks;
 };
 
-/// Lets touches through the mask over its object's rectangle while it is enabled.
+/// Lets touches through the mask over its object's rectangle while it is enabled. It opens holes in this mask only;
+/// fendrake::GuideMaskItem opens them in the game's.
 class GuideMaskItem : public Component {
     void OnEnable() override;
     void OnDisable() override;

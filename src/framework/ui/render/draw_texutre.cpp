@@ -20,6 +20,12 @@ Batch& Current() {
     return PerEngine<Batch>();
 }
 
+/// The working copy keeps each channel as 255ths, the fraction dropped: 0.5 is stored as 127.
+Pixel Stored(Color color) {
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(Truncate(Clamp01(value) * 255)); };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
 /// Where a drawing call puts its pixels: the working copy while a batch is open, else the texture.
 class Target {
 public:
@@ -36,7 +42,7 @@ public:
             return;
         }
         if (inBatch) {
-            batch.targetColors[static_cast<std::size_t>(y) * width + x] = Pixel::From(color);
+            batch.targetColors[static_cast<std::size_t>(y) * width + x] = Stored(color);
         } else if (!batch.open) {
             texture.SetPixel(x, y, color);
         }
@@ -81,7 +87,8 @@ Box Clamped(const Target& target, Box box) {
     return box;
 }
 
-/// One pixel for each step along the longer axis, from the lower end up to, not including, the other.
+/// One pixel for each step along the longer axis, from the lower end up to, not including, the other. Each lies on the
+/// true line there, its fraction dropped.
 void Line(Target& target, int x1, int y1, int x2, int y2, Color color, int size) {
     x1 = std::clamp(x1, 0, target.width);
     x2 = std::clamp(x2, 0, target.width);
@@ -98,7 +105,7 @@ void Line(Target& target, int x1, int y1, int x2, int y2, Color color, int size)
     }
     const float slope = static_cast<float>(y2 - y1) / static_cast<float>(x2 - x1);
     for (int k = 0; x1 + k < x2; ++k) {
-        const int across = y1 + Truncate(slope * static_cast<float>(k));
+        const int across = Truncate(slope * static_cast<float>(k) + static_cast<float>(y1));
         if (steep) {
             target.Dot(across, x1 + k, color, size);
         } else {

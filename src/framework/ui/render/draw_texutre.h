@@ -29,11 +29,11 @@ void DrawLine(Texture& texture, int x1, int y1, int x2, int y2, Color color, int
 void DrawPoint(Texture& texture, int x, int y, Color color, int size);
 /// The closed outline through three or more points.
 void DrawPolygon(Texture& texture, Color color, std::span<const Vec2> points);
-/// The same outline; it is not filled.
+/// Draws the same outline as DrawPolygon, and is meant to: nothing in this drawing kit fills a polygon.
 void FillPolygon(Texture& texture, Color color, std::span<const Vec2> points);
 /// A smooth curve through the points, in straight pieces of `accuracy` (0.01 to 1) of the way between two of them.
 void DrawCurve(Texture& texture, Color color, float accuracy, int size, std::span<const Vec2> vectors);
-/// There is no flood fill: this leaves the texture as it is.
+/// Meant to do nothing: there is no flood fill, and the texture is left as it is.
 inline void Fill(Texture& /*texture*/, int /*x*/, int /*y*/, Color /*color*/) {}
 
 /// The point of the curve that lies `factor` of the way from vectors[segment] to vectors[segment + 1].

@@ -25,7 +25,7 @@ void GIFPlay::Start() {
         gifFrames.reset();
         return;
     }
-    frameSecond = 1.0f / static_cast<float>(std::max(frameCount, 1));
+    frameSecond = frameCount == 0 ? std::numeric_limits<float>::infinity() : 1.0f / static_cast<float>(frameCount);
     if (autoPlay) {
         Play();
     }

@@ -31,7 +31,7 @@ public:
     Ref<SpriteRenderer> renderer;
     bool autoPlay = true;
     PLAYSTATE state = PLAYSTATE::LOOP;
-    /// Frames a second; the delays in the file are not used.
+    /// Frames a second; the delays in the file are not used. At 0 the first frame stays.
     int frameCount = 21;
     /// The path of a .gif file.
     std::string gifFileName = "GIFImg/test1";

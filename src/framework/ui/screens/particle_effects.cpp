@@ -168,7 +168,8 @@ void RealTimeParticle::Update() {
         return;
     }
     const float now = Time::RealElapsed();
-    const float deltaTime = now - std::exchange(timeAtLastFrame, now);
+    const float deltaTime = now - timeAtLastFrame;
+    timeAtLastFrame = now;
     if (std::abs(Time::Scale() - 1) < 1e-6f) {
         return;
     }
@@ -177,6 +178,7 @@ void RealTimeParticle::Update() {
             return;
         }
         system->Simulate(deltaTime);
+        system->Resume();
     }
 }
 

@@ -41,7 +41,8 @@ void UIImageNumber::SetValue(int number) {
     while (IntegerExtension::Length(number) > kNumSizeMax) {
         number /= 10;
     }
-    value = numValue = number;
+    value = number;
+    numValue = number;
     DrawDigits();
 }
 

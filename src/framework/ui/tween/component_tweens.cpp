@@ -74,7 +74,8 @@ void TweenText::Write(ui::Text& text, float share) {
 
 void TweenColor::Reset() {
     TweenBase::Reset();
-    From = To = Color::White();
+    From = Color::White();
+    To = Color::White();
 }
 
 void TweenColorBlock::Describe(Type<TweenColorBlock>& type) {

@@ -17,6 +17,7 @@ public:
     static TweenAlpha& Begin(SceneObject& go, float to, float duration);
 
 private:
+    bool RequiresBound() const override { return true; }
     float Read(ui::Image& image) const override { return image.color.a; }
     void Write(ui::Image& image, float value) override { image.color.a = value; }
 };
@@ -29,6 +30,7 @@ public:
     static TweenCanvasGroupAlpha& Begin(SceneObject& go, float to, float duration, const engine::Curve& curve = {});
 
 private:
+    bool RequiresBound() const override { return true; }
     float Read(ui::CanvasGroup& group) const override { return group.alpha; }
     void Write(ui::CanvasGroup& group, float value) override { group.alpha = value; }
 };
@@ -38,6 +40,7 @@ public:
     static TweenScrollbar& Begin(SceneObject& go, float to, float duration);
 
 private:
+    bool RequiresBound() const override { return true; }
     float Read(ui::Scrollbar& bar) const override { return bar.Value(); }
     void Write(ui::Scrollbar& bar, float value) override { bar.SetValue(value); }
 };
@@ -47,6 +50,7 @@ public:
     static TweenSlider& Begin(SceneObject& go, float to, float duration);
 
 private:
+    bool RequiresBound() const override { return true; }
     float Read(ui::Slider& slider) const override { return slider.Value(); }
     void Write(ui::Slider& slider, float value) override { slider.SetValue(value); }
 };
@@ -56,6 +60,7 @@ public:
     static TweenVolume& Begin(SceneObject& go, float to, float duration);
 
 private:
+    bool RequiresBound() const override { return true; }
     float Read(AudioSource& source) const override { return source.Volume(); }
     void Write(AudioSource& source, float value) override { source.SetVolume(value); }
 };
@@ -70,6 +75,7 @@ public:
     void OnLoaded() override;
 
 private:
+    bool RequiresBound() const override { return true; }
     float Read(ui::Text& text) const override;
     void Write(ui::Text& text, float share) override;
 };

@@ -12,7 +12,11 @@ Vec3 PositionIn(const SceneObject& object, bool worldSpace) {
 }
 
 void SetPositionIn(SceneObject& object, bool worldSpace, Vec3 position) {
-    worldSpace ? object.SetPosition(position) : object.SetLocalPosition(position);
+    if (worldSpace) {
+        object.SetPosition(position);
+    } else {
+        object.SetLocalPosition(position);
+    }
 }
 
 Vec3 AnglesIn(const SceneObject& object, bool worldSpace) {
@@ -20,7 +24,11 @@ Vec3 AnglesIn(const SceneObject& object, bool worldSpace) {
 }
 
 void SetAnglesIn(SceneObject& object, bool worldSpace, Vec3 degrees) {
-    worldSpace ? object.SetEulerAngles(degrees) : object.SetLocalEulerAngles(degrees);
+    if (worldSpace) {
+        object.SetEulerAngles(degrees);
+    } else {
+        object.SetLocalEulerAngles(degrees);
+    }
 }
 
 void TweenPosition::Describe(Type<TweenPosition>& type) {

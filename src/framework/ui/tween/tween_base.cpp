@@ -111,7 +111,8 @@ float TweenBase::Factor() {
     ApplyEndRule(progress);
 
     const float eased = Ease(EaseType, Clamp01(progress));
-    return NowFactor = Curve.IsEmpty() ? eased : Curve.Evaluate(eased);
+    NowFactor = Curve.IsEmpty() ? eased : Curve.Evaluate(eased);
+    return NowFactor;
 }
 
 void TweenBase::ApplyEndRule(float progress) {
@@ -131,7 +132,8 @@ void TweenBase::ApplyEndRule(float progress) {
 }
 
 void TweenBase::CountRun() {
-    if (++PlayCount >= Count && Count >= 1) {
+    ++PlayCount;
+    if (PlayCount >= Count && Count >= 1) {
         Stop();
     } else {
         LoopRestart();

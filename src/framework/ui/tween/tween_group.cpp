@@ -16,9 +16,10 @@ void TweenGroup::FindTweenComponents() {
 
 void TweenGroup::SetValue(float value) {
     // Two groups on one object find each other.
-    if (std::exchange(isDriving, true)) {
+    if (isDriving) {
         return;
     }
+    isDriving = true;
     for (std::size_t index = 0; index < Tweens.size(); ++index) {
         if (const Ref<TweenBase> member = Tweens[index]) {
             member->NowFactor = value;
@@ -35,6 +36,8 @@ void TweenGroup::Reset() {
 }
 
 void TweenGroup::OnCreate() {
+    // The group's own first step, which auto-play takes here, comes before it has members: it moves none of them.
+    TweenBase::OnCreate();
     if (AutoFindOnAwake) {
         FindTweenComponents();
     }
@@ -43,7 +46,6 @@ void TweenGroup::OnCreate() {
             member->IsInGroup = true;
         }
     }
-    TweenBase::OnCreate();
 }
 
 }  // namespace Zanvo

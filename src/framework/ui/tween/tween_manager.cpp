@@ -58,7 +58,8 @@ void TweenManager::Add(Ref<TweenBase> tween) {
 
 void TweenManager::Remove(Ref<TweenBase> tween) {
     if (tween && tween->driverSlot) {
-        CacheList[*std::exchange(tween->driverSlot, std::nullopt)] = nullptr;
+        CacheList[*tween->driverSlot] = nullptr;
+        tween->driverSlot.reset();
         DeSpawn(*tween);
     }
 }

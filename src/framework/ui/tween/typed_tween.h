@@ -20,7 +20,8 @@ public:
 
     void Reset() override {
         TweenBase::Reset();
-        From = To = Zero();
+        From = Zero();
+        To = Zero();
     }
 
     static TValue Zero() {
@@ -61,7 +62,8 @@ public:
         type.Field("onStart", &BoundTween::OnStart).Field("onFinish", &BoundTween::OnFinish);
     }
 
-    /// The one that was set, or else the target's.
+    /// The one that was set, or else the target's. Waking, the tween takes its own object's: the target then only
+    /// decides whether it moves.
     Ref<TComponent> Component() {
         if (!component || std::is_same_v<TComponent, SceneObject>) {
             component = this->Target() ? FindComponent(*this->Target()) : nullptr;
@@ -88,11 +90,25 @@ public:
         OnStart();
     }
 
+    void OnCreate() override {
+        if constexpr (!std::is_same_v<TComponent, SceneObject>) {
+            if (RequiresBound()) {
+                this->Owner().template GetOrAddComponent<TComponent>();
+            }
+            TypedTween<TValue>::OnCreate();
+            component = FindComponent(this->Owner());
+        } else {
+            TypedTween<TValue>::OnCreate();
+        }
+    }
+
     /// Raised by every Play and Stop, and so between the runs of Loop and PingPong too.
     OnStartEvent OnStart;
     OnFinishEvent OnFinish;
 
 protected:
+    /// Whether an object that gets this tween gets the component too.
+    virtual bool RequiresBound() const { return false; }
     virtual TValue Read(TComponent& bound) const = 0;
     virtual void Write(TComponent& bound, TValue value) = 0;
 

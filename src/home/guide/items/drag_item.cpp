@@ -55,6 +55,7 @@ Routine DragGuideItemView::Demonstrate() {
 
 void DragGuideItemView::StopAnim() {
     GuideItem::StopAnim();
+    guideView->maskItem->SetActive(false);
     if (const Ref<DragFingerAnimator> animator = std::exchange(fingerAnimator, {})) {
         animator->Stop();
     }

@@ -67,7 +67,11 @@ Routine GuideCustomer::Teach() {
 void GuideCustomer::Invite(bool taps) const {
     hand->SetActive(taps);
     mask->SetActive(taps);
-    taps ? GuideMask::Instance()->AddMask(*mask) : GuideMask::Instance()->RemoveMask(*mask);
+    if (taps) {
+        GuideMask::Instance()->AddMask(*mask);
+    } else {
+        GuideMask::Instance()->RemoveMask(*mask);
+    }
 }
 
 void GuideCustomer::StopAnim() {

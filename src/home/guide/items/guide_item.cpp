@@ -50,9 +50,6 @@ void GuideItem::PlayAnim() {
 
 void GuideItem::StopAnim() {
     guideView->blackBg->Owner().SetActive(false);
-    guideView->maskItem->SetActive(false);
-    guideView->clickFinger->SetActive(false);
-    guideView->storyView->Hide();
 }
 
 void GuideItem::Tell(int groupID) {

@@ -26,7 +26,10 @@ public:
     bool dims = true;
 
 protected:
+    /// Darkens the screen, when it `dims`.
     virtual void PlayAnim();
+    /// Lightens it again. What else an item showed is its own to hide: a story without an end of its own stays up
+    /// until the next one.
     virtual void StopAnim();
 
     /// Shows a talk group for the player to tap through; the item ends with it.

@@ -3,6 +3,7 @@
 #include "battle/core/modes/game_mode_base.h"
 #include "engine/ui/event_system.h"
 #include "home/guide/guide_view.h"
+#include "home/guide/presentation/story_view.h"
 #include "shop/guide/guide_controller.h"
 #include "shop/table/game_controller.h"
 
@@ -25,9 +26,10 @@ Routine ClickGuideItemView::Watch() {
     GuideItem::PlayAnim();
     HoldBattle();
     CoverWithSquare(Owner(), *target);
-    guideView->ShowMaskAnim(target->WorldRect());
+    guideView->ShowMaskAnim(Owner().WorldRect());
     Instruct();
     co_await Until([this] { return !target || !target->IsActive(); });
+    HideText();
     Stop();
 }
 
@@ -40,8 +42,16 @@ void ClickGuideItemView::Instruct() {
 
 void ClickGuideItemView::StopAnim() {
     GuideItem::StopAnim();
+    guideView->clickFinger->SetActive(false);
+    guideView->maskItem->SetActive(false);
     ReleaseBattle();
     target = {};
+}
+
+void ClickGuideItemView::HideText() {
+    if (HasText) {
+        guideView->storyView->Hide();
+    }
 }
 
 void ClickGuideItemView::OnPointerClick(ui::PointerEventData& event) {
@@ -51,13 +61,15 @@ void ClickGuideItemView::OnPointerClick(ui::PointerEventData& event) {
     if (const Ref<ui::PointerClickHandler> handler = target->GetComponentInChildren<ui::PointerClickHandler>()) {
         ReleaseBattle();
         Guarded([&] { handler->OnPointerClick(event); });
+        HideText();
         Stop();
     }
 }
 
 void ClickGuideItemView::HoldBattle() {
     if (const Ref<Volleron::GameModeBase> battle = OpenBattle()) {
-        heldPhase = std::exchange(battle->GamePhase, Volleron::GamePhase::Pause);
+        heldPhase = battle->GamePhase;
+        battle->GamePhase = Volleron::GamePhase::Pause;
     }
 }
 
@@ -69,7 +81,8 @@ void ClickGuideItemView::ReleaseBattle() {
     }
 }
 
-void FocusGuideItemView::Instruct() {
+void FocusGuideItemView::PlayAnim() {
+    ClickGuideItemView::PlayAnim();
     if (HasText) {
         Tell(groupID);
     }
@@ -77,6 +90,7 @@ void FocusGuideItemView::Instruct() {
 
 void FocusGuideItemView::OnPointerClick(ui::PointerEventData& /*event*/) {
     if (target) {
+        HideText();
         Stop();
     }
 }
@@ -87,6 +101,9 @@ void ArrowGuideItemView::Describe(Type<ArrowGuideItemView>& type) {
 
 void ArrowGuideItemView::PlayAnim() {
     GuideItem::PlayAnim();
+    // The background stays up, clear, to keep the screen as it is while the arrows point.
+    color = guideView->blackBg->color;
+    guideView->blackBg->color = Color::Clear();
     StartRoutine(PlaceArrows());
     if (HasText) {
         Tell(groupID);
@@ -108,6 +125,7 @@ Routine ArrowGuideItemView::PlaceArrows() {
 }
 
 void ArrowGuideItemView::StopAnim() {
+    guideView->blackBg->color = color;
     for (const Ref<SceneObject>& arrow : std::exchange(arrows, {})) {
         Destroy(arrow);
     }

@@ -27,6 +27,8 @@ protected:
     void StopAnim() override;
     /// Once the target has been found and lit.
     virtual void Instruct();
+    /// Takes down its talk group, if it has one.
+    void HideText();
 
     Ref<SceneObject> target;
 
@@ -44,15 +46,16 @@ public:
     void OnPointerClick(ui::PointerEventData& event) override;
 
 private:
-    void Instruct() override;
+    /// The talk begins at once, while the target may still be on its way.
+    void PlayAnim() override;
+    void Instruct() override {}
 };
 
-/// Points at `count` objects on an undimmed screen. Of several, each has its index after the identity's name.
+/// Points at `count` objects, over a background that it clears. Of several, each has its index after the identity's
+/// name.
 class ArrowGuideItemView : public PointingGuideItem {
 public:
     static void Describe(Type<ArrowGuideItemView>& type);
-
-    ArrowGuideItemView() { dims = false; }
 
     int count = 1;
     /// From each pointer to its object, in the world.
@@ -64,6 +67,8 @@ private:
     Routine PlaceArrows();
 
     std::vector<Ref<SceneObject>> arrows;
+    /// The background's own, while it is cleared.
+    Color color;
 };
 
 }  // namespace fendrake

@@ -43,6 +43,7 @@ void AutoCloseGuideItemView::PlayAnim() {
 
 void AutoCloseGuideItemView::StopAnim() {
     GuideItem::StopAnim();
+    guideView->storyView->SetTappable(false);
     const Ref<SceneObject> target = IdentityManager::Instance().GetObj(targetIdentity);
     if (const Ref<ui::Button> button = target ? target->GetComponent<ui::Button>() : nullptr) {
         button->onClick();
@@ -56,6 +57,11 @@ void ClickTapGuideItemView::Describe(Type<ClickTapGuideItemView>& type) {
 void ClickTapGuideItemView::PlayAnim() {
     StartRoutine(Point());
     StoryGuideItemView::PlayAnim();
+}
+
+void ClickTapGuideItemView::StopAnim() {
+    GuideItem::StopAnim();
+    guideView->clickFinger->SetActive(false);
 }
 
 Routine ClickTapGuideItemView::Point() {

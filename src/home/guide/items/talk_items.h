@@ -50,6 +50,7 @@ public:
 
 private:
     void PlayAnim() override;
+    void StopAnim() override;
     Routine Point();
 };
 

@@ -46,8 +46,9 @@ void FingerReminder::Start() {
 }
 
 void FingerReminder::Update() {
-    if (GuideView::IsGuiding() || UIManager::CurrentWindowType() != WindowType::Main || Input::IsPointerHeld()) {
-        return StopFingerAnim();
+    // Resting, it keeps the time waited so far: the windows' events and the next touch start the wait over.
+    if (GuideView::IsGuiding() || UIManager::CurrentWindowType() != WindowType::Main) {
+        return;
     }
     timer -= Time::Delta();
     if (timer < 0) {
@@ -59,6 +60,9 @@ void FingerReminder::Update() {
     }
     if (actor) {
         clickFinger->SetPosition(actor->Owner().Position() + clickOffset);
+    }
+    if (Input::WasPointerPressed()) {
+        StopFingerAnim();
     }
 }
 

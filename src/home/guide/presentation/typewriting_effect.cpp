@@ -28,7 +28,11 @@ void TypewritingEffect::StopWriting() {
 
 void TypewritingEffect::Update() {
     if (showing && Time::Elapsed() - m_TimeCount > m_TimeSpace) {
-        m_Num < Length() ? Reveal(m_Num + 1) : StopWriting();
+        if (m_Num < Length()) {
+            Reveal(m_Num + 1);
+        } else {
+            StopWriting();
+        }
     }
 }
 
@@ -38,7 +42,8 @@ int TypewritingEffect::Length() const {
 
 void TypewritingEffect::Reveal(int characters) {
     m_TimeCount = Time::Elapsed();
-    GetComponent<ui::Text>()->visibleCharacters = m_Num = characters;
+    m_Num = characters;
+    GetComponent<ui::Text>()->visibleCharacters = characters;
 }
 
 }  // namespace fendrake
