@@ -88,9 +88,7 @@ void GameController::Update(float deltaTime) {
 }
 
 void GameController::UpdateBoxReward(float deltaTime) {
-    const GuideController& guide = GuideController::Ins();
-    const bool knowsMerging = guide.IsFinished(GuideStep::MergeGuide) || guide.IsFinished(GuideStep::MergeGuide_B);
-    if (!knowsMerging || game->MaxElementLevel < 2) {
+    if (!GuideController::Ins().IsMergeLessonFinished() || game->MaxElementLevel < 2) {
         return;
     }
     float& boxTimer = GetModel<StateModel>().BoxTimer;
