@@ -70,8 +70,11 @@ Routine GameManager::StartGame() {
 
     co_await Seconds{0.1f};
     Dispatch(ApplicationEvent::OnGameStart);
-    GameSetting::Current().openStory && !AppHooks::Current().isStartGuideFinished() ? loading->StartStory()
-                                                                                    : loading->PlayBGM();
+    if (GameSetting::Current().openStory && !AppHooks::Current().isStartGuideFinished()) {
+        loading->StartStory();
+    } else {
+        loading->PlayBGM();
+    }
 }
 
 void GameManager::Update() {

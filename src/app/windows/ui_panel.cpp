@@ -47,7 +47,11 @@ int UIPanel::GetIndexByName(std::string_view name) const {
 
 void UIPanel::SetChildPanel(int index) {
     if (index >= 0 && index < std::ssize(toggles) && IsChildOpen(index)) {
-        toggles[index]->IsOn() ? ReportVisit(index) : toggles[index]->SetIsOn(true);
+        if (toggles[index]->IsOn()) {
+            ReportVisit(index);
+        } else {
+            toggles[index]->SetIsOn(true);
+        }
     }
 }
 

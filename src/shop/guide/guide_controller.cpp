@@ -19,7 +19,10 @@ void GuideModel::Finish(GuideStep step) {
 void GuideModel::OnDeSerialized() {
     for (const std::string& name : std::exchange(finished, {})) {
         const std::optional<GuideStep> step = EnumFromName<GuideStep>(name);
-        Finish(step ? *step : throw std::runtime_error(fmt::format("the tutorial has no step {:?}", name)));
+        if (!step) {
+            throw std::runtime_error(fmt::format("the tutorial has no step {:?}", name));
+        }
+        Finish(*step);
     }
 }
 

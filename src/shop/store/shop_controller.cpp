@@ -127,7 +127,9 @@ bool ShopController::Pay(Goods& goods, BuyType buyType) {
             return false;
         }
         ++goods.buyTimes;
-        Log::Info("{}", Extend::NumberToString(GetModel<GameModel>().coinsnum += price));
+        double& spentOnSnacks = GetModel<GameModel>().coinsnum;
+        spentOnSnacks += price;
+        Log::Info("{}", Extend::NumberToString(spentOnSnacks));
     }
     return true;
 }
