@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/app.h"
-#include "engine/scene/scene_object.h"
 #include "engine/render/shader.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/forward.h"
 
 namespace fendrake {
