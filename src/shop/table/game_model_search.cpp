@@ -31,7 +31,7 @@ Ref<ShelfSlot> FindShelfSlot(const GameModel& game, auto fits) {
     return nullptr;
 }
 
-/// A level-1 element that is on no table, in the given state.
+/// The element, or else a level-1 stand-in in the given state that is on no table.
 std::shared_ptr<Element> SharedOrStandIn(Ref<Element> element, Element::State standIn) {
     return element ? element->shared_from_this() : Element::Make(1, standIn);
 }
