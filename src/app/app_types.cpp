@@ -6,6 +6,7 @@
 #include "app/debug/log_viewer.h"
 #include "app/scene/camera_size_fitter.h"
 #include "app/scene/identity_manager.h"
+#include "app/windows/grey_sprite_toggle.h"
 #include "app/windows/ui_manager.h"
 #include "app/windows/ui_panel.h"
 #include "app/windows/window_buttons.h"
@@ -18,6 +19,7 @@ void RegisterAppTypes(TypeRegistry& registry) {
     registry.Add<AudioManager, AnimationEvent, ViewIdentity, CameraSizeFitter>();
     registry.Add<LogViewer, LogViewerMaskReceiver>();
     registry.Add<UIManager, UIWindow, UIPanel, CanvasOrderComponent, TopBarView, WindowOpenBtn, UICloseBtn>();
+    registry.Add<GreySpriteToggle>();
 }
 
 }  // namespace fendrake

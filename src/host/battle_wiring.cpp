@@ -50,7 +50,7 @@ Ref<SceneObject> ChallengeSlider() {
 void ConnectBattle() {
     BattleHooks& battle = BattleHooks::Current();
     battle.isRewardedVideoReady = ADInterface::IsRewardedVideoReady;
-    battle.isMergeGuideFinished = [] { return GuideController::Ins().IsFinished(GuideStep::MergeGuide); };
+    battle.isMergeGuideFinished = [] { return GuideController::Ins().IsMergeLessonFinished(); };
     battle.sendAnalytics = SendAnalytics;
     battle.openBuffSelector = [](std::vector<Volleron::BuffPoolData>* pool, float timeScale) {
         UIVolleron::Find()->slotMachine->Open(pool, timeScale);

@@ -40,6 +40,7 @@ void GameManager::OnCreate() {
 
 void GameManager::Initialize() {
     Log::SetEnabled(Platform::Current().debug);
+    Platform::Current().screenNeverSleeps = true;
     Owner().KeepAcrossScenes();
     for (const Ref<SceneObject>& original : preLoadObjs) {
         Instantiate(*original, Owner());
@@ -55,12 +56,11 @@ Routine GameManager::StartGame() {
     Initialize();
     loading->SetProgress(0.1f);
 
-    const RoutineHandle loadData = StartRoutine(GameSave::Instance().LoadData());
+    const RoutineHandle loadData = StartRoutine(LoadData());
     const std::shared_ptr<SceneLoad> main = Scene::LoadAsync("Main");
     main->allowActivation = false;
     loading->SetProgress(kSceneReady);
     co_await Until([&] { return main->progress >= kSceneReady && !loadData.IsRunning(); });
-    Zanvo::AnalysisManager::Instance().Event("GameLaunch", {"LocalTime", TimeManager::Now()});
 
     main->allowActivation = true;
     co_await Until([&] { return main->isDone; });
@@ -70,8 +70,16 @@ Routine GameManager::StartGame() {
 
     co_await Seconds{0.1f};
     Dispatch(ApplicationEvent::OnGameStart);
-    GameSetting::Current().openStory && !AppHooks::Current().isStartGuideFinished() ? loading->StartStory()
-                                                                                    : loading->PlayBGM();
+    if (GameSetting::Current().openStory && !AppHooks::Current().isStartGuideFinished()) {
+        loading->StartStory();
+    } else {
+        loading->PlayBGM();
+    }
+}
+
+Routine GameManager::LoadData() {
+    co_await GameSave::Instance().LoadData();
+    Zanvo::AnalysisManager::Instance().Event("GameLaunch", {"LocalTime", TimeManager::Now()});
 }
 
 void GameManager::Update() {

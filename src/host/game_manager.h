@@ -27,6 +27,8 @@ private:
 
     Routine StartGame();
     void Initialize();
+    /// Loads the save and starts the rules, then reports the launch.
+    static Routine LoadData();
 
     bool initialized = false;
     /// Since the last autosave.

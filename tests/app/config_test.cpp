@@ -1,7 +1,12 @@
 #include "app/config/ab_test_setting.h"
+#include "app/config/battle_tables.h"
+#include "app/config/csv.h"
 #include "app/config/language_choice.h"
 #include "app/config/reward_tables.h"
+#include "app/config/shop_tables.h"
 #include "app/config/test_setting.h"
+#include "app/reflection/type_extend.h"
+#include "engine/assets/resources.h"
 #include "engine/localization/localization.h"
 #include "support/app_test.h"
 
@@ -49,6 +54,41 @@ TEST_F(ConfigTest, EveryRowBecomesAnInstanceOfTheRowsSubclassWithAllItsValues) {
     EXPECT_EQ(table[9]->name, "nameless");
     EXPECT_EQ(table.Rows()[1].price, 5);
     EXPECT_EQ(std::ranges::count(log.lines, "overrid config --->SweetEx"), 2);
+}
+
+/// The header of the game's own table, "" for every column of its row that it lacks.
+template <class Table>
+std::string MissingColumns() {
+    const Ref<TextAsset> file = LoadVersioned<TextAsset>("Configs/" + ClassOf<Table>().name, ABTestKey::Config);
+    if (!file) {
+        return ClassOf<Table>().name + " is missing";
+    }
+    const std::vector<std::string> header = ParseCsv(*file).at(0).cells;
+    std::string missing;
+    for (const FieldInfo& column : Table().RowClass().fields) {
+        if (std::ranges::count(header, column.name) == 0) {
+            missing += fmt::format("{} lacks {}\n", ClassOf<Table>().name, column.name);
+        }
+    }
+    return missing;
+}
+
+template <class... Tables>
+std::string MissingColumnsOf() {
+    return (MissingColumns<Tables>() + ...);
+}
+
+TEST_F(ConfigTest, EveryShippedTableHasEveryColumnOfItsRow) {
+    using namespace GameConfig;
+    const std::string missing =
+        MissingColumnsOf<BoostsCfg, LotteryCfg, SigninCfg, MissionCfg, AvatarInfoCfg, AvatarTaskInfoCfg, RankCfg,
+                         TalkInfoCfg, LevelInfoCfg, LevelCfg, BallSizeCfg, PropValueCfg, BasicDateCfg, ElemtValueCfg,
+                         BoxValueCfg, StoreLevelInfoCfg, TechnologyValueCfg, BuffVauleCfg, GuestVauleCfg, LevelValueCfg,
+                         UnlockInfoCfg>();
+    EXPECT_EQ(missing, "");
+    const auto tables = std::filesystem::directory_iterator(SourceFolder() / "assets/Configs");
+    EXPECT_EQ(std::ranges::count_if(tables, [](const auto& entry) { return entry.path().extension() == ".csv"; }), 21)
+        << "a table that is not listed here";
 }
 
 TEST_F(ConfigTest, AFaultyTableNamesItsFileAndLine) {

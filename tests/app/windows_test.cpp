@@ -1,12 +1,14 @@
 #include "app/app_hooks.h"
 #include "app/scene/identity_manager.h"
 #include "app/time/task_queue_manager.h"
+#include "app/windows/grey_sprite_toggle.h"
 #include "app/windows/ui_manager.h"
 #include "app/windows/ui_panel.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/toggle.h"
 #include "support/app_test.h"
 
 namespace fendrake {
@@ -25,9 +27,14 @@ struct TracedWindow : UIWindow {
     void OnClose() override { Note("close"); }
 };
 
+/// Only its first tab is open.
+struct HalfOpenPanel : UIPanel {
+    bool IsChildOpen(int index) const override { return index == 0; }
+};
+
 class WindowsTest : public AppTest {
 protected:
-    void Prepare(TypeRegistry& registry) override { registry.Add<TracedWindow>(); }
+    void Prepare(TypeRegistry& registry) override { registry.Add<TracedWindow, HalfOpenPanel>(); }
 
     void SetUp() override {
         AppTest::SetUp();
@@ -41,6 +48,13 @@ protected:
               <Object name="Pages"><Object name="First"/><Object name="Second"/></Object>
               <Object name="Tabs"><Object><Toggle/></Object><Object><Toggle/></Object></Object>
             </Object>)");
+        WriteAsset("Prefabs/UI/Store/StoreView.xml",
+                   R"(<Object><HalfOpenPanel close="Close" panelRoot="Pages" toggleRoot="Tabs"/>
+              <Object name="Close"><Button/></Object>
+              <Object name="Pages"><Object name="Snacks"/><Object name="Research"/></Object>
+              <Object name="Tabs"><Object><Image/><Toggle/><GreySpriteToggle/></Object><Object><Image/><Toggle/><GreySpriteToggle/></Object></Object>
+            </Object>)");
+        WriteAsset("Prefabs/UI/Mission/MissionView.xml", "<Object><TracedWindow/></Object>");
         WriteAsset("Scenes/Main.xml", R"(<Scene><Object tag="MainCamera"><Camera/></Object>
               <Object use="Prefabs/Kit/Canvas">
                 <UIManager mask="Mask" UIRoot="." GuideRoot="."/>
@@ -123,6 +137,25 @@ TEST_F(WindowsTest, APanelOpensOnTheTabAskedFor) {
     menu->SetChildPanel("Third");
     menu->SetChildPanel(0);
     EXPECT_TRUE(menu->GetPanel("First")->IsActive() && !menu->GetPanel("Second")->IsActive());
+}
+
+TEST_F(WindowsTest, AWindowUnderTheTopBarIsLeftByTheBarsButtonAndGreysItsClosedTabs) {
+    const Ref<UIPanel> store = windows->ShowView(Store).As<UIPanel>();
+    RunFrames();
+    const Ref<SceneObject> back = IdentityManager::Instance().GetObj("CloseBtn");
+    EXPECT_EQ(back->Name(), "Back");
+    EXPECT_TRUE(back->IsActive()) << "the bar shows its button even over a window with one of its own";
+
+    const std::vector<Ref<SceneObject>> tabs = store->Owner().Find("Tabs")->Children();
+    EXPECT_FALSE(tabs[0]->GetComponent<GreySpriteToggle>()->Value());
+    EXPECT_TRUE(tabs[1]->GetComponent<GreySpriteToggle>()->Value());
+    EXPECT_FALSE(tabs[1]->GetComponent<ui::Toggle>()->interactable);
+
+    windows->ShowView(Mission);
+    RunFrames();
+    Input::PressBack();
+    RunFrames(2);
+    EXPECT_EQ(UIManager::CurrentWindowType(), Store) << "the back key does what the bar's button does";
 }
 
 TEST_F(WindowsTest, AGridGrowsAndShrinksToItsCount) {

@@ -76,6 +76,24 @@ TEST_F(StoreTest, TheQuickBuyTakesTheCheapestRoute) {
     EXPECT_EQ(shop.QuickBuyLevel(), 4);
 }
 
+class FreeShopTest : public StoreTest {
+protected:
+    FreeShopTest() {
+        WriteAsset("Configs/StoreLevelInfoCfg.csv", "id,MaxSnackLv,Cost,DiscountLv\n1,40,0,1\n");
+        WriteAsset("Configs/TechnologyValueCfg.csv", "id,Level,BuffName1,BuffEffect\n201,1,2,1\n");
+    }
+};
+
+// The shop level's discount scales every route alike; when it takes the whole price, no route is cheaper than
+// buying at the cap.
+TEST_F(FreeShopTest, TheQuickBuyWeighsItsRoutesAfterTheShopLevelsDiscount) {
+    ShopController& shop = ShopController::Ins();
+    ASSERT_EQ(shop.CurrentInfo().DiscountRate(), 1);
+    Game().MaxElementLevel = 10;
+    shop.GetGoodsByLevel(6)->buyTimes = 200;
+    EXPECT_EQ(shop.QuickBuyLevel(), 6);
+}
+
 TEST_F(StoreTest, LuckyPurchasesAreSpacedOutAndUpgradeByTwo) {
     Game().MaxElementLevel = 10;
     const DateTime& lastOffer = GetModel<StoreModel>().lastElementFreeLeveUpTime;

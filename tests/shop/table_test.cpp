@@ -245,6 +245,23 @@ TEST_F(TableTest, BoostsOfAKindAddUpToALimitAndStandStillWhileAway) {
     EXPECT_FALSE(boosts.HasBuff(BuffType::SpeedMultiplied));
 }
 
+TEST_F(TableTest, ABoostThatTheTableLacksHasNoKindNoStrengthAndEndsAtTheNextTick) {
+    constexpr int kMissing = 99;
+    ASSERT_FALSE(GetRow<BuffVauleCfg>(kMissing));
+    RewardController::Ins().AddReward(RewardData::Make(RewardSource::Lottery, RewardType::EarningBuff, kMissing));
+    RewardController::Ins().AddReward(RewardData::Make(RewardSource::Lottery, RewardType::SpeedBuff, kMissing));
+
+    BuffController& boosts = BuffController::Ins();
+    ASSERT_TRUE(boosts.GetBuff(kMissing));
+    EXPECT_EQ(boosts.GetBuff(kMissing)->timer, 0);
+    for (const BuffType kind : EnumValues<BuffType>()) {
+        EXPECT_FALSE(boosts.HasBuff(kind)) << EnumName(kind);
+    }
+    EXPECT_EQ(boosts.GetValueByType(BuffType::SpeedMultiplied), 0.5f);
+    boosts.Update(0);
+    EXPECT_FALSE(boosts.GetBuff(kMissing));
+}
+
 TEST_F(TableTest, ThePropHintAsksOnlyForAPropThatCanBeTakenFurther) {
     using enum Prop::PropState;
     std::optional<bool> hint;
@@ -269,6 +286,12 @@ TEST_F(TableTest, ThePropHintAsksOnlyForAPropThatCanBeTakenFurther) {
     EXPECT_FALSE(hintFor(UnLock, true, {}));
 }
 
+struct StateWatcher : Object {
+    void OnState(const Element& /*element*/) { ++changes; }
+
+    int changes = 0;
+};
+
 TEST_F(TableTest, TheLesserLookupsOfTheTable) {
     Place(3, Boxing);
     Element& firstHighest = Place(2);
@@ -281,6 +304,15 @@ TEST_F(TableTest, TheLesserLookupsOfTheTable) {
     EXPECT_EQ(standIn->Level(), 1);
     EXPECT_EQ(standIn->state(), Boxing);
     EXPECT_FALSE(Game().IsOnTable(*standIn));
+
+    StateWatcher watcher;
+    EventManager::Instance().AddListener(GameEvent::OnElementStateUpdate, watcher, &StateWatcher::OnState);
+    const std::shared_ptr<Element> noneOfLevel = Game().GetElementByLevel(7);
+    EXPECT_EQ(noneOfLevel->Level(), 1);
+    EXPECT_EQ(noneOfLevel->state(), Selling);
+    EXPECT_EQ(noneOfLevel->Timer, 0);
+    EXPECT_FALSE(Game().IsOnTable(*noneOfLevel));
+    EXPECT_EQ(watcher.changes, 0);
 
     EXPECT_EQ(Game().GetEnmptyShelfPos(), 0);
     for (int added = 0; added < 2 * GameModel::kShelfPlaces; ++added) {

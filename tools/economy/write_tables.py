@@ -21,6 +21,8 @@ GOLD_CAP_LAG = 4  # The rules sell snacks for gold this far below the best one.
 # Only a video or diamonds claim the offline income, which doubles or triples it: the player who takes neither gets
 # none of it, so it stays a small bonus.
 OFFLINE_HOURS = 0.5
+# A plain text beside a key is what the game would show if the key were missing, and every key is given, so those
+# columns stand empty.
 
 # The pace of the game: what it costs to get from a level to the next, in seconds of that level's plain income.
 # Levels in between are interpolated geometrically.
@@ -92,6 +94,7 @@ def snacks():
         progress = level / LEVELS
         yield dict(
             id=level,
+            SanckName="",
             IconName=f"snack_{(level + 1) // 2:02}",
             ShadowName="shadow",
             name_keys=f"Snack/{level}",
@@ -101,6 +104,7 @@ def snacks():
             sanckEarning=whole(5 * income(level)),
             GuestReflash=0.5,
             SanckReward=whole(20 * income(level)) if level > 1 else 0,
+            ExpGet=0,  # Play does not raise the player's level.
             DiamondReward=0 if level == 1 else 2 + level // 5,
             PlaceReward=int(level in SLOT_LEVELS),
             # A quarter stronger again at each level, compounding, so that a tank four levels short of a level has
@@ -161,6 +165,8 @@ def technologies():
                 Icon=f"tech_{name.lower()}",
                 Buff_name=f"Technology/{name}",
                 Buff_desc=f"Technology/{name}Detail",
+                Name="",
+                Buffdesc="",
             )
 
 
@@ -174,7 +180,7 @@ def timed_boosts():
     ]
     for number, (name, kind, strength, seconds, longest, diamonds) in enumerate(rows, 1):
         yield dict(
-            id=number, BuffKind=kind, Vaule=strength, BuffTime=seconds, BuffMaxTime=longest, BuffPrice=diamonds,
+            id=number, BuffName="", BuffKind=kind, Vaule=strength, BuffTime=seconds, BuffMaxTime=longest, BuffPrice=diamonds,
             name_keys=f"Boost/{name}",
         )
 
@@ -183,7 +189,7 @@ def time_machine():
     # Watching the battles' gift videos brings 400 to 900 diamonds a day, and a trip pays the income of the moment,
     # boosts and all: a trip is a rare treat, not a daily habit.
     for number, (hours, diamonds) in enumerate([(1, 5000), (4, 16000), (12, 40000)], 1):
-        yield dict(id=number, hour=hours, diamond=diamonds, name_key=f"TimeMachine/{number}",
+        yield dict(id=number, hour=hours, diamond=diamonds, name="", des="", name_key=f"TimeMachine/{number}",
                    des_key=f"TimeMachine/{number}Detail")
 
 
@@ -191,7 +197,8 @@ def sign_in():
     hours, diamonds, gift_boxes = 0, 1, 2
     week = [(diamonds, 10), (gift_boxes, 4), (hours, 1), (diamonds, 20), (gift_boxes, 8), (hours, 3), (diamonds, 50)]
     for day, (kind, value) in enumerate(week, 1):
-        yield dict(id=day, type=kind, value=value)
+        # The calendar would show a skin beside the last day's prize, which signing in does not give: none.
+        yield dict(id=day, type=kind, value=value, type2=0, value2=0)
 
 
 def wheel():
@@ -224,7 +231,7 @@ def skins():
                   (1, 0, whole(0.2 * level_cost(20 + kind))), (1, 1, 200)]
         for number, (state, buy_type, cost) in enumerate(offers, 1):
             yield dict(
-                id=kind * 100 + number, Type=kind, State=state, BuyType=buy_type, Price=cost,
+                id=kind * 100 + number, Type=kind, Name="", State=state, BuyType=buy_type, Price=cost,
                 Icon=f"icon_{name.lower()}_{number}", Model=f"{name}{number}", name_Keys=f"Skin/{name}{number}",
                 unlock_Keys=f"Skin/Unlock{min(number, 4)}",
             )
@@ -238,14 +245,16 @@ def skin_tasks():
         for kind, name in enumerate(DECORATIONS):
             for count, diamonds in tasks:
                 number += 1
-                yield dict(id=number, Type=kind, Count=count, RewardType=1, Num=diamonds,
+                yield dict(id=number, Type=kind, Count=count, RewardType=1, Num=diamonds, Des="",
                            Des_keys=f"SkinTask/{name}{count}")
 
 
 def player_levels():
+    # Table slots come with new snacks and skins from the decoration shop, so a level brings neither.
     for level in range(1, 11):
         yield dict(id=level, exp=whole(20 * 1.6 ** (level - 1)), DiamondsReward=5 * (level > 1),
-                   GoldRewards=whole(60 * income(level)) * (level > 1), ShelfField=int(level % 2 == 0))
+                   GoldRewards=whole(60 * income(level)) * (level > 1), SyntheticField=0,
+                   ShelfField=int(level % 2 == 0), SkinID=0, Prop=0)
 
 
 def guests():

@@ -55,14 +55,17 @@ void AudioManager::PlayClip(Ref<AudioClip> clip, float volume) {
 }
 
 void AudioManager::PlayClip(std::string_view name, float volume) {
-    PlayEffect(LoadClip(name), name, volume);
-    Log::Info("Play clip {}", name);
+    if (PlayEffect(LoadClip(name), name, volume)) {
+        Log::Info("Play clip {}", name);
+    }
 }
 
-void AudioManager::PlayEffect(Ref<AudioClip> clip, std::string_view name, float volume) {
-    if (CanPlay(clip, name)) {
+bool AudioManager::PlayEffect(Ref<AudioClip> clip, std::string_view name, float volume) {
+    const bool plays = CanPlay(clip, name);
+    if (plays) {
         Instance()->clip_audio->PlayOneShot(*clip, volume);
     }
+    return plays;
 }
 
 void AudioManager::PlayBGM(BGM type) {
@@ -82,8 +85,13 @@ void AudioManager::SwitchMusic(Ref<AudioClip> clip, std::string_view name) {
 }
 
 void AudioManager::Pause(bool isPause) {
-    if (Instance()) {
-        isPause ? Instance()->bgm_audio->Pause() : Instance()->bgm_audio->UnPause();
+    if (!Instance()) {
+        return;
+    }
+    if (isPause) {
+        Instance()->bgm_audio->Pause();
+    } else {
+        Instance()->bgm_audio->UnPause();
     }
 }
 

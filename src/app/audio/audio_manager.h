@@ -42,7 +42,8 @@ public:
 private:
     void OnCreate() override;
 
-    static void PlayEffect(Ref<AudioClip> clip, std::string_view name, float volume);
+    /// Whether it played.
+    static bool PlayEffect(Ref<AudioClip> clip, std::string_view name, float volume);
     static void SwitchMusic(Ref<AudioClip> clip, std::string_view name);
 
     Ref<AudioSource> bgm_audio;

@@ -21,9 +21,10 @@ public:
     /// A column that the header leaves out, or an empty cell, keeps its default. Throws AssetError.
     void Init(const TextAsset& file);
     int Count() const { return static_cast<int>(datas.size()); }
+    /// Its described fields are the table's columns.
+    virtual const ClassType& RowClass() const = 0;
 
 protected:
-    virtual const ClassType& RowClass() const = 0;
     const IConfig* FindRow(int id) const;
 
     std::vector<std::shared_ptr<const IConfig>> datas;
@@ -55,7 +56,6 @@ public:
         return {};
     }
 
-private:
     const ClassType& RowClass() const override { return ClassOf<Row>(); }
 };
 

@@ -63,8 +63,14 @@ void UIManager::Update() {
     if (CurrentWindowType() == WindowType::Main) {
         TaskQueueManager::Instance().ExecuteOnMain();
     }
-    if (Input::WasBackPressed() && current && current->close && !AppHooks::Current().isGuiding()) {
+    if (!Input::WasBackPressed() || !current || AppHooks::Current().isGuiding()) {
+        return;
+    }
+    // The key does what the window's close button does: its own, or else the top bar's.
+    if (current->close) {
         current->close->Press();
+    } else if (current->isShowTopBar) {
+        Back();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/app_hooks.h"
 #include "app/audio/audio_manager.h"
+#include "app/windows/grey_sprite_toggle.h"
 #include "engine/ui/toggle.h"
 
 namespace fendrake {
@@ -47,7 +48,11 @@ int UIPanel::GetIndexByName(std::string_view name) const {
 
 void UIPanel::SetChildPanel(int index) {
     if (index >= 0 && index < std::ssize(toggles) && IsChildOpen(index)) {
-        toggles[index]->IsOn() ? ReportVisit(index) : toggles[index]->SetIsOn(true);
+        if (toggles[index]->IsOn()) {
+            ReportVisit(index);
+        } else {
+            toggles[index]->SetIsOn(true);
+        }
     }
 }
 
@@ -62,6 +67,9 @@ void UIPanel::SetDefaultChild() {
 void UIPanel::UpdateToogleState() {
     for (int index = 0; index < std::ssize(toggles); ++index) {
         toggles[index]->interactable = IsChildOpen(index);
+        if (const Ref<GreySpriteToggle> grey = toggles[index]->GetComponent<GreySpriteToggle>()) {
+            grey->SetValue(!IsChildOpen(index));
+        }
     }
 }
 

@@ -25,10 +25,9 @@ void TopBarView::UpdateState(const UIWindow& window) {
     root->SetActive(window.isShowTopBar);
     if (window.isShowTopBar) {
         canvas->sortingOrder = window.sortingOrder + 1;
-    }
-    closeBtn->SetActive(!window.close);
-    if (window.isShowTopBar || window.close) {
-        IdentityManager::Instance().ReigsterIdentity("CloseBtn", window.close ? window.close->Owner() : closeBtn);
+        IdentityManager::Instance().ReigsterIdentity("CloseBtn", closeBtn);
+    } else if (window.close) {
+        IdentityManager::Instance().ReigsterIdentity("CloseBtn", window.close->Owner());
     }
 }
 

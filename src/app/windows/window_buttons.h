@@ -5,8 +5,9 @@
 
 namespace fendrake {
 
-/// The bar that stands above each window that asks for it, with a back button for one that has no close button. It
-/// also tells the tutorial which button, as "CloseBtn", leaves the current window.
+/// The bar that stands above each window that asks for it, with its balances and its back button; a window that shows
+/// it has no close button of its own. It also tells the tutorial which button, as "CloseBtn", leaves the current
+/// window.
 class TopBarView : public GameBehaviour {
 public:
     static void Describe(Type<TopBarView>& type);

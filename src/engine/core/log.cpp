@@ -5,6 +5,9 @@
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <unistd.h>
+
+#include "engine/core/console_markup.h"
 
 namespace engine::Log {
 namespace {
@@ -16,6 +19,8 @@ struct State {
     std::recursive_mutex mutex;
     Multicast<LogLevel, std::string_view> listeners;
     spdlog::logger console{"game", std::make_shared<spdlog::sinks::stderr_sink_st>()};
+    /// A terminal shows the lines' colour tags in colour; a file or a pipe gets them without.
+    bool consoleHasColours = isatty(STDERR_FILENO) == 1;
 };
 
 State& TheLog() {
@@ -42,7 +47,7 @@ void Write(LogLevel level, std::string_view text) {
     }
     const std::scoped_lock lock(log.mutex);
     if (log.printing) {
-        log.console.log(ConsoleLevel(level), text);
+        log.console.log(ConsoleLevel(level), ConsoleText(text, log.consoleHasColours));
     }
     log.listeners(level, text);
 }

@@ -70,6 +70,7 @@ void MainLoop::Run() {
 
 void MainLoop::RunFrame() {
     Platform::Current().screenSize = window.PixelSize();
+    window.KeepScreenOn(Platform::Current().screenNeverSleeps);
     engine.Tick(pacer.BeginFrame(Now()));
     window.Present();
 }
@@ -127,6 +128,10 @@ void MainLoop::SetInBackground(bool inBackground) {
         device->SetSuspended(inBackground);
     }
     Input::ReleasePointer();
+    // The next frame in front takes the screen back.
+    if (inBackground) {
+        window.KeepScreenOn(false);
+    }
     engine.SetPaused(inBackground);
     pacer = FramePacer(Now());
 }

@@ -31,6 +31,8 @@ struct Platform {
     glm::ivec2 screenSize{540, 960};
     /// Whether this frame is to be drawn. While it is true, a Window's OpenGL context is current.
     bool drawing = false;
+    /// Whether the screen is to stay on while the game runs in front. A hidden or paused game lets it sleep.
+    bool screenNeverSleeps = false;
     /// Whether developers' panels are offered.
     bool debug = false;
     /// Makes each frame wait for the workers started before it, so that their results arrive on the same frame in

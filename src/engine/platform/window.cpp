@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -80,6 +81,17 @@ Window::Window(const Options& options)
         SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
         SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
+    }
+}
+
+void Window::KeepScreenOn(bool on) {
+    if (std::exchange(screenKeptOn, on) == on) {
+        return;
+    }
+    if (on) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
     }
 }
 

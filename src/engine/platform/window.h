@@ -30,6 +30,8 @@ public:
     Vec2 ToPixels(Vec2 windowPoint) const;
 
     void Present();
+    /// Holds the screen saver off, or lets the desktop have it again.
+    void KeepScreenOn(bool on);
 
 private:
     struct VideoSystem {
@@ -41,6 +43,7 @@ private:
     VideoSystem video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
+    bool screenKeptOn = false;
 };
 
 }  // namespace engine

@@ -17,14 +17,17 @@ auto RunningOfKind(BuffType type) {
 
 }  // namespace
 
+// An id that the table lacks makes a boost of no kind, no strength and no time, which the next tick ends.
 void BuffController::AddBuff(int id) {
-    AddBuff(BuffData(id, static_cast<float>(GetRow<BuffVauleCfg>(id)->BuffTime)));
+    const Ref<const BuffInfoEx> row = GetRow<BuffVauleCfg>(id);
+    AddBuff(BuffData(id, row ? static_cast<float>(row->BuffTime) : 0));
 }
 
 void BuffController::AddBuff(const BuffData& buff) {
     if (auto sameKind = RunningOfKind(buff.BuffType()); !sameKind.empty()) {
         const std::shared_ptr<BuffData> running = sameKind.front();
-        running->timer = std::min(running->timer + buff.timer, static_cast<float>(buff.Vo()->BuffMaxTime));
+        const float longest = buff.Vo() ? static_cast<float>(buff.Vo()->BuffMaxTime) : 0;
+        running->timer = std::min(running->timer + buff.timer, longest);
         Dispatch(BuffEvent::OnBuffUpdate, running);
     } else {
         const auto started = std::make_shared<BuffData>(buff);

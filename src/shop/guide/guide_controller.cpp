@@ -38,6 +38,10 @@ bool GuideController::IsFinished(GuideStep step) const {
     return std::ranges::count(GetModel<GuideModel>().finishedList, static_cast<int>(step)) > 0;
 }
 
+bool GuideController::IsMergeLessonFinished() const {
+    return IsFinished(GuideStep::MergeGuide) || IsFinished(GuideStep::MergeGuide_B);
+}
+
 bool GuideController::StartGuide(GuideStep step) {
     if (IsFinished(step)) {
         return false;

@@ -28,6 +28,8 @@ public:
     void Init() override;
 
     bool IsFinished(GuideStep step) const;
+    /// Either version of the merge lesson counts.
+    bool IsMergeLessonFinished() const;
     /// Refuses a finished step. Nothing is saved while a step runs, so all but the opening ones save first.
     bool StartGuide(GuideStep step);
     void SetCurrentIndex(int index);

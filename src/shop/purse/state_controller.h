@@ -26,7 +26,13 @@ public:
     /// A new amount replaces one that has not been claimed.
     void CheckOffLineReward();
     void SetOfflineState();
-    void OnApplicationPause(bool isPause) { isPause ? SetOfflineState() : CheckOffLineReward(); }
+    void OnApplicationPause(bool isPause) {
+        if (isPause) {
+            SetOfflineState();
+        } else {
+            CheckOffLineReward();
+        }
+    }
     void OnApplicationQuit() { SetOfflineState(); }
 
 private:

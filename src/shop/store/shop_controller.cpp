@@ -127,7 +127,9 @@ bool ShopController::Pay(Goods& goods, BuyType buyType) {
             return false;
         }
         ++goods.buyTimes;
-        Log::Info("{}", Extend::NumberToString(GetModel<GameModel>().coinsnum += price));
+        double& spentOnSnacks = GetModel<GameModel>().coinsnum;
+        spentOnSnacks += price;
+        Log::Info("{}", Extend::NumberToString(spentOnSnacks));
     }
     return true;
 }
@@ -150,11 +152,12 @@ int ShopController::QuickBuyLevel() const {
     const int cap = MaxGlodCanBuyLevel();
     int cheapestLevel = cap;
     double cheapest = std::numeric_limits<double>::infinity();
+    const double discount = 1 - CurrentInfo().DiscountRate();
     for (int merges = 0; merges < std::min(cap, kQuickBuyRoutes); ++merges) {
         const Goods& goods = *GetGoodsByLevel(cap - merges);
         double cost = 0;
         for (int bought = 0; bought < 1 << merges; ++bought) {
-            cost += goods.originalPrice(bought);
+            cost += goods.originalPrice(bought) * discount;
         }
         if (cost < cheapest) {
             cheapest = cost;

@@ -15,7 +15,7 @@ public:
     /// Of going on to the next level.
     double Cost() const { return StoreLevelInfo->Cost; }
     float CharmRate() const { return StoreLevelInfo->CharmRate; }
-    /// Only shown: prices go by the discount that has been bought.
+    /// Prices go by the discount that has been bought; the quick buy weighs its routes by this one.
     float DiscountRate() const { return TechnologyModel::EffectOf(DiscountVo); }
     float EarningRate() const { return TechnologyModel::EffectOf(EarningVo); }
 

@@ -88,9 +88,7 @@ void GameController::Update(float deltaTime) {
 }
 
 void GameController::UpdateBoxReward(float deltaTime) {
-    const GuideController& guide = GuideController::Ins();
-    const bool knowsMerging = guide.IsFinished(GuideStep::MergeGuide) || guide.IsFinished(GuideStep::MergeGuide_B);
-    if (!knowsMerging || game->MaxElementLevel < 2) {
+    if (!GuideController::Ins().IsMergeLessonFinished() || game->MaxElementLevel < 2) {
         return;
     }
     float& boxTimer = GetModel<StateModel>().BoxTimer;
@@ -125,10 +123,16 @@ void GameController::UpdatElement(float deltaTime) {
     for (const auto* slots : {&game->normaltableSlots, &game->extraTableSlots}) {
         for (std::size_t index = 0; index < slots->size(); ++index) {
             const Ref<Element> element = (*slots)[index]->element();
-            if (element && element->state() == Element::State::Idle) {
+            if (!element) {
+                continue;
+            }
+            if (element->state() == Element::State::Idle) {
                 element->Timer += deltaTime;
-            } else if (element && element->state() == Element::State::Boxing && (element->Timer -= deltaTime) <= 0) {
-                element->SetState(Element::State::Idle);
+            } else if (element->state() == Element::State::Boxing) {
+                element->Timer -= deltaTime;
+                if (element->Timer <= 0) {
+                    element->SetState(Element::State::Idle);
+                }
             }
         }
     }

@@ -41,6 +41,7 @@ public:
     void UpdateCustomTimeSpeed();
     void OnCustomerOut(const Customer& customer);
     bool CheckLinkGameOpen() const;
+    /// Empty on purpose: the battle is opened by the launch buttons, and the tutorial's call to this comes to nothing.
     void OpenLinkGame() {}
     void StartLinkGame();
     void OnLinkGameOver();
@@ -50,6 +51,7 @@ public:
     void SetRewards();
     /// Tells OnPropHint whether the workshop has anything to do.
     void UpdateProps();
+    /// Empty on purpose, both: the player's level and the workshop's props need nothing set up at start.
     void InitLevel() {}
     void InitProp() {}
 

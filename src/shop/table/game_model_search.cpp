@@ -31,8 +31,9 @@ Ref<ShelfSlot> FindShelfSlot(const GameModel& game, auto fits) {
     return nullptr;
 }
 
-std::shared_ptr<Element> SharedOrStandIn(Ref<Element> element) {
-    return element ? element->shared_from_this() : Element::Make(1, Element::State::Boxing);
+/// The element, or else a level-1 stand-in in the given state that is on no table.
+std::shared_ptr<Element> SharedOrStandIn(Ref<Element> element, Element::State standIn) {
+    return element ? element->shared_from_this() : Element::Make(1, standIn);
 }
 
 }  // namespace
@@ -112,12 +113,14 @@ std::shared_ptr<Element> GameModel::GetElementByLevel(int level) const {
             last = slot->element();
         }
     }
-    return SharedOrStandIn(last);
+    // A fresh element keeps its first state, so making one tells nobody anything.
+    return SharedOrStandIn(last, Element::State::Selling);
 }
 
 std::shared_ptr<Element> GameModel::GetMaxLevelElement() const {
     const std::vector<Ref<Element>> idle = GetIdleElements();
-    return SharedOrStandIn(idle.empty() ? nullptr : std::ranges::max(idle, {}, &Element::Level));
+    return SharedOrStandIn(idle.empty() ? nullptr : std::ranges::max(idle, {}, &Element::Level),
+                           Element::State::Boxing);
 }
 
 const ElementValueEx& GameModel::GetElementByCfg(int level) {

@@ -6,7 +6,6 @@
 #include "engine/assets/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "framework/ui/render/ui_grey.h"
 
 namespace fendrake {
 
@@ -63,27 +62,6 @@ void InputEventBtn::OnCreate() {
     if (const Ref<ui::Button> button = GetComponent<ui::Button>()) {
         button->onClick += {this, [this] { Dispatch(inputEvent); }};
     }
-}
-
-void GreySpriteToggle::Describe(Type<GreySpriteToggle>& type) {
-    type.Extends<Component>().Field("image", &GreySpriteToggle::image);
-}
-
-void GreySpriteToggle::SetValue(SceneObject& object, bool value) {
-    if (object.GetComponent<ui::Image>()) {
-        object.GetOrAddComponent<GreySpriteToggle>()->SetValue(value);
-    }
-}
-
-void GreySpriteToggle::SetValue(bool value) {
-    // Looked up here, since a hidden toggle is set before it has been created.
-    if (!image) {
-        image = GetComponent<ui::Image>();
-    }
-    if (!std::exchange(_value, value)) {
-        material = image->shader;
-    }
-    Zanvo::UIGrey::SetGreyMaterail(*image, value, material);
 }
 
 void StarGroups::Describe(Type<StarGroups>& type) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/scene/game_behaviour.h"
+#include "app/windows/grey_sprite_toggle.h"
 #include "engine/reflect/action_event.h"
-#include "engine/render/shader.h"
 #include "engine/ui/events.h"
 #include "engine/ui/forward.h"
 
@@ -43,23 +43,6 @@ public:
 
 private:
     void OnCreate() override;
-};
-
-/// Draws an image grey while its value is true.
-class GreySpriteToggle : public Component {
-public:
-    static void Describe(Type<GreySpriteToggle>& type);
-
-    /// Does nothing for an object without an image.
-    static void SetValue(SceneObject& object, bool value);
-
-    bool Value() const { return _value; }
-    void SetValue(bool value);
-
-private:
-    Ref<ui::Image> image;
-    bool _value = false;
-    Shader material = Shader::Plain;
 };
 
 /// A rating: a row of buttons, each with its lit star as its first child.

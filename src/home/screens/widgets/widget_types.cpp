@@ -17,7 +17,7 @@ namespace fendrake {
 void RegisterWidgetTypes(TypeRegistry& registry) {
     registry.Add<DragableComponent, SpriteRenderDragable, DragingHandler, DropMask>();
     registry.Add<ADBtnStateComponent, AdButtonState>();
-    registry.Add<ButtonAnimator, InputEventBtn, GreySpriteToggle, StarGroups, StarCtrl>();
+    registry.Add<ButtonAnimator, InputEventBtn, StarGroups, StarCtrl>();
     registry.Add<UILayoutFitter, GridTool>();
     registry.Add<FollowTarget, ParticleTarget, TrailRendererCtr>();
     registry.Add<MaskUI, SpriteSetting, Test>();
