@@ -5,7 +5,6 @@
 #include "battle/combatants/weapons/character_attack.h"
 #include "battle/combatants/weapons/weapons.h"
 #include "battle/loadout/prop_controller.h"
-#include "engine/platform/input.h"
 
 namespace fendrake::Volleron {
 namespace {
@@ -32,13 +31,6 @@ protected:
         for (int frame = 0; frame < 1200 && buff->Active; ++frame) {
             RunFrames();
         }
-    }
-
-    /// Time runs at full speed, and the tank fires, only while a finger is down.
-    void HoldFinger() {
-        Input::MovePointer({270, 300});
-        Input::PressPointer();
-        RunSeconds(1);
     }
 };
 
