@@ -103,6 +103,13 @@ TEST_F(BulletsTest, ABeamKeepsItsFirstPaceAndAnOutlineFromItsEndAroundToItsEnd) 
     laser->SetOwnFigures(1, 1);
     RunSeconds(2);
     EXPECT_NEAR(kStout - ball.Health->Hp, 8, 1);
+    // Two thirds of a second in one frame: what is left over after its tick is kept for the ticks that follow.
+    const int hurt = kStout - ball.Health->Hp;
+    Tank().SetTimeScale(40);
+    RunFrames();
+    Tank().SetTimeScale(1);
+    RunFrames(29);
+    EXPECT_GE(kStout - ball.Health->Hp - hurt, 4);
 
     const std::vector<Vec3>& path = beam.LineRenderer->points;
     ASSERT_EQ(path.size(), 2u);

@@ -108,7 +108,8 @@ void ChainStyleFeature::SpawanFollowEnemy(ChainStyleFeature& followTarget, int i
     const auto data = std::make_shared<EnemyData>();
     data->SpawnType = EnemySpawnType::EnemySplit;
     data->SkinName = head.SkinName;
-    data->TotalHp = data->Hp = EachHp;
+    data->TotalHp = EachHp;
+    data->Hp = EachHp;
     data->SetLevel(1);
     data->Avatar = head.Avatar;
     data->EnableChangeColor = head.EnableChangeColor;

@@ -80,7 +80,9 @@ void IcewallFeature::RaiseWall() {
 }
 
 void IcewallFeature::MeltIce() {
-    if (const Ref<ItemIce> ice = std::exchange(_ice, {}); ice && ice->Owner().IsActive()) {
+    const Ref<ItemIce> ice = _ice;
+    _ice = {};
+    if (ice && ice->Owner().IsActive()) {
         FxBoard::Ins()->SpawnFx(ObjDeath, ice->Owner().Position());
         ice->Despawn();
     }

@@ -61,7 +61,9 @@ Routine TrackFeature::Dive() {
 
 void TrackFeature::EndWarning() {
     _line.Release();
-    if (const Zanvo::TweenHandle<> shake = std::exchange(_tween, {})) {
+    const Zanvo::TweenHandle<> shake = _tween;
+    _tween = {};
+    if (shake) {
         shake->Stop();
     }
 }

@@ -18,7 +18,9 @@ void RushAction::Describe(Type<RushAction>& type) {
 }
 
 void RushAction::OnStartImpl() {
-    _timer = _tipTimer = _rushTimer = 0;
+    _timer = 0;
+    _tipTimer = 0;
+    _rushTimer = 0;
     Phase = IsShowLine ? RushPhase::DrawLine : RushPhase::Tip;
     _from = Position();
     if (Mode == RushMode::Player) {
@@ -48,7 +50,9 @@ void RushAction::DoTipShake() {
 
 void RushAction::EndWarning() {
     _lineObj.Release();
-    if (const Zanvo::TweenHandle<> shake = std::exchange(_shake, {})) {
+    const Zanvo::TweenHandle<> shake = _shake;
+    _shake = {};
+    if (shake) {
         shake->Stop();
     }
 }

@@ -34,7 +34,8 @@ void Movement2DBase::SetData(const Movement2DData& data) {
     Type = data.Type;
     Velocity = data.Velocity;
     Target = {};
-    Timer = RotationZ = 0;
+    Timer = 0;
+    RotationZ = 0;
     EnableTrak = false;
     Active = true;
     Owner().SetRotation(kNoRotation);

@@ -129,7 +129,9 @@ void WeaponLaser::Update() {
 }
 
 void WeaponLaser::DeSpawnAll() {
-    for (const Ref<BulletLaser>& beam : std::exchange(BulletList, {})) {
+    const std::vector<Ref<BulletLaser>> beams = std::move(BulletList);
+    BulletList.clear();
+    for (const Ref<BulletLaser>& beam : beams) {
         if (beam && beam->Weapon == this) {
             beam->Despawn();
         }
