@@ -8,6 +8,7 @@
 #include "battle/combatants/weapons/character_attack.h"
 #include "battle/core/battle_pools.h"
 #include "battle/core/effects/fx_board.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/resources.h"
 
 namespace fendrake::Volleron {
@@ -96,6 +97,23 @@ TEST_F(FeaturesTest, ALowBallSwellsAfreshAtEachCrossingAndChangesTheOthersNewest
     ball.Owner().SetPosition({3, 1, 0});
     RunFrames();
     EXPECT_NEAR(body.LocalScale().x, 2 - Time::Delta() / 0.4f, 1e-3f);
+
+    std::string clips;
+    for (const char* state : {"Idel", "EnemyZoom", "EnemyZoomOut", "ss", "Reset"}) {
+        clips += fmt::format(R"(<Clip name="{}"><Track target="None" channel="X" keys="0: 0"/></Clip>)", state);
+    }
+    WriteAsset("Tests/Swelling.xml", fmt::format("<AnimationSet>{}</AnimationSet>", clips));
+    EnemyBase& acted = Featured("ActedSwell", R"(<ChangeSizeFeature Type="ChangeSize" Mode="Height" Height="0"
+                                                    SizeToByHeight="2" animationClip="Tests/Swelling"/>)",
+                                1000, {-3, 3});
+    acted.Move->Active = false;
+    RunFrames(2);
+    acted.Owner().SetPosition({-3, -1, 0});
+    RunFrames();
+    EXPECT_EQ(acted.States->Animator->CurrentClip()->name, "ss");
+    acted.Owner().SetPosition({-3, 1, 0});
+    RunFrames();
+    EXPECT_EQ(acted.States->Animator->CurrentClip()->name, "EnemyZoomOut");
 
     EnemyBase& older = Drop(BallData(2, 1000), {-3, 3});
     EnemyBase& newer = Drop(BallData(2, 1000), {-1, 3});
