@@ -1,7 +1,11 @@
 #include "battle/battle_test.h"
 
 #include "app/config/battle_tables.h"
+#include "battle/combatants/bullets/bullet_laser.h"
+#include "battle/combatants/weapons/character_attack.h"
+#include "battle/combatants/weapons/weapons.h"
 #include "drive/pilot.h"
+#include "engine/assets/resources.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
 
@@ -65,6 +69,24 @@ EnemyBase& BattleTest::Drop(const std::shared_ptr<EnemyData>& data, Vec2 positio
     EnemyBase& ball = *VolleronScene::Ins()->SpawnEnemy(data);
     ball.Launch(position, {});
     return ball;
+}
+
+void BattleTest::HoldFinger() {
+    Input::MovePointer({270, 300});
+    Input::PressPointer();
+    RunSeconds(1);
+}
+
+Ref<WeaponLaser> BattleTest::AddBeam(TankBase& tank, std::string_view setting) {
+    const Ref<WeaponLaser> laser =
+        tank.Attack->AddWeapon(WeaponMountPointType::Main, WeaponGroup::Attach, WeaponType::Laser).As<WeaponLaser>();
+    const auto beams = std::make_shared<BulletData>();
+    beams->BulletType = BulletType::Laser;
+    beams->LaserSetting = Resources::Load<BulletLaserSetting>(setting);
+    beams->SkinName = tank.Data->BulletSkinName;
+    laser->SetActive(true);
+    laser->SetBullet(beams);
+    return laser;
 }
 
 }  // namespace fendrake::Volleron

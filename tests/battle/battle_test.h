@@ -11,6 +11,8 @@
 
 namespace fendrake::Volleron {
 
+class WeaponLaser;
+
 /// The real battlefield, without any window. A battle is over when its phase is Complete.
 class BattleTest : public RulesTest {
 protected:
@@ -28,6 +30,12 @@ protected:
     static std::shared_ptr<EnemyData> BallData(int size, int hp);
     /// A ball that starts to fall from that point.
     static EnemyBase& Drop(const std::shared_ptr<EnemyData>& data, Vec2 position = {3, 3});
+
+    /// Time runs at full speed, and the tank fires, only while a finger is down. This one is above the middle of the
+    /// field, where the tank stands from then on.
+    void HoldFinger();
+    /// A laser on the tank's main mount, active and armed with the beams of `setting`, but not shooting.
+    static Ref<WeaponLaser> AddBeam(TankBase& tank, std::string_view setting = "Buffs/Bullets/Laser");
 
     static GameModeBase& Game() { return *GameModeBase::Ins(); }
     static TankBase& Tank() { return *Game().Tank; }

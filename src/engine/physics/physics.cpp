@@ -28,15 +28,20 @@ std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float length, L
 }
 
 std::vector<Ref<Collider2D>> OverlapCircle(Vec2 center, float radius, LayerMask mask) {
+    std::vector<Ref<Collider2D>> found;
+    OverlapCircle(center, radius, mask, found);
+    return found;
+}
+
+void OverlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Ref<Collider2D>>& found) {
     Shape circle;
     circle.SetCircle(center, radius);
-    std::vector<Ref<Collider2D>> found;
+    found.clear();
     for (Collider2D* collider : CollidersOn(mask)) {
         if (circle.Meet(collider->WorldShape())) {
             found.emplace_back(collider);
         }
     }
-    return found;
 }
 
 }  // namespace engine::Physics2D

@@ -20,6 +20,8 @@ namespace Physics2D {
 std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float length,
                                     LayerMask mask = LayerMask::Everything());
 std::vector<Ref<Collider2D>> OverlapCircle(Vec2 center, float radius, LayerMask mask = LayerMask::Everything());
+/// The same into a list of the caller's, which keeps its room from one question to the next.
+void OverlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Ref<Collider2D>>& found);
 
 }  // namespace Physics2D
 }  // namespace engine

@@ -63,6 +63,24 @@ TEST_F(BattleTest, AFollowerAddedDuringTheEntranceIsSeen) {
     EXPECT_TRUE(follower->Move->Active);
 }
 
+TEST_F(PreviewTest, ATankShownOnAFrozenStageRunsAndReplacesItsPredecessorsFollowersFirst) {
+    TankBase& first = ShowPreview();
+    first.Get<TankControl>().AddFollowTank(2);
+    RunFrames(2);
+    const std::vector<Ref<TankBase>> followers = first.Get<TankControl>().Followers;
+    ASSERT_EQ(followers.size(), 2u);
+
+    TankPreviewScene& stage = *TankPreviewScene::Ins();
+    stage.SetActive(false);
+    const auto data = TankData::OfElement(5);
+    data->IsPreview = true;
+    stage.ShowTank(data);
+    RunFrames(2);
+    EXPECT_EQ(stage.Tank->SelfTimeScale, 1);
+    // The pool hands out first what came back first: the last follower.
+    EXPECT_EQ(stage.Tank, followers.back());
+}
+
 TEST_F(PreviewTest, APreviewTankHoldsAGoldBuffWithoutABattle) {
     TankBase& tank = ShowPreview();
     ASSERT_FALSE(GameModeBase::Ins());

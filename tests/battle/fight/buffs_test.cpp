@@ -1,16 +1,29 @@
+#include "app/events/event_manager.h"
 #include "battle/battle_test.h"
 #include "battle/behaviours/buffs/bullet_buffs.h"
 #include "battle/behaviours/buffs/character_buff.h"
 #include "battle/combatants/bullets/bullet_base.h"
+#include "battle/combatants/bullets/bullet_laser.h"
+#include "battle/combatants/parts/character_parts.h"
 #include "battle/combatants/weapons/character_attack.h"
 #include "battle/combatants/weapons/weapons.h"
 #include "battle/loadout/prop_controller.h"
-#include "engine/platform/input.h"
 
 namespace fendrake::Volleron {
 namespace {
 
 constexpr int kStout = 100'000;
+
+struct UseWatcher : Object {
+    void OnUse() {
+        ++uses;
+        firing = !attack->TempWeapons.empty() && attack->TempWeapons.front()->IsShooting;
+    }
+
+    CharacterAttack* attack = nullptr;
+    int uses = 0;
+    bool firing = false;
+};
 
 class BuffsTest : public BattleTest {
 protected:
@@ -33,14 +46,34 @@ protected:
             RunFrames();
         }
     }
-
-    /// Time runs at full speed, and the tank fires, only while a finger is down.
-    void HoldFinger() {
-        Input::MovePointer({270, 300});
-        Input::PressPointer();
-        RunSeconds(1);
-    }
 };
+
+TEST_F(BuffsTest, TheContainerGoesKeyByKeyInTheOrderTheKeysWereFirstAskedAbout) {
+    for (const char* key : {"First", "Second", "Odd"}) {
+        WriteAsset(fmt::format("Buffs/{}.xml", key),
+                   fmt::format(R"(<BuffDataSetting Key="{}" Type="PowerUpByValue" Mode="{}" OverlayLimit="3"/>)", key,
+                               key == std::string_view("Odd") ? "4" : "OverlayMultiple"));
+    }
+    CharacterBuff& buffs = *Tank().Buff;
+    EXPECT_FALSE(buffs.GetBuff("Second"));
+    const std::shared_ptr<BuffBase> early = buffs.AddBuff(Asset("First"));
+    const std::shared_ptr<BuffBase> second = buffs.AddBuff(Asset("Second"));
+    const std::shared_ptr<BuffBase> late = buffs.AddBuff(Asset("First"));
+    EXPECT_EQ(buffs.GetBuff(BuffType::PowerUpByValue), second);
+    EXPECT_THAT(buffs.GetBuffs(BuffType::PowerUpByValue), testing::ElementsAre(second, early, late));
+
+    const int offered = buffs.EndlessBuffs[BuffType::PowerUpByValue];
+    EXPECT_FALSE(buffs.AddBuff(Asset("Odd")));
+    EXPECT_EQ(buffs.EndlessBuffs[BuffType::PowerUpByValue], offered + 1);
+    EXPECT_EQ(buffs.BuffList.size(), 3u);
+
+    std::vector<BuffBase*> removed;
+    buffs.OnBuffRemoved += {this, [&](BuffBase& buff) { removed.push_back(&buff); }};
+    buffs.RemoveBuff(BuffType::PowerUpByValue);
+    EXPECT_THAT(removed, testing::ElementsAre(second.get(), late.get(), early.get()));
+    EXPECT_TRUE(buffs.BuffList.empty());
+    buffs.OnBuffRemoved.RemoveAll(*this);
+}
 
 TEST_F(BuffsTest, EachChangesItsFigureAndLeavesWhatItShould) {
     using Figure = double (*)(CharacterBase&);
@@ -163,11 +196,56 @@ TEST_F(BuffsTest, AFreezeHoldsNewcomersAndWaitsForLowBallsToRise) {
     EXPECT_NEAR(low.SelfTimeScale, 1, 1e-5);
 }
 
-TEST_F(BuffsTest, ABarrageStrikesItsNumberOfTimes) {
+TEST_F(BuffsTest, ABarrageStrikesItsNumberOfTimesWithoutSparks) {
     EnemyBase& ball = Drop(BallData(2, kStout));
     const std::shared_ptr<BuffBase> barrage = Give(Tank(), "Barrage");
-    RunOut(barrage);
+    const std::string spark = FxSetting::Ins()->BulletHit->Name() + " ";
+    bool sparked = false;
+    for (int frame = 0; frame < 1200 && barrage->Active; ++frame) {
+        RunFrames();
+        sparked = sparked || std::ranges::any_of(FxBoard::Ins()->Owner().ChildList(), [&](const auto& child) {
+                      return child->IsActive() && child->Name().starts_with(spark);
+                  });
+    }
     EXPECT_EQ(kStout - ball.Health->Hp, barrage->Param2 * barrage->Param1 * Guns().Power());
+    EXPECT_FALSE(sparked);
+}
+
+TEST_F(BuffsTest, ATouchLaserIsLentWhateverTheBulletAndAnnouncedOnceItFires) {
+    UseWatcher watcher;
+    watcher.attack = &Guns();
+    EventManager::Instance().AddListener("PropUse", watcher, &UseWatcher::OnUse);
+    HoldFinger();
+    Give(Tank(), "TouchLaser");
+    EXPECT_EQ(watcher.uses, 1);
+    EXPECT_TRUE(watcher.firing);
+    Tank().Buff->RemoveAll();
+
+    WriteAsset("Buffs/TouchGun.xml", R"(<BuffDataSetting Key="TouchGun" Type="WeaponLaserTouchMode" Value="1"/>)");
+    Give(Tank(), "TouchGun");
+    ASSERT_EQ(Guns().TempWeapons.size(), 1u);
+    EXPECT_EQ(Guns().TempWeapons[0]->Type(), WeaponType::Laser);
+    EXPECT_FALSE(Tank().Move->Active);
+    Tank().Buff->RemoveAll();
+    EXPECT_TRUE(Guns().TempWeapons.empty());
+    EXPECT_TRUE(Tank().Move->Active);
+    EXPECT_TRUE(Guns().MainWeapon->IsShooting);
+}
+
+TEST_F(BuffsTest, AFanBuffRestsTheTriggerWhileItTakesUpTheFans) {
+    WriteAsset("Buffs/WideSpread.xml",
+               R"(<BuffDataSetting Key="WideSpread" Type="AdditionalBulletSpread" Value="1" Param1="1"/>)");
+    HoldFinger();
+    Give(Tank(), "Spread");
+    const Ref<WeaponLaser> laser = AddBeam(Tank());
+    laser->ShootStart();
+    RunSeconds(1);
+    ASSERT_FALSE(laser->BulletList.empty());
+    ASSERT_GT(laser->BulletList.front()->LineRenderer->width, 0);
+
+    Give(Tank(), "WideSpread");
+    ASSERT_FALSE(laser->BulletList.empty());
+    EXPECT_EQ(laser->BulletList.front()->LineRenderer->width, 0) << "the beams should have started again";
 }
 
 TEST_F(BuffsTest, InvincibilityLastsUntilTheLastOfTwoEnds) {

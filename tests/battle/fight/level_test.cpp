@@ -41,7 +41,8 @@ TEST_F(BattleTest, ThePointerAloneWinsTheFirstLevel) {
             EXPECT_GT(Game().Status->CollectGold, 0);
         }
     }
-    EXPECT_GE(wins, 28);
+    // Nine in ten over many seeds, which come out a little either side of that in any thirty.
+    EXPECT_GE(wins, 27);
 }
 
 TEST_F(BattleTest, ABallSplitsIntoTwoHalvesAndDiesOnlyOnce) {

@@ -32,19 +32,6 @@ std::size_t LiveEffects() {
     return count;
 }
 
-/// A laser on the main mount that fires the test beams.
-Ref<WeaponLaser> AddBeam(TankBase& tank) {
-    const Ref<WeaponLaser> laser =
-        tank.Attack->AddWeapon(WeaponMountPointType::Main, WeaponGroup::Attach, WeaponType::Laser).As<WeaponLaser>();
-    const auto beams = std::make_shared<BulletData>();
-    beams->BulletType = BulletType::Laser;
-    beams->LaserSetting = Resources::Load<BulletLaserSetting>("Buffs/Bullets/Laser");
-    beams->SkinName = tank.Data->BulletSkinName;
-    laser->SetActive(true);
-    laser->SetBullet(beams);
-    return laser;
-}
-
 TEST_F(BattleTest, ABallThatLeftWithoutSplittingTakesNoMoreHitsOrHealing) {
     StartSandbox();
     EnemyBase& ball = Drop(BallData(3, 50));

@@ -13,27 +13,43 @@ void BuffBase::Init(CharacterBase& promoter, CharacterBase& target, Ref<BuffData
 }
 
 void BuffBase::Enable() {
-    if (!std::exchange(Active, true)) {
-        Timer = IntervialTimer = 0;
-        EffectCounter = 0;
-        EnableImpl();
+    if (Active) {
+        return;
     }
+    Active = true;
+    Timer = 0;
+    IntervialTimer = 0;
+    EffectCounter = 0;
+    EnableImpl();
 }
 
 void BuffBase::Disable() {
-    if (std::exchange(Active, false)) {
-        Mode() == BuffMode::OverlaySelf && Setting->OverlayValue ? DisableOverlayValueImpl() : DisableSelfImpl();
-        Target->Buff->RemoveBuff(*this);
+    if (!Active) {
+        return;
     }
+    Active = false;
+    if (Mode() == BuffMode::OverlaySelf && Setting->OverlayValue) {
+        DisableOverlayValueImpl();
+    } else {
+        DisableSelfImpl();
+    }
+    Target->Buff->RemoveBuff(*this);
 }
 
 void BuffBase::Update() {
     if (!Active) {
         return;
     }
-    if (Instant || (Duration > 0 && (Timer += Time::Delta()) >= Duration)) {
+    if (Instant) {
         Disable();
         return;
+    }
+    if (Duration > 0) {
+        Timer += Time::Delta();
+        if (Timer >= Duration) {
+            Disable();
+            return;
+        }
     }
     IntervialTimer += Time::Delta();
     if (Intervial > 0 && IntervialTimer >= Intervial) {
@@ -46,7 +62,11 @@ void BuffBase::Update() {
 }
 
 void BuffBase::Effect() {
-    if (Active && (static_cast<float>(++EffectCounter) <= Count || Count <= 0)) {
+    if (!Active) {
+        return;
+    }
+    ++EffectCounter;
+    if (static_cast<float>(EffectCounter) <= Count || Count <= 0) {
         EffectImpl();
     }
 }

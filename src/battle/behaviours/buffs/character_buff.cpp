@@ -7,26 +7,46 @@ namespace fendrake::Volleron {
 
 using BuffPointer = CharacterBuff::BuffPointer;
 
+void CharacterBuff::Init() {
+    BuffList.clear();
+    BuffDic.clear();
+}
+
 BuffPointer CharacterBuff::AddBuff(Ref<BuffDataSetting> setting) {
     if (!setting) {
         return nullptr;
     }
     ++EndlessBuffs[setting->Type];
-    const BuffPointer existing = GetBuff(setting->Key);
-    if (existing && setting->Mode == BuffMode::OverlaySelf) {
-        return Stack(existing, *setting);
-    }
-    if (existing && setting->Mode == BuffMode::Single) {
-        RemoveBuff(*existing);
-    }
-    const auto others = static_cast<int>(GetBuffs(setting->Key).size());
-    if (setting->Mode == BuffMode::OverlayMultiple && others >= setting->OverlayLimit) {
-        return nullptr;
-    }
-    const BuffPointer buff = CreateBuffInstance(setting);
-    if (buff) {
-        buff->OverlayIndex = others;
-        buff->OverlayCount = setting->Mode == BuffMode::OverlaySelf ? 1 : 0;
+    BuffPointer buff;
+    switch (setting->Mode) {
+        case BuffMode::OverlayMultiple: {
+            const auto others = static_cast<int>(GetBuffs(setting->Key).size());
+            if (others >= setting->OverlayLimit) {
+                return nullptr;
+            }
+            buff = CreateBuffInstance(setting);
+            if (buff) {
+                buff->OverlayIndex = others;
+            }
+            break;
+        }
+        case BuffMode::OverlaySelf:
+            if (const BuffPointer existing = GetBuff(setting->Key)) {
+                return Stack(existing, *setting);
+            }
+            buff = CreateBuffInstance(setting);
+            if (buff) {
+                buff->OverlayCount = 1;
+            }
+            break;
+        case BuffMode::Single:
+            if (const BuffPointer existing = GetBuff(setting->Key)) {
+                RemoveBuff(*existing);
+            }
+            buff = CreateBuffInstance(setting);
+            break;
+        default:
+            return nullptr;
     }
     return AddInstance(buff);
 }
@@ -53,6 +73,7 @@ BuffPointer CharacterBuff::AddInstance(BuffPointer buff) {
         return nullptr;
     }
     BuffList.push_back(buff);
+    KeyList(buff->Key()).push_back(buff);
     buff->Enable();
     OnBuffAdded(*buff);
     return buff;
@@ -68,27 +89,42 @@ BuffPointer CharacterBuff::CreateBuffInstance(Ref<BuffDataSetting> setting) {
     return buff;
 }
 
+std::vector<BuffPointer>& CharacterBuff::KeyList(std::string_view key) {
+    if (const auto listed = BuffDic.find(key); listed != BuffDic.end()) {
+        return listed->second;
+    }
+    return BuffDic.try_emplace(std::string(key)).first->second;
+}
+
 BuffPointer CharacterBuff::First(const Test& test) const {
-    const auto found = std::ranges::find_if(BuffList, [&](const BuffPointer& buff) { return test(*buff); });
-    return found == BuffList.end() ? nullptr : *found;
+    for (const auto& [key, buffs] : BuffDic) {
+        if (const auto found = std::ranges::find_if(buffs, [&](const BuffPointer& buff) { return test(*buff); });
+            found != buffs.end()) {
+            return *found;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<BuffPointer> CharacterBuff::All(const Test& test) const {
     std::vector<BuffPointer> found;
-    std::ranges::copy_if(BuffList, std::back_inserter(found), [&](const BuffPointer& buff) { return test(*buff); });
+    for (const auto& [key, buffs] : BuffDic) {
+        std::ranges::copy_if(buffs, std::back_inserter(found), [&](const BuffPointer& buff) { return test(*buff); });
+    }
     return found;
 }
 
-std::vector<BuffPointer> CharacterBuff::GetBuffs(std::string_view key) const {
-    return All([key](const BuffBase& buff) { return buff.Key() == key; });
+const std::vector<BuffPointer>& CharacterBuff::GetBuffs(std::string_view key) {
+    return KeyList(key);
 }
 
 std::vector<BuffPointer> CharacterBuff::GetBuffs(BuffType type) const {
     return All([type](const BuffBase& buff) { return buff.Type() == type; });
 }
 
-BuffPointer CharacterBuff::GetBuff(std::string_view key) const {
-    return First([key](const BuffBase& buff) { return buff.Key() == key; });
+BuffPointer CharacterBuff::GetBuff(std::string_view key) {
+    const std::vector<BuffPointer>& buffs = KeyList(key);
+    return buffs.empty() ? nullptr : buffs.front();
 }
 
 BuffPointer CharacterBuff::GetBuff(BuffType type) const {
@@ -96,18 +132,29 @@ BuffPointer CharacterBuff::GetBuff(BuffType type) const {
 }
 
 void CharacterBuff::RemoveBuff(const BuffBase& buff) {
-    const BuffPointer held = First([&buff](const BuffBase& other) { return &other == &buff; });
-    if (held && held->Active) {
-        // It comes back here, once it has undone its work.
-        held->Disable();
-    } else if (held) {
-        std::erase(BuffList, held);
-        OnBuffRemoved(*held);
+    const auto listed =
+        std::ranges::find_if(BuffList, [&buff](const BuffPointer& held) { return held.get() == &buff; });
+    if (listed == BuffList.end()) {
+        return;
     }
+    const BuffPointer held = *listed;
+    if (held->Active) {
+        // It comes back here to be unlisted, once it has undone its work.
+        held->Disable();
+    }
+    Unlist(held);
+}
+
+void CharacterBuff::Unlist(const BuffPointer& buff) {
+    if (std::erase(BuffList, buff) == 0) {
+        return;
+    }
+    std::erase(KeyList(buff->Key()), buff);
+    OnBuffRemoved(*buff);
 }
 
 void CharacterBuff::RemoveBuff(std::string_view key) {
-    if (const std::vector<BuffPointer> buffs = GetBuffs(key); !buffs.empty()) {
+    if (const std::vector<BuffPointer>& buffs = GetBuffs(key); !buffs.empty()) {
         RemoveBuff(*buffs.back());
     }
 }
@@ -121,13 +168,24 @@ void CharacterBuff::RemoveBuff(BuffGroup group) {
 }
 
 void CharacterBuff::RemoveAll() {
-    RemoveAll([](const BuffBase&) { return true; });
+    for (std::size_t index = BuffList.size(); index > 0; index = std::min(index - 1, BuffList.size())) {
+        const BuffPointer buff = BuffList[index - 1];
+        RemoveBuff(*buff);
+    }
 }
 
 void CharacterBuff::RemoveAll(const Test& test) {
-    const std::vector<BuffPointer> doomed = All(test);
-    for (const BuffPointer& buff : doomed | std::views::reverse) {
-        RemoveBuff(*buff);
+    // A removal may add keys, and move the lists: each is found again at every step.
+    const auto keyList = [this](std::size_t key) -> std::vector<BuffPointer>& {
+        return (BuffDic.begin() + key)->second;
+    };
+    for (std::size_t key = 0; key < BuffDic.size(); ++key) {
+        for (std::size_t index = keyList(key).size(); index > 0; index = std::min(index - 1, keyList(key).size())) {
+            const BuffPointer buff = keyList(key)[index - 1];
+            if (test(*buff)) {
+                RemoveBuff(*buff);
+            }
+        }
     }
 }
 

@@ -5,12 +5,13 @@
 
 namespace fendrake::Volleron {
 
-/// Holds a combatant's buffs, and decides whether an offered one is new, stacks or is refused.
+/// Holds a combatant's buffs, and decides whether an offered one is new, stacks or is refused. Its searches go key by
+/// key, in the order the keys were first asked about, and through each key's buffs in the order they came.
 class CharacterBuff : public CharacterBase {
 public:
     using BuffPointer = std::shared_ptr<BuffBase>;
 
-    void Init() override { BuffList.clear(); }
+    void Init() override;
 
     /// The buff that was added or stacked; null when there is no asset, or it was refused.
     BuffPointer AddBuff(Ref<BuffDataSetting> setting);
@@ -20,10 +21,10 @@ public:
     /// Null when the kind has no class.
     BuffPointer CreateBuffInstance(Ref<BuffDataSetting> setting);
 
-    // In the order they were added.
-    std::vector<BuffPointer> GetBuffs(std::string_view key) const;
+    /// The key's own list, which it makes for a key not asked about before.
+    const std::vector<BuffPointer>& GetBuffs(std::string_view key);
     std::vector<BuffPointer> GetBuffs(BuffType type) const;
-    BuffPointer GetBuff(std::string_view key) const;
+    BuffPointer GetBuff(std::string_view key);
     BuffPointer GetBuff(BuffType type) const;
     template <class T>
     std::shared_ptr<T> GetBuff() const {
@@ -35,9 +36,13 @@ public:
     void RemoveBuff(std::string_view key);
     void RemoveBuff(BuffType type);
     void RemoveBuff(BuffGroup group);
+    /// The newest first.
     void RemoveAll();
 
+    /// In the order they came.
     std::vector<BuffPointer> BuffList;
+    /// The buffs of each key. A key stays, with an empty list or not, until the next spawn.
+    OrderedMap<std::string, std::vector<BuffPointer>> BuffDic;
     /// How often each kind has been offered to this object, over all its spawns.
     OrderedMap<BuffType, int> EndlessBuffs;
     /// Also when one is stacked.
@@ -51,9 +56,13 @@ private:
     void Update() override;
     void OnDisable() override { RemoveAll(); }
 
+    std::vector<BuffPointer>& KeyList(std::string_view key);
     BuffPointer First(const Test& test) const;
     std::vector<BuffPointer> All(const Test& test) const;
+    /// Each key's list from its end, key by key.
     void RemoveAll(const Test& test);
+    /// Takes a listed buff off the lists, and says so.
+    void Unlist(const BuffPointer& buff);
     BuffPointer Stack(const BuffPointer& buff, const BuffDataSetting& offered);
 };
 

@@ -86,10 +86,7 @@ void BuffNormalBulletSkill::UpdateImpl() {
     untilStrike += DamageTime();
     ++_nowCount;
     const int damage = CeilToInt(Damage() * static_cast<float>(Target->Attack->Power()));
-    const Ref<SceneObject> spark = FxSetting::Ins()->BulletHit;
-    ForEachEnemy([&](EnemyBase& enemy) {
-        enemy.Health->Hit({Promoter, enemy, damage, spark, enemy.Owner().Position()});
-    });
+    ForEachEnemy([&](EnemyBase& enemy) { enemy.Health->Hit({Promoter, enemy, damage}); });
 }
 
 void BuffNormalBulletSkill::DisableSelfImpl() {

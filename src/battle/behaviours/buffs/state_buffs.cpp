@@ -52,7 +52,9 @@ void BuffFrozenReachHeight::Apply() {
 
 void BuffFrozenReachHeight::UpdateImpl() {
     if (waiting > 0 && Target->Owner().Position().y >= Param1) {
-        ReduceScale(std::exchange(waiting, 0));
+        const float frozen = waiting;
+        waiting = 0;
+        ReduceScale(frozen);
     }
 }
 
@@ -63,7 +65,8 @@ void BuffCatchFire::EffectImpl() {
 }
 
 void BuffRestoreHp::Apply() {
-    if (!std::exchange(hasBegun, true)) {
+    if (!hasBegun) {
+        hasBegun = true;
         EffectImpl();
     }
 }

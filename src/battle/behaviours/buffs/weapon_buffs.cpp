@@ -121,34 +121,43 @@ void BuffAttachSubBullet::DisableImpl() {
     });
 }
 
-void BuffWeaponLaserTouchMode::Arm() {
-    if (CreateBulletData()->BulletType != BulletType::Laser || !(Weapon = AttachWeapon(WeaponMountPointType::Main))) {
+void BuffWeaponLaserTouchMode::EnableImpl() {
+    CharacterAttack& attack = *Target->Attack;
+    const bool wasAttacking = attack.IsAttacking;
+    attack.AttackEnd();
+    const std::shared_ptr<BulletData> bullets = CreateBulletData();
+    Weapon = attack.AddWeapon(WeaponMountPointType::Main, WeaponGroup::Attach, WeaponType::Laser);
+    if (!Weapon) {
         return;
     }
+    Load(*Weapon, bullets);
     Weapon.As<WeaponLaser>()->SetTouchMode(true);
-    Target->Attack->TempWeapons.push_back(Weapon);
+    attack.TempWeapons.push_back(Weapon);
+    if (wasAttacking) {
+        attack.AttackStart();
+    }
     Target->Move->Active = false;
     Dispatch("PropUse");
 }
 
 void BuffWeaponLaserTouchMode::DisableSelfImpl() {
-    if (Weapon) {
-        WithTriggerReleased(*Target->Attack, [this] { Target->Attack->RemoveWeapon(Weapon); });
-        Target->Move->Active = true;
-    }
+    WithTriggerReleased(*Target->Attack, [this] { Target->Attack->RemoveWeapon(Weapon); });
+    Target->Move->Active = true;
 }
 
 void BuffAdditionalBulletSpread::InitImpl() {
     CharacterAttack& attack = *Target->Attack;
-    if (attack.GetWeapons<WeaponSpread>().empty()) {
-        const auto bullets = std::make_shared<BulletData>();
-        bullets->BulletType = BulletType::Spread;
-        bullets->SkinName = Target->Data->BulletSkinName;
-        bullets->Power = attack.Power();
-        bullets->Level = 0;
-        WithTriggerReleased(attack, [&] { Attach(attack, WeaponMountPointType::Main, bullets); });
-    }
-    Weapons = attack.GetWeapons<WeaponSpread>();
+    WithTriggerReleased(attack, [&] {
+        if (attack.GetWeapons<WeaponSpread>().empty()) {
+            const auto bullets = std::make_shared<BulletData>();
+            bullets->BulletType = BulletType::Spread;
+            bullets->SkinName = Target->Data->BulletSkinName;
+            bullets->Power = attack.Power();
+            bullets->Level = 0;
+            Attach(attack, WeaponMountPointType::Main, bullets);
+        }
+        Weapons = attack.GetWeapons<WeaponSpread>();
+    });
 }
 
 void BuffAdditionalBulletSpread::Apply(int times) {

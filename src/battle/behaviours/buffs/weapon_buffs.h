@@ -72,8 +72,9 @@ private:
 
 /// Holds the tank still and rests its weapons, while a laser points at the finger.
 class BuffWeaponLaserTouchMode : public BuffWeaponBase {
+    void EnableImpl() override;
     void Apply(int /*times*/) override {}
-    void Arm() override;
+    void Arm() override {}
     void DisableSelfImpl() override;
     void DisableOverlayValueImpl() override { DisableSelfImpl(); }
 

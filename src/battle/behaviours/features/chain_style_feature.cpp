@@ -21,9 +21,12 @@ constexpr int kSeedSteps = 60;
 }  // namespace
 
 void ChainStyleFeature::Path::Add(Vec3 pos) {
-    Distance += Paths.emplace_back(pos, Paths.empty() ? 0 : glm::distance(Paths.back().Pos, pos)).Distance;
-    for (; Distance > MaxDistance && Paths.size() > 1; Paths.pop_front()) {
+    const float step = Paths.empty() ? 0 : glm::distance(Paths.back().Pos, pos);
+    Paths.emplace_back(pos, step);
+    Distance += step;
+    while (Distance > MaxDistance && Paths.size() > 1) {
         Distance -= Paths.front().Distance;
+        Paths.pop_front();
     }
 }
 
@@ -41,7 +44,8 @@ Vec3 ChainStyleFeature::Path::GetPos(float distance) const {
 void ChainStyleFeature::Path::Append(const Path& other, float length) {
     auto first = other.Paths.end();
     while (first != other.Paths.begin() && length > 0) {
-        length -= (--first)->Distance;
+        --first;
+        length -= first->Distance;
         Distance += first->Distance;
     }
     Paths.insert(Paths.end(), first, other.Paths.end());
@@ -80,7 +84,9 @@ void ChainStyleFeature::OnFinishImpl() {
 void ChainStyleFeature::GrowChain() {
     EnemyData& data = *Enemy->GetEnemyData();
     EachHp = std::max(data.TotalHp / (FollowCount + 1), 1);
-    data.TotalHp = Enemy->Health->Hp = Enemy->Health->HpMax = EachHp;
+    data.TotalHp = EachHp;
+    Enemy->Health->Hp = EachHp;
+    Enemy->Health->HpMax = EachHp;
     Enemy->Model->SetRender();
     Followers = std::make_shared<Chain>(1, this);
     for (int index = 1; index <= FollowCount; ++index) {
@@ -91,7 +97,8 @@ void ChainStyleFeature::GrowChain() {
 void ChainStyleFeature::SpawanFollowEnemy(ChainStyleFeature& followTarget, int index) {
     const std::shared_ptr<ChainStyleFeature> member = CloneData(*this);
     member->Index = index;
-    member->IsMaster = member->NeedInstantiate = false;
+    member->IsMaster = false;
+    member->NeedInstantiate = false;
     member->Master = this;
     member->FollowTarget = followTarget;
     member->Followers = Followers;
@@ -101,7 +108,8 @@ void ChainStyleFeature::SpawanFollowEnemy(ChainStyleFeature& followTarget, int i
     const auto data = std::make_shared<EnemyData>();
     data->SpawnType = EnemySpawnType::EnemySplit;
     data->SkinName = head.SkinName;
-    data->TotalHp = data->Hp = EachHp;
+    data->TotalHp = EachHp;
+    data->Hp = EachHp;
     data->SetLevel(1);
     data->Avatar = head.Avatar;
     data->EnableChangeColor = head.EnableChangeColor;
@@ -134,9 +142,10 @@ void ChainStyleFeature::OnEnemyDespawn(EnemyBase& enemy) {
         return;
     }
     const auto behind = Followers->erase(place);
-    if (behind == Followers->end() || (*behind)->IsMaster) {
+    if (behind == Followers->end()) {
         return;
     }
+    // The one now first in line leads off at the lost member's pace, even if it led a chain of its own already.
     if (behind == Followers->begin() || (*behind)->AllowSplit) {
         (*behind)->BecomeHead(*this);
     } else {
@@ -145,7 +154,8 @@ void ChainStyleFeature::OnEnemyDespawn(EnemyBase& enemy) {
 }
 
 void ChainStyleFeature::BecomeHead(const ChainStyleFeature& lost) {
-    IsMaster = IsSplitMaster = true;
+    IsMaster = true;
+    IsSplitMaster = true;
     MovePath.Clear();
     // Launched rather than just released, for it may not have come in through the wall yet.
     Enemy->Launch(EnemyTrans().Position(), lost.Enemy->Move->Velocity);

@@ -28,7 +28,8 @@ SceneObject& ChangeSizeFeature::Body() const {
 }
 
 void ChangeSizeFeature::OnStartImpl() {
-    _timer = swelling = 0;
+    _timer = 0;
+    swelling.reset();
     _isPlay = false;
     if (Mode == ChangeSizeMode::OnHited) {
         Enemy->Health->OnHited += {this, &ChangeSizeFeature::ChangeSize};
@@ -78,12 +79,35 @@ void ChangeSizeFeature::FollowCurve(float deltaTime) {
 }
 
 void ChangeSizeFeature::FollowHeight() {
-    const bool isLow = EnemyTrans().Position().y < Height;
-    if (std::exchange(_isPlay, isLow) != isLow) {
-        Enemy->States->Play(isLow ? "EnemyZoom" : "EnemyZoomOut");
+    const float y = EnemyTrans().Position().y;
+    if (y < Height && !_isPlay) {
+        _isPlay = true;
+        StartSwelling(1, SizeToByHeight);
+        if (animationClip) {
+            Enemy->States->Play("EnemyZoom");
+        }
+        Enemy->States->Play("ss");
     }
-    swelling = MoveTowards(swelling, isLow ? 1.0f : 0.0f, Time::Delta() / kSwellSeconds);
-    Body().SetLocalScale(Vec3(Lerp(1.0f, SizeToByHeight, swelling)));
+    if (y > Height && _isPlay) {
+        _isPlay = false;
+        StartSwelling(SizeToByHeight, 1);
+        if (animationClip) {
+            Enemy->States->Play("EnemyZoomOut");
+        }
+    }
+    if (swelling) {
+        swelling->time += Time::Delta();
+        const float progress = std::min(swelling->time / kSwellSeconds, 1.0f);
+        Body().SetLocalScale(Vec3(Lerp(swelling->from, swelling->to, progress)));
+        if (progress == 1) {
+            swelling.reset();
+        }
+    }
+}
+
+/// Starts over from `from`, wherever the last change had come to.
+void ChangeSizeFeature::StartSwelling(float from, float to) {
+    swelling = Swelling{from, to};
 }
 
 }  // namespace fendrake::Volleron

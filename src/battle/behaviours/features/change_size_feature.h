@@ -47,11 +47,19 @@ private:
     void ChangeSize(const DamageInfo& damage);
     void FollowCurve(float deltaTime);
     void FollowHeight();
+    void StartSwelling(float from, float to);
     SceneObject& Body() const;
 
+    /// A change of the body's scale on its way; a timer of the feature, so that none outlives its ball.
+    struct Swelling {
+        float from = 1;
+        float to = 1;
+        float time = 0;
+    };
+
+    /// Whether it is low, and swollen or on its way to it.
     bool _isPlay = false;
-    /// How far it has swollen, 0..1.
-    float swelling = 0;
+    std::optional<Swelling> swelling;
     float _lastChangeSizeTime = -std::numeric_limits<float>::infinity();
     float _timer = 0;
 };

@@ -80,7 +80,9 @@ void IcewallFeature::RaiseWall() {
 }
 
 void IcewallFeature::MeltIce() {
-    if (const Ref<ItemIce> ice = std::exchange(_ice, {}); ice && ice->Owner().IsActive()) {
+    const Ref<ItemIce> ice = _ice;
+    _ice = {};
+    if (ice && ice->Owner().IsActive()) {
         FxBoard::Ins()->SpawnFx(ObjDeath, ice->Owner().Position());
         ice->Despawn();
     }
@@ -115,21 +117,31 @@ void MeteoriteFeature::OnFinishImpl() {
 }
 
 Routine MeteoriteFeature::Run() {
-    do {
-        co_await Seconds{StayIntervial};
+    spent = false;
+    co_await Seconds{StayIntervial};
+    // It hangs once more after the series that leaves it too weak to pay, and only then gives up.
+    while (true) {
         co_await BounceTop();
         SetHanging(true);
         VolleronScene::Ins()->CameraShake(RushShakeArgs, StayAir);
         co_await Seconds{StayAir};
         co_await Shed();
         SetHanging(false);
-    } while (CanPay());
+        if (spent) {
+            co_return;
+        }
+        co_await Seconds{StayIntervial};
+    }
 }
 
 Routine MeteoriteFeature::Shed() {
     pulse = Enemy->StartRoutine(Pulse());
     _fxSubHpObj.Hold(Enemy->Fx->SpawnLoopFx(FxSubHp->Get(*Enemy)));
-    for (int count = 0; static_cast<float>(count) < SpawnNumber && CanPay(); ++count) {
+    for (int count = 0; static_cast<float>(count) < SpawnNumber; ++count) {
+        if (!CanPay()) {
+            spent = true;
+            break;
+        }
         DropMeteorite();
         Enemy->Health->Hit({Ref<CharacterBase>(Enemy), *Enemy, Cost()});
         co_await Seconds{RandFloat(SpawnIntervialMin, SpawnIntervialMax)};

@@ -77,6 +77,8 @@ private:
 
     HeldFx _fxSubHpObj;
     RoutineHandle pulse;
+    /// Its hit points can no longer pay for a meteorite.
+    bool spent = false;
 };
 
 }  // namespace fendrake::Volleron

@@ -10,19 +10,22 @@ void FeatureBase::Describe(engine::Type<FeatureBase>& type) {
 }
 
 void FeatureBase::Init(EnemyBase& enemy) {
-    if (!std::exchange(Inited, true)) {
+    if (!Inited) {
+        Inited = true;
         Enemy = enemy;
     }
 }
 
 void FeatureBase::OnStart() {
-    if (!std::exchange(Active, true)) {
+    if (!Active) {
+        Active = true;
         OnStartImpl();
     }
 }
 
 void FeatureBase::OnFinish() {
-    if (std::exchange(Active, false)) {
+    if (Active) {
+        Active = false;
         Inited = false;
         OnFinishImpl();
     }

@@ -41,27 +41,29 @@ Routine TrackFeature::Run() {
 }
 
 Routine TrackFeature::Dive() {
-    const GeneralSetting& setting = *GeneralSetting::Ins();
-    const Vec2 target{TrankTarget->Owner().Position().x, setting.GroundHeight};
+    const Vec3 tank = TrankTarget->Owner().Position();
+    const Vec3 target{tank.x, GeneralSetting::Ins()->GroundHeight, tank.z - 0.5f};
     SetHanging(true);
     if (const Ref<LineManager> line = LineManager::Spawn("TrackLine", _line)) {
-        line->SetFx({target, 0});
-        line->SetPos(EnemyTrans().Position(), {target, 0});
+        line->SetFx(target);
+        line->SetPos(EnemyTrans().Position(), target);
     }
     _tween = Zanvo::Tween::Shake(EnemyTrans(), TipShakeArgs, TipDuration);
     co_await Seconds{TipDuration};
 
     EndWarning();
     SetHanging(false);
-    // The authored step, not the current one, which slow motion shortens.
-    const Vec2 way = Normalized(target - Vec2(EnemyTrans().Position()));
-    Enemy->Move->Velocity = {TrackSpeed * way * setting.FixedDeltaTime, 0};
+    // The step of the moment: a dive begun in slow motion stays slow.
+    const Vec2 way = Normalized(Vec2(target) - Vec2(EnemyTrans().Position()));
+    Enemy->Move->Velocity = {TrackSpeed * way * Time::FixedDelta(), Enemy->Move->Velocity.z};
     co_await NextFrame{};
 }
 
 void TrackFeature::EndWarning() {
     _line.Release();
-    if (const Zanvo::TweenHandle<> shake = std::exchange(_tween, {})) {
+    const Zanvo::TweenHandle<> shake = _tween;
+    _tween = {};
+    if (shake) {
         shake->Stop();
     }
 }
@@ -94,7 +96,8 @@ Routine AddHpFeature::Run() {
         for (float time = 0; time < Addtime; time += Time::Delta()) {
             const std::vector<Ref<EnemyBase>> neighbours = Neighbours();
             DrawLines(neighbours);
-            if ((sinceDrain += Time::Delta()) >= AbsorbIntervaltime) {
+            sinceDrain += Time::Delta();
+            if (sinceDrain >= AbsorbIntervaltime) {
                 sinceDrain = 0;
                 Drain(neighbours);
             }

@@ -14,7 +14,7 @@ class TrackFeature : public RoutineFeature {
 public:
     static void Describe(engine::Type<TrackFeature>& type);
 
-    /// Times the physics step, this is the speed of the dive.
+    /// Times the physics step as it stands at the dive, this is the dive's speed.
     Vec2 TrackSpeed{};
     float TipDuration = 0;
     Zanvo::TweenShakeArgs TipShakeArgs;

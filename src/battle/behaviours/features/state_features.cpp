@@ -26,37 +26,53 @@ void ChangeStateFeature::Describe(engine::Type<ChangeStateFeature>& type) {
     type.Field("ChangeWithBuff", &Self::ChangeWithBuff).Field("Buff", &Self::Buff).Field("SelfFx", &Self::SelfFx);
 }
 
-bool ChangeStateFeature::Affects(const EnemyBase& enemy) const {
-    return enemy.Equals(*Enemy) ? ChangeSelf : ChangeOther;
-}
-
-std::vector<Ref<EnemyBase>> ChangeStateFeature::Affected() const {
-    std::vector<Ref<EnemyBase>> enemies = VolleronScene::Ins()->EnemyList;
-    std::erase_if(enemies, [this](const Ref<EnemyBase>& enemy) { return !Affects(*enemy); });
-    return enemies;
+std::vector<Ref<EnemyBase>> ChangeStateFeature::OthersFromLast() const {
+    std::vector<Ref<EnemyBase>> others(VolleronScene::Ins()->EnemyList.rbegin(),
+                                       VolleronScene::Ins()->EnemyList.rend());
+    std::erase_if(others, [this](const Ref<EnemyBase>& enemy) { return enemy->Equals(*Enemy); });
+    return others;
 }
 
 void ChangeStateFeature::OnStartImpl() {
     if (SelfFx) {
         _fxObj.Hold(Enemy->Fx->SpawnLoopFx(SelfFx->Get(*Enemy)));
     }
-    for (const Ref<EnemyBase>& enemy : Affected()) {
-        Change(*enemy);
+    if (ChangeSelf) {
+        Change(*Enemy);
     }
     if (ChangeOther) {
-        VolleronScene::Ins()->OnEnemySpawn += {this, &ChangeStateFeature::Change};
-        VolleronScene::Ins()->OnEnemyDeSpawn += {this, &ChangeStateFeature::Recover};
+        VolleronScene::Ins()->OnEnemySpawn += {this, &ChangeStateFeature::ChangeOtherOne};
+        VolleronScene::Ins()->OnEnemyDeSpawn += {this, &ChangeStateFeature::RecoverOtherOne};
+        for (const Ref<EnemyBase>& enemy : OthersFromLast()) {
+            Change(*enemy);
+        }
     }
 }
 
 void ChangeStateFeature::OnFinishImpl() {
     _fxObj.Release();
-    if (const Ref<VolleronScene> field = VolleronScene::Ins()) {
+    if (ChangeSelf) {
+        Recover(*Enemy);
+    }
+    const Ref<VolleronScene> field = VolleronScene::Ins();
+    if (ChangeOther && field) {
         field->OnEnemySpawn.RemoveAll(*this);
         field->OnEnemyDeSpawn.RemoveAll(*this);
-        for (const Ref<EnemyBase>& enemy : Affected()) {
+        for (const Ref<EnemyBase>& enemy : OthersFromLast()) {
             Recover(*enemy);
         }
+    }
+}
+
+void ChangeStateFeature::ChangeOtherOne(EnemyBase& enemy) {
+    if (!enemy.Equals(*Enemy)) {
+        Change(enemy);
+    }
+}
+
+void ChangeStateFeature::RecoverOtherOne(EnemyBase& enemy) {
+    if (!enemy.Equals(*Enemy)) {
+        Recover(enemy);
     }
 }
 

@@ -27,8 +27,11 @@ protected:
 private:
     void OnStartImpl() override;
     void OnFinishImpl() override;
-    bool Affects(const EnemyBase& enemy) const;
-    std::vector<Ref<EnemyBase>> Affected() const;
+    /// The other enemies on the field, the newest first.
+    std::vector<Ref<EnemyBase>> OthersFromLast() const;
+    // What the field announces, of any enemy but its own.
+    void ChangeOtherOne(EnemyBase& enemy);
+    void RecoverOtherOne(EnemyBase& enemy);
 
     HeldFx _fxObj;
 };

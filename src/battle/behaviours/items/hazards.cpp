@@ -46,7 +46,7 @@ void ItemIce::OnContact(Collider2D& other) {
 }
 
 void ItemBullet::Move(Vec3 end, float time) {
-    StartRoutine(Fall(end, time, Curve::Linear(0, 0, 1, 1), {this, &ItemBullet::Despawn}));
+    StartRoutine(Fall(end, time, Curve::Linear(0, 0, 1, 1), {}));
 }
 
 void ItemBullet::OnContact(Collider2D& other) {

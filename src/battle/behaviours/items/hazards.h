@@ -33,7 +33,7 @@ private:
     void Become(Ref<Sprite> picture, bool isWall);
 };
 
-/// A meteorite.
+/// A meteorite. It lies where it fell until it meets the tank or the ground.
 class ItemBullet : public ItemHazard {
 public:
     void Move(Vec3 end, float time);

@@ -15,6 +15,9 @@ void ItemGold::Describe(Type<ItemGold>& type) {
 }
 
 void ItemGold::OnEnable() {
+    // Drawn as it appears, so that a coin takes the same share of chance whether it flies or not.
+    _randomTime = Zanvo::RandUtil::RandFloat(-0.3f, 0.3f);
+    _randY = Zanvo::RandUtil::RandFloat(1.8f, 2.2f);
     GameModeLevel::OnLevelComplete() += {this, &ItemGold::GoldGet};
     GameModeNewEndless::Waves().OnEndlessWaveComplete += {this, &ItemGold::GoldGet};
 }
@@ -30,8 +33,8 @@ void ItemGold::GoldGet(int /*wave*/) {
 }
 
 Routine ItemGold::FlyToTank() {
-    const float seconds = 1 + Zanvo::RandUtil::RandFloat(-0.3f, 0.3f);
-    const float height = Zanvo::RandUtil::RandFloat(1.8f, 2.2f);
+    const float seconds = 1 + _randomTime;
+    const float height = _randY;
     const float startX = Owner().Position().x;
     for (float time = 0; time < seconds; time += Time::UnscaledDelta()) {
         const Vec3 tank = TankPos();

@@ -28,6 +28,10 @@ private:
 
     Routine FlyToTank();
     void Collect();
+
+    /// How much longer than a second its flight takes, and how high it goes.
+    float _randomTime = 0;
+    float _randY = 0;
 };
 
 /// A dropped buff, which only the player's own tank can take.

@@ -14,7 +14,9 @@ void BuffAdditionalProp::Enable(Ref<CharacterBase> target) {
 }
 
 void BuffAdditionalProp::Disable() {
-    for (const Ref<BuffBase>& buff : std::exchange(buffs, {})) {
+    const std::vector<Ref<BuffBase>> given = std::move(buffs);
+    buffs.clear();
+    for (const Ref<BuffBase>& buff : given) {
         if (buff) {
             Target->Buff->RemoveBuff(*buff);
         }

@@ -140,12 +140,12 @@ std::shared_ptr<EnemyData> SpawnEnemyAction::DrawBall() const {
     ball->SpawnType = EnemySpawnType::BehaviourSpawn;
     ball->SkinName = Enemy->Data->SkinName;
     ball->Hp = RandInt(HpMin, HpMax + 1);
-    ball->AllowSplit = ball->InheritFeature = true;
+    ball->SetLevel(RandInt(LevelMin, LevelMax + 1));
+    ball->AllowSplit = true;
+    ball->InheritFeature = true;
     if (Data) {
         Data->ApplyTo(*ball);
         ball->SetLevel(Data->Level != 0 ? Data->Level : RandInt(1, 5));
-    } else {
-        ball->SetLevel(RandInt(LevelMin, LevelMax + 1));
     }
     ball->TotalHp = ball->Hp * ball->Level();
     return ball;

@@ -3,6 +3,7 @@
 #include "battle/behaviours/tasks/line_manager.h"
 #include "battle/combatants/tank/tank_base.h"
 #include "battle/core/field/volleron_scene.h"
+#include "engine/core/log.h"
 #include "framework/ui/tween/tween.h"
 
 namespace fendrake::Volleron {
@@ -17,11 +18,20 @@ void RushAction::Describe(Type<RushAction>& type) {
 }
 
 void RushAction::OnStartImpl() {
-    _timer = _tipTimer = _rushTimer = 0;
+    _timer = 0;
+    _tipTimer = 0;
+    _rushTimer = 0;
     Phase = IsShowLine ? RushPhase::DrawLine : RushPhase::Tip;
     _from = Position();
-    _to = Mode == RushMode::Player ? Vec2(Player()->Owner().Position()) : ScreenToWorld(To);
-    _to.x = Mode == RushMode::Vertical ? _from.x : _to.x;
+    if (Mode == RushMode::Player) {
+        _to = Player()->Owner().Position();
+        Log::Info("Rush at the tank, which stands at {}, {}", _to.x, _to.y);
+    } else {
+        _to = ScreenToWorld(To);
+    }
+    if (Mode == RushMode::Vertical) {
+        _to.x = _from.x;
+    }
 }
 
 void RushAction::DrawLine() {
@@ -40,12 +50,16 @@ void RushAction::DoTipShake() {
 
 void RushAction::EndWarning() {
     _lineObj.Release();
-    if (const Zanvo::TweenHandle<> shake = std::exchange(_shake, {})) {
+    const Zanvo::TweenHandle<> shake = _shake;
+    _shake = {};
+    if (shake) {
         shake->Stop();
     }
 }
 
-TaskStatus RushAction::OnUpdateImpl(float deltaTime) {
+TaskStatus RushAction::OnUpdateImpl(float /*deltaTime*/) {
+    // Smoothed, so that an uneven frame does not jolt the rush.
+    const float deltaTime = Time::SmoothDelta() * std::max(Enemy->SelfTimeScale, 0.0f) * TimeShare::GlobalTimeScale();
     _timer += deltaTime;
     switch (Phase) {
         case RushPhase::DrawLine:

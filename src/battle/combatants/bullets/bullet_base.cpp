@@ -1,6 +1,7 @@
 #include "battle/combatants/bullets/bullet_base.h"
 
 #include "app/config/test_setting.h"
+#include "app/events/events.h"
 #include "battle/combatants/enemy/enemy_base.h"
 #include "battle/combatants/weapons/weapon_base.h"
 #include "battle/core/battle_pools.h"
@@ -80,8 +81,9 @@ void BulletBase::OnHit(CharacterBase& target, Vec3 hitPos) {
     const Ref<SceneObject> hitFx = Effect->EffectList.empty() ? FxHit : Effect->EffectList.back()->Setting->Effect;
     target.Health->Hit({Producer, target, Power, hitFx, hitPos});
     target.Sound->PlayOneShot(SeHitTarget);
-    if (const Ref<EnemyModel> model = target.Model.As<EnemyModel>()) {
-        model->Pulse();
+    if (target.IsEnemey()) {
+        Dispatch(GameEvent::RefreshProgressBar, false);
+        target.Model.As<EnemyModel>()->Pulse();
     }
     ++HitCouter;
 }

@@ -122,6 +122,11 @@ void BulletRebound::SetRebound(bool enable) {
     }
 }
 
+void BulletRebound::Despawn() {
+    SetRebound(false);
+    BulletBase::Despawn();
+}
+
 void BulletRebound::TrackTarget(CharacterBase& target) {
     ReboundTarget = target.Base;
     SetRebound(true);

@@ -74,6 +74,8 @@ public:
     BulletType Type() const override { return BulletType::Rebound; }
     void Init(CharacterBase& producer, std::shared_ptr<BulletData> data, Ref<BulletMoveSetting> setting) override;
     void OnHit(CharacterBase& target, Vec3 hitPos) override;
+    /// Forgets its target first, so that none is chased by its next flight.
+    void Despawn() override;
     /// Homes in on ReboundTarget, or flies straight on and forgets it.
     void SetRebound(bool enable);
     void TrackTarget(CharacterBase& target);

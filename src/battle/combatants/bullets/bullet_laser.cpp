@@ -53,6 +53,7 @@ void BulletLaser::Init(CharacterBase& producer, std::shared_ptr<BulletData> data
     HitCountLimit = -1;
     TargetList.clear();
     AttackTimer = 0;
+    AttackIntervial = 1 / static_cast<float>(Weapon->FiringRate);
     ClearPath();
 }
 
@@ -95,10 +96,10 @@ void BulletLaser::Sweep() {
 
 void BulletLaser::UpdateReflectPath() {
     const Vec3 muzzle = Weapon->Muzzle->Position();
-    Vec2 direction =
-        Normalized(Vec2(IsTouchMode ? VolleronScene::Ins()->PointerPosition() - muzzle
-                                    : FromEuler({0, 0, -ShootAngle}) * (muzzle - Weapon->Owner().Position())));
-    Vec2 origin = Vec2(muzzle) + direction * kRayGap;
+    // The way is not made a unit long: a ray that meets nothing ends a hundred times as far off.
+    Vec2 direction = IsTouchMode ? Vec2(VolleronScene::Ins()->PointerPosition() - muzzle)
+                                 : Vec2(FromEuler({0, 0, -ShootAngle}) * (muzzle - Weapon->Owner().Position()));
+    Vec2 origin = Vec2(muzzle) + Normalized(direction) * kRayGap;
     std::vector<Vec3>& path = LinePath;
     path.assign(1, muzzle);
     for (int bounces = 0; bounces <= beam.MaxReflectCount && direction != Vec2{}; ++bounces) {
@@ -108,7 +109,7 @@ void BulletLaser::UpdateReflectPath() {
             break;
         }
         direction = glm::reflect(direction, hit->normal);
-        origin = hit->point + direction * kRayGap;
+        origin = hit->point + Normalized(direction) * kRayGap;
         path.emplace_back(origin, muzzle.z);
         if (!EnableReflect || Zanvo::ScreenSpace::WorldSpcaeContains(origin, kTopBand)) {
             break;
@@ -135,13 +136,15 @@ void BulletLaser::UpdateCollider() {
 
 const std::vector<Vec2>& BulletLaser::GetColliderPath(const std::vector<Vec3>& points) {
     std::vector<Vec2>& outline = PointListCache;
-    outline.resize(points.size() < 2 ? 0 : 2 * points.size());
-    for (std::size_t index = 0; index < outline.size() / 2; ++index) {
-        const std::size_t from = std::min(index, points.size() - 2);
-        const Vec3 way = points[from + 1] - points[from];
-        const Vec3 side = Normalized(Vec3(way.y, -way.x, 0)) * beam.LineWidth / 2.0f;
-        outline[index] = Collider->Owner().InverseTransformPoint(points[index] + side);
-        outline[outline.size() - 1 - index] = Collider->Owner().InverseTransformPoint(points[index] - side);
+    const std::size_t count = points.size() < 2 ? 0 : points.size();
+    outline.resize(2 * count);
+    for (std::size_t index = 0; index < count; ++index) {
+        // The last point takes the side of the last piece.
+        const std::size_t from = std::min(index, count - 2);
+        const Vec3 back = points[from] - points[from + 1];
+        const Vec3 side = Normalized(Vec3(back.y, -back.x, 0)) * (beam.LineWidth / 2.0f);
+        outline[count - 1 - index] = Collider->Owner().InverseTransformPoint(points[index] - side);
+        outline[count + index] = Collider->Owner().InverseTransformPoint(points[index] + side);
     }
     return outline;
 }
@@ -162,18 +165,12 @@ void BulletLaser::UpdateScarsEffect() {
     }
 }
 
-/// Follows the weapon's firing rate, which buffs may change while the beam is on.
-float BulletLaser::AttackIntervial() const {
-    return 1 / static_cast<float>(Weapon->FiringRate);
-}
-
 void BulletLaser::UpdateDamage() {
-    const float interval = AttackIntervial();
     AttackTimer += Producer->DeltaTime();
-    if (AttackTimer < interval) {
+    if (AttackTimer < AttackIntervial) {
         return;
     }
-    AttackTimer = std::min(AttackTimer - interval, interval);
+    AttackTimer -= AttackIntervial;
     // A kill takes its ball out of the list at once, and a boss's takes out all.
     for (std::size_t index = TargetList.size(); index > 0; index = std::min(index - 1, TargetList.size())) {
         if (const Ref<CharacterBase> target = TargetList[index - 1].Get()) {

@@ -67,9 +67,9 @@ private:
     void Sweep();
     void UpdateReflectPath();
     void UpdateCollider();
-    /// The outline of the beam, up one side of the line and back down the other, in the collider's space.
+    /// The outline of the beam in the collider's space: from the end back to the muzzle down one side of the line, and
+    /// out again along the other.
     const std::vector<Vec2>& GetColliderPath(const std::vector<Vec3>& points);
-    float AttackIntervial() const;
     void UpdateScarsEffect();
     void UpdateDamage();
     void HandleTriggerEnterImpl(Ref<Collider2D> other);
@@ -83,6 +83,8 @@ private:
     float ShootAngle = 0;
     std::vector<Spawned<>> TargetList;
     float AttackTimer = 0;
+    /// At the weapon's rate when the beam was fired.
+    float AttackIntervial = 0;
     /// One for each point of the line after the first.
     std::vector<HeldFx> Scars;
 };

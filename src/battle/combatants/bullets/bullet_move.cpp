@@ -1,7 +1,9 @@
 #include "battle/combatants/bullets/bullet_move.h"
 
 #include "battle/combatants/enemy/enemy_base.h"
-#include "battle/core/field/volleron_scene.h"
+#include "battle/combatants/parts/character_health.h"
+#include "battle/core/settings/battle_settings.h"
+#include "engine/physics/physics.h"
 
 namespace fendrake::Volleron {
 
@@ -32,7 +34,8 @@ void Movement2DBase::SetData(const Movement2DData& data) {
     Type = data.Type;
     Velocity = data.Velocity;
     Target = {};
-    Timer = RotationZ = 0;
+    Timer = 0;
+    RotationZ = 0;
     EnableTrak = false;
     Active = true;
     Owner().SetRotation(kNoRotation);
@@ -90,6 +93,7 @@ void BulletMove::Describe(Type<BulletMove>& type) {
 
 void BulletMove::Init(Ref<BulletMoveSetting> setting) {
     Target = {};
+    hasTrackTarget = false;
     Setting = setting ? setting : Setting;
     SetSetting(*Setting);
     SkipFrameHook(kLateUpdate, Setting->Type != BulletMoveType::Track);
@@ -107,20 +111,38 @@ void BulletMove::LateUpdate() {
 }
 
 void BulletMove::TrackTarget() {
-    if (Target) {
+    if (!hasTrackTarget) {
+        FindTarget();
         return;
     }
-    Movement->Target = {};
+    // An enemy that leaves the field has died, whether it went back to its pool or not.
+    if (!Target || Target->Health->IsDie()) {
+        Target = {};
+        Movement->Target = {};
+        hasTrackTarget = false;
+    }
+}
+
+void BulletMove::FindTarget() {
     const Vec2 position = Owner().Position();
-    float nearest = std::numeric_limits<float>::infinity();
-    for (const Ref<EnemyBase>& enemy : VolleronScene::Ins()->EnemyList) {
-        const float distance = glm::distance(Vec2(enemy->Owner().Position()), position);
-        if (distance < nearest &&
-            distance - enemy->Model->Colliders.at(0)->Bounds().Width() / 2 <= Setting->TrackRadius) {
-            nearest = distance;
-            Target = Ref<CharacterBase>(enemy);
-            Movement->Target = enemy->Owner();
+    Physics2D::OverlapCircle(position, Setting->TrackRadius, LayerSetting::Ins()->Enemy, near);
+    Ref<EnemyBase> nearest;
+    float nearestSquared = std::numeric_limits<float>::infinity();
+    for (const Ref<Collider2D>& collider : near) {
+        const Ref<EnemyBase> enemy = collider->GetComponentInParent<EnemyBase>();
+        if (!enemy) {
+            return;
         }
+        const Vec2 way = Vec2(collider->Owner().Position()) - position;
+        if (const float squared = glm::dot(way, way); squared < nearestSquared) {
+            nearestSquared = squared;
+            nearest = enemy;
+        }
+    }
+    if (nearest) {
+        Target = Ref<CharacterBase>(nearest);
+        Movement->Target = nearest->Owner();
+        hasTrackTarget = true;
     }
 }
 

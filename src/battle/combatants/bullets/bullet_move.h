@@ -3,6 +3,7 @@
 #include "battle/combatants/parts/character_base.h"
 #include "engine/animation/curve.h"
 #include "engine/assets/asset.h"
+#include "engine/physics/collider.h"
 
 namespace fendrake::Volleron {
 
@@ -91,8 +92,9 @@ public:
     void Init(Ref<BulletMoveSetting> setting);
     void SetSetting(const BulletMoveSetting& setting);
     /// Whether a homing bullet has found its enemy.
-    bool HasTrackTarget() const { return static_cast<bool>(Target); }
-    /// Looks for the nearest enemy within reach, unless one is found already.
+    bool HasTrackTarget() const { return hasTrackTarget; }
+    /// Looks for the nearest enemy within reach, unless one is found already. Once that dies, it looks again from
+    /// the next frame on.
     virtual void TrackTarget();
 
     Ref<BulletMoveSetting> Setting;
@@ -101,8 +103,12 @@ public:
 private:
     void OnCreate() override { Movement = Owner().GetOrAddComponent<Movement2DBase>(); }
     void LateUpdate() override;
+    void FindTarget();
 
     Spawned<> Target;
+    bool hasTrackTarget = false;
+    /// The colliders within reach, kept for the next search.
+    std::vector<Ref<Collider2D>> near;
 };
 
 }  // namespace fendrake::Volleron

@@ -56,7 +56,7 @@ void TankPreviewScene::ShowTank(const std::shared_ptr<TankData>& data) {
 }
 
 void TankPreviewScene::HideTank() {
-    for (const Ref<TankBase>& tank : Tanks()) {
+    for (const Ref<TankBase>& tank : Tanks() | std::views::reverse) {
         PreviewPool.Despawn(tank->Owner());
     }
     Tank = {};
@@ -75,8 +75,6 @@ void TankPreviewScene::ShowTankPreview() {
         tank->Move->MoveStart();
         tank->Get<TankMove>().MoveDirection = TankMoveDirection::Right;
     }
-    // A tank may have been swapped in while the stage was frozen.
-    SetActive(Camera->Owner().IsActiveSelf());
     Dispatch(GameStateEvent::OnPowerUpdate);
 }
 

@@ -18,8 +18,10 @@ class TankPreviewScene : public Zanvo::SceneSingleton<TankPreviewScene> {
 public:
     static void Describe(Type<TankPreviewScene>& type);
 
-    /// Replaces the tank on the stage. The data must be marked as a preview.
+    /// Replaces the tank on the stage. The data must be marked as a preview. The new tank runs at its own pace, even on
+    /// a frozen stage, until the stage is frozen again.
     void ShowTank(const std::shared_ptr<TankData>& data);
+    /// Takes the followers away, the last first, and then the tank.
     void HideTank();
     Ref<TankBase> SpawanTank(const std::shared_ptr<TankData>& data);
     /// Freezes the stage and rests its camera, or starts them again.

@@ -18,7 +18,9 @@ void ThrusterAutoSwitch::AutoSet() {
 }
 
 void ThrusterAutoSwitch::LateUpdate() {
-    const Vec3 moved = Owner().Position() - std::exchange(_lastPosition, Owner().Position());
+    const Vec3 now = Owner().Position();
+    const Vec3 moved = now - _lastPosition;
+    _lastPosition = now;
     const bool fast = glm::length(moved) >= SwitchSpeed;
     for (const Thruster& thruster : Thrusters) {
         if (fast && glm::dot(thruster.Direction, Normalized(-moved)) >= std::cos(glm::radians(SwitchAngle))) {

@@ -72,11 +72,15 @@ void CharacterAttack::Init() {
             MountPointPoolDic[type] = &SubWeaponPool[side];
         }
     }
-    PowerUpValue = FiringRateUpValue = 0;
-    PowerUpRate = FiringRateUpRate = 0;
-    IsAttacking = DisableWeapon = false;
+    PowerUpValue = 0;
+    FiringRateUpValue = 0;
+    PowerUpRate = 0;
+    FiringRateUpRate = 0;
+    // A bar on the trigger outlasts a new spawn: only the skill that set it lifts it.
+    IsAttacking = false;
 
-    if ((MainWeapon = AddWeapon(WeaponMountPointType::Main, WeaponGroup::Main, WeaponType::Gun))) {
+    MainWeapon = AddWeapon(WeaponMountPointType::Main, WeaponGroup::Main, WeaponType::Gun);
+    if (MainWeapon) {
         MainWeapon->SetActive(true);
     }
     SubWeapons.clear();
@@ -139,30 +143,46 @@ Ref<WeaponBase> CharacterAttack::SwitchWeapon(Ref<WeaponBase> weapon, WeaponType
     }
     RemoveWeapon(weapon);
     std::ranges::replace(SubWeapons, weapon, replacement);
-    MainWeapon = MainWeapon == weapon ? replacement : MainWeapon;
+    if (MainWeapon == weapon) {
+        MainWeapon = replacement;
+    }
     return replacement;
 }
 
-void CharacterAttack::Arm(Ref<WeaponBase> weapon, const std::shared_ptr<BulletData>& bulletData, bool active) {
+void CharacterAttack::SetMainBullet(const std::shared_ptr<BulletData>& bulletData) {
     const std::optional<WeaponType> type = WeaponBase::WeaponTypeFor(bulletData->BulletType);
-    if (!weapon || !type) {
+    if (!MainWeapon || !type) {
         return;
     }
-    weapon = SwitchWeapon(weapon, *type);
-    weapon->SetBullet(bulletData);
-    weapon->SetActive(active);
-    if (IsAttacking && TempWeapons.empty()) {
-        weapon->ShootStart();
+    if (MainWeapon->Type() == *type) {
+        MainWeapon->SetBullet(bulletData);
+        return;
     }
-}
-
-void CharacterAttack::SetMainBullet(const std::shared_ptr<BulletData>& bulletData) {
-    Arm(MainWeapon, bulletData, true);
+    MainWeapon = SwitchWeapon(MainWeapon, *type);
+    MainWeapon->SetBullet(bulletData);
+    MainWeapon->SetActive(true);
+    if (IsAttacking && TempWeapons.empty()) {
+        MainWeapon->ShootStart();
+    }
 }
 
 void CharacterAttack::SetSubBullet(const std::shared_ptr<BulletData>& bulletData) {
-    for (int index = 0; index < std::ssize(SubWeapons); ++index) {
-        Arm(SubWeapons[index], bulletData, EnableSubWeapon && index < EnableSubWeaponCount);
+    const std::optional<WeaponType> type = WeaponBase::WeaponTypeFor(bulletData->BulletType);
+    if (!type) {
+        return;
+    }
+    for (std::size_t index = 0; index < SubWeapons.size(); ++index) {
+        SwitchWeapon(SubWeapons[index], *type);
+    }
+    SetSubWeapon(EnableSubWeapon, EnableSubWeaponCount);
+    for (const Ref<WeaponBase>& weapon : SubWeapons) {
+        if (!weapon->Active) {
+            continue;
+        }
+        weapon->SetBullet(bulletData);
+        if (IsAttacking && TempWeapons.empty()) {
+            weapon->ShootStart();
+        }
     }
 }
 
@@ -188,15 +208,19 @@ void CharacterAttack::RefreshWeaponProperty(bool loadConfig) {
 }
 
 void CharacterAttack::AttackStart() {
-    if (Health->IsAlive() && TestSetting::Ins()->EnableAttack && !DisableWeapon && !std::exchange(IsAttacking, true)) {
-        std::ranges::for_each(Triggered(), [](const auto& weapon) { weapon->ShootStart(); });
+    if (IsAttacking || DisableWeapon || !Health->IsAlive() || !TestSetting::Ins()->EnableAttack) {
+        return;
     }
+    IsAttacking = true;
+    std::ranges::for_each(Triggered(), [](const auto& weapon) { weapon->ShootStart(); });
 }
 
 void CharacterAttack::AttackEnd() {
-    if (std::exchange(IsAttacking, false)) {
-        std::ranges::for_each(Weapons, [](const auto& weapon) { weapon->ShootEnd(); });
+    if (!IsAttacking) {
+        return;
     }
+    IsAttacking = false;
+    std::ranges::for_each(Triggered(), [](const auto& weapon) { weapon->ShootEnd(); });
 }
 
 std::vector<Ref<WeaponBase>> CharacterAttack::GetWeapons(std::optional<WeaponMountPointType> mountPointType,

@@ -36,7 +36,7 @@ public:
     /// Puts a weapon of that kind in its place, neither active nor armed. When none can be made, it stays.
     Ref<WeaponBase> SwitchWeapon(Ref<WeaponBase> weapon, WeaponType weaponType);
 
-    // These change the kind of weapon when the bullet needs another.
+    // These change the kind of weapon when the bullet needs another; a bullet of the weapon's own kind only reloads it.
     void SetMainBullet(const std::shared_ptr<BulletData>& bulletData);
     void SetSubBullet(const std::shared_ptr<BulletData>& bulletData);
     void SetBullet(WeaponMountPointType mountPointType, WeaponGroup group, WeaponType weaponType,
@@ -97,7 +97,6 @@ private:
     void OnDisable() override { RemoveAllWeapon(); }
 
     const std::vector<Ref<WeaponBase>>& Triggered() const { return TempWeapons.empty() ? Weapons : TempWeapons; }
-    void Arm(Ref<WeaponBase> weapon, const std::shared_ptr<BulletData>& bulletData, bool active);
 };
 
 class EnemyAttack : public CharacterAttack {};

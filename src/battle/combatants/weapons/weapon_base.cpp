@@ -10,6 +10,8 @@ namespace {
 
 struct WeaponTables {
     std::map<BulletType, LevelDatas<WeaponData>> byType;
+    /// For a kind whose table is missing or empty as yet.
+    LevelDatas<WeaponData> none{""};
 };
 
 int WithBonus(int value, int flat, float rate) {
@@ -38,8 +40,16 @@ std::optional<WeaponType> WeaponBase::WeaponTypeFor(BulletType bullet) {
 }
 
 const LevelDatas<WeaponData>& WeaponBase::GetWeaponDatas(BulletType type) {
+    WeaponTables& tables = PerEngine<WeaponTables>();
+    if (const auto read = tables.byType.find(type); read != tables.byType.end()) {
+        return read->second;
+    }
+    // Nothing is kept of a table that is not there yet, so that it is looked for again next time.
     const Ref<TextAsset> file = Resources::Load<TextAsset>(fmt::format("Weapon/{}", type));
-    return PerEngine<WeaponTables>().byType.try_emplace(type, file ? std::string_view(file->text) : "").first->second;
+    if (!file || file->text.empty()) {
+        return tables.none;
+    }
+    return tables.byType.try_emplace(type, file->text).first->second;
 }
 
 void WeaponBase::Init(CharacterBase& character, WeaponMountPointType mountPointType, WeaponGroup group) {
@@ -102,15 +112,19 @@ void WeaponBase::SetActive(bool active) {
 }
 
 void WeaponBase::ShootStart() {
-    if (Active && BulletData && !std::exchange(IsShooting, true)) {
-        ShootStartImpl();
+    if (!Active || !BulletData || IsShooting) {
+        return;
     }
+    IsShooting = true;
+    ShootStartImpl();
 }
 
 void WeaponBase::ShootEnd() {
-    if (std::exchange(IsShooting, false)) {
-        ShootEndImpl();
+    if (!IsShooting) {
+        return;
     }
+    IsShooting = false;
+    ShootEndImpl();
 }
 
 void WeaponBase::Update() {

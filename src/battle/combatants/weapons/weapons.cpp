@@ -54,7 +54,8 @@ void WeaponGun::Update() {
     WeaponBase::Update();
     if (recoilTime) {
         const AnimaSetting& setting = *AnimaSetting::Ins();
-        const float progress = InverseLerp(0, BulletCreateIntervialTime - kRecoilMargin, *recoilTime += Time::Delta());
+        *recoilTime += Time::Delta();
+        const float progress = InverseLerp(0, BulletCreateIntervialTime - kRecoilMargin, *recoilTime);
         SetRecoil(setting.TankRecoilForce * setting.TankRecoilForceCurve.Evaluate(progress));
         if (progress == 1) {
             recoilTime.reset();
@@ -64,7 +65,9 @@ void WeaponGun::Update() {
 
 /// Moves the mount by the difference, since another gun may share it.
 void WeaponGun::SetRecoil(float distance) {
-    Owner().SetLocalPosition(Owner().LocalPosition() - Vec3(0, distance - std::exchange(recoil, distance), 0));
+    const float further = distance - recoil;
+    recoil = distance;
+    Owner().SetLocalPosition(Owner().LocalPosition() - Vec3(0, further, 0));
 }
 
 void WeaponGun::Disable() {
@@ -126,7 +129,9 @@ void WeaponLaser::Update() {
 }
 
 void WeaponLaser::DeSpawnAll() {
-    for (const Ref<BulletLaser>& beam : std::exchange(BulletList, {})) {
+    const std::vector<Ref<BulletLaser>> beams = std::move(BulletList);
+    BulletList.clear();
+    for (const Ref<BulletLaser>& beam : beams) {
         if (beam && beam->Weapon == this) {
             beam->Despawn();
         }
@@ -139,7 +144,11 @@ void WeaponLaser::Disable() {
 }
 
 void WeaponLaser::SetTouchMode(bool enable) {
-    if (std::exchange(touchMode, enable) != enable && IsShooting) {
+    if (touchMode == enable) {
+        return;
+    }
+    touchMode = enable;
+    if (IsShooting) {
         ShootEnd();
         ShootStart();
     }
