@@ -51,6 +51,16 @@ const Info* FindLast(const std::vector<Info>& list, std::string_view name) {
     return found == list.rend() ? nullptr : &*found;
 }
 
+std::string WithoutBlanks(std::string_view name) {
+    std::string kept(name);
+    std::erase(kept, ' ');
+    return kept;
+}
+
+bool IsIdentifier(std::string_view name) {
+    return !name.empty() && std::ranges::all_of(name, [](char c) { return std::isalnum(c) || c == '_'; });
+}
+
 }  // namespace
 
 ClassType::ClassType(const std::type_info& id, void (*describe)(ClassType&))
@@ -156,6 +166,22 @@ const ClassType& ClassOf(const Object& object) {
         throw std::logic_error(fmt::format("the class {} is not registered", FullName(typeid(object))));
     }
     return *type;
+}
+
+std::string_view ClassType::SavedName() const {
+    if (!savedName.empty()) {
+        return savedName;
+    }
+    if (!IsIdentifier(name)) {
+        throw std::logic_error(fmt::format("{} needs a saved name of its own", name));
+    }
+    return name;
+}
+
+bool ClassType::IsSavedAs(std::string_view recorded) const {
+    const std::string plain = WithoutBlanks(recorded);
+    return recorded == SavedName() || plain == WithoutBlanks(SavedName()) ||
+           (!formerSavedName.empty() && plain == WithoutBlanks(formerSavedName));
 }
 
 }  // namespace engine

@@ -13,6 +13,18 @@ const ValueType& ValueTypeOf();
 template <class T>
 const ClassType& ClassOf();
 
+/// Empty for a type that declares no saved name.
+template <class T>
+constexpr SavedTypeName SavedNameOf() {
+    if constexpr (NamedEnum<T>) {
+        return EnumSavedName(T{});
+    } else if constexpr (requires { SavedNameFor<T>::value; }) {
+        return SavedNameFor<T>::value;
+    } else {
+        return {};
+    }
+}
+
 namespace detail {
 
 template <class T>
@@ -30,6 +42,7 @@ struct ScalarModel final : ScalarType {
         }
         return nullptr;
     }
+    SavedTypeName SavedName() const override { return SavedNameOf<T>(); }
 };
 
 template <class T>

@@ -44,6 +44,8 @@ public:
     virtual void Copy(const void* from, void* to) const = 0;
     /// Set for an enumeration, whose value is stored as an int.
     virtual const EnumTable* Enumerators() const = 0;
+    /// Empty for a type that no save may hold.
+    virtual SavedTypeName SavedName() const = 0;
 };
 
 /// Ref<T>.
