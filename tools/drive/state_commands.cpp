@@ -30,7 +30,7 @@ Json MembersToJson(const Nrbf::Graph& graph, const Nrbf::Node& node) {
 
 Json NodeToJson(const Nrbf::Graph& graph, const Nrbf::Node& node) {
     if (node.kind == Nrbf::Node::Kind::Text) {
-        return node.text;
+        return node.Text();
     }
     if (node.kind == Nrbf::Node::Kind::Array) {
         Json items = Json::array();

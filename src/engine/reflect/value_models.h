@@ -35,6 +35,9 @@ struct ScalarModel final : ScalarType {
         return TextCodec<T>::Parse(text, *static_cast<T*>(value));
     }
     std::string Format(const void* value) const override { return TextCodec<T>::Format(*static_cast<const T*>(value)); }
+    std::function<std::string()> FormatLater(const void* value) const override {
+        return [copy = *static_cast<const T*>(value)] { return TextCodec<T>::Format(copy); };
+    }
     void Copy(const void* from, void* to) const override { *static_cast<T*>(to) = *static_cast<const T*>(from); }
     const EnumTable* Enumerators() const override {
         if constexpr (NamedEnum<T>) {

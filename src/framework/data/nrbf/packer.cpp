@@ -78,7 +78,9 @@ private:
             std::memcpy(&number, value, sizeof number);
             return AddInstance({std::string(NameOf(type)), {"value__"}}, {number});
         }
-        return AddInstance({std::string(NameOf(type)), {"text"}}, {AddText(type.Format(value))});
+        // Formatted where the graph is encoded, which for a long number is well worth it.
+        const NodeId text = Add({Node::Kind::Text, {}, {}, {}, type.FormatLater(value)});
+        return AddInstance({std::string(NameOf(type)), {"text"}}, {text});
     }
 
     std::string_view NameOf(const ScalarType& type) {

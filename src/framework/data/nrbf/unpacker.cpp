@@ -28,7 +28,7 @@ class Unpacker {
 public:
     explicit Unpacker(const Graph& graph) : graph(graph), isTaken(graph.nodes.size()), shared(graph.nodes.size()) {
         for (const Node& node : graph.nodes) {
-            textLeft += 16 * node.text.size();
+            textLeft += 16 * node.Text().size();
         }
     }
 
@@ -46,11 +46,11 @@ private:
             Mismatch(type);
         }
         const Node& node = graph.nodes[id->index];
-        if (kind == Node::Kind::Text ? node.text.size() > textLeft : isTaken[id->index]) {
+        if (kind == Node::Kind::Text ? node.Text().size() > textLeft : isTaken[id->index]) {
             throw FormatError("a stored value is used too often");
         }
         isTaken[id->index] = true;
-        textLeft -= node.text.size();
+        textLeft -= node.Text().size();
         return node;
     }
 
@@ -99,7 +99,7 @@ private:
             text = Member(Claim(stored, Node::Kind::Instance, type), type.Enumerators() ? "value__" : "text");
         }
         const std::int32_t* number = type.Enumerators() ? std::get_if<std::int32_t>(&text) : nullptr;
-        if (!type.Parse(number ? std::to_string(*number) : Claim(text, Node::Kind::Text, type).text, value)) {
+        if (!type.Parse(number ? std::to_string(*number) : Claim(text, Node::Kind::Text, type).Text(), value)) {
             Mismatch(type);
         }
     }
