@@ -58,7 +58,8 @@ std::string WithoutBlanks(std::string_view name) {
 }
 
 bool IsIdentifier(std::string_view name) {
-    return !name.empty() && std::ranges::all_of(name, [](char c) { return std::isalnum(c) || c == '_'; });
+    const auto isPart = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    return !name.empty() && std::ranges::all_of(name, isPart);
 }
 
 }  // namespace
@@ -179,9 +180,11 @@ std::string_view ClassType::SavedName() const {
 }
 
 bool ClassType::IsSavedAs(std::string_view recorded) const {
+    if (recorded == SavedName()) {
+        return true;
+    }
     const std::string plain = WithoutBlanks(recorded);
-    return recorded == SavedName() || plain == WithoutBlanks(SavedName()) ||
-           (!formerSavedName.empty() && plain == WithoutBlanks(formerSavedName));
+    return plain == WithoutBlanks(SavedName()) || (!formerSavedName.empty() && plain == WithoutBlanks(formerSavedName));
 }
 
 }  // namespace engine
