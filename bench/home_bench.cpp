@@ -8,6 +8,7 @@
 #include "battle/loadout/level_model.h"
 #include "bench/game_bench.h"
 #include "engine/platform/preferences.h"
+#include "shop/purse/state_model.h"
 #include "shop/table/game_model.h"
 
 namespace fendrake {
@@ -40,6 +41,25 @@ void HomeFrame(benchmark::State& state) {
     state.counters["snacks"] = static_cast<double>(GetModel<GameModel>().tableElements.size());
 }
 BENCHMARK(HomeFrame)->Unit(benchmark::kMicrosecond);
+
+/// The same late game with a purse of that many digits, as a tampered or a very old save can hold. The long one may
+/// cost at most twice what the short one does.
+void HomeFrameWithPurse(benchmark::State& state) {
+    bench::GameInFolder game;
+    game->Start();
+    bench::RunFrames(*game, bench::kWarmUpFrames);
+    PlayLate(*game);
+    Money purse;
+    mpz_ui_pow_ui(purse.get_mpz_t(), 10, state.range(0) - 1);
+    GetModel<StateModel>().CurrentMoney = purse * 7;
+    GetModel<StateModel>().TotleMoney = purse * 9;
+    bench::RunFrames(*game, bench::kWarmUpFrames);
+
+    for (auto _ : state) {
+        game->Tick(bench::kFrame);
+    }
+}
+BENCHMARK(HomeFrameWithPurse)->Arg(7)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 double ThreadSeconds() {
     timespec now{};

@@ -36,6 +36,7 @@ ratios() {
             ratio("BattleFrame/1000", "BareBox2D/1000")
             ratio("BattleFrame/2000", "BattleFrame/1000")
             ratio("HomeFrame", "BareBox2D/1000")
+            ratio("HomeFrameWithPurse/100000", "HomeFrameWithPurse/7")
             ratio("Autosave", "BareBox2D/1000")
             ratio("PhysicsField/1000", "BareBox2D/1000")
         }' "$1"

@@ -107,7 +107,6 @@ soak_disk() {
             limit="$((RANDOM % 160)) KB"
             # Through a pipe, so that the limit leaves the game's own log whole.
             (
-                trap '' XFSZ
                 ulimit -f "${limit% KB}"
                 drive "$release" --seed "$index" --data-dir "$folder" - <<<$'until MainView\nautoplay 60' 2>&1
             ) | cat >"$scratch/disk.log"

@@ -67,4 +67,21 @@ if [[ $first != '{"'*'GameModel'* || $first != "$second" ]]; then
     failures=1
 fi
 
+# Under a limit on the size of files (20 KB, less than a save), the game plays on, says once that it cannot save, and
+# leaves the save it had as it was.
+limited=("$build/fendrake-drive" --assets "$assets" --data-dir "$scratch/limited" --verbose -)
+"${limited[@]}" <<<$'until MainView\nwait 6' >/dev/null 2>&1
+saved_game() {
+    python3 -c 'import sqlite3, sys; print(*sqlite3.connect(sys.argv[1]).execute("select value from preferences where key = ?", ("GameData",)).fetchone())' "$scratch/limited/preferences.db"
+}
+before=$(saved_game)
+log=$( (ulimit -f 20 && exec "${limited[@]}" <<<$'tolerate "Cannot save"\nuntil MainView\nautoplay 60\nstate') 2>&1)
+status=$?
+said=$(grep -c 'Cannot save' <<<"$log")
+if [[ $status != 0 || $said != 1 || $log != *'"GameModel"'* || -z $before || $(saved_game) != "$before" ]]; then
+    echo "FAILED: a minute's play under a limit on the size of files gave status $status, said $said times that it"
+    echo "  cannot save, and ended with: $(tail -n 2 <<<"$log")"
+    failures=1
+fi
+
 exit $failures

@@ -1,9 +1,11 @@
 #include "shop/shop_types.h"
 
+#include "app/app_hooks.h"
 #include "battle/loadout/prop_controller.h"
 #include "engine/reflect/type_registry.h"
 #include "shop/boosts/buff_controller.h"
 #include "shop/guide/guide_config.h"
+#include "shop/loaded_game.h"
 #include "shop/presentation/effect_config.h"
 #include "shop/presentation/effect_controller.h"
 #include "shop/presentation/platform_manager.h"
@@ -22,6 +24,8 @@
 namespace fendrake {
 
 void RegisterShopTypes(TypeRegistry& registry) {
+    // Every game that registers the shop reads its saves, and mends them as the shop sees fit.
+    AppHooks::Current().mendLoadedGame = BringLoadedGameIntoRange;
     registry.Add<GameModel, Element, TableSlot, Shelf, ShelfSlot, LaunchPlatform, EquipPlatform, Customer>();
     registry.Add<StateModel, BuffModel, BuffData, StoreModel, Goods, TechnologyModel, RewardModel, RewardData>();
     registry.Add<SigninModel, UnLockModel, AvatarModel, AvatarData, GuideModel, VersionModel>();

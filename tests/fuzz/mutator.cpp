@@ -46,6 +46,7 @@ void Mutator::DamageOneNode(Nrbf::Graph& graph) {
     Nrbf::Node& node = AnyOf(graph.nodes);
     if (node.kind == Nrbf::Node::Kind::Text) {
         node.text = AnyOf(kAwkwardTexts);
+        node.later = nullptr;
     } else if (node.kind == Nrbf::Node::Kind::Array && Below(2) == 0) {
         node.values.resize(Below(node.values.size() + 3), AnyValue(graph));
     } else if (!node.values.empty()) {

@@ -14,6 +14,7 @@ namespace fendrake {
 namespace {
 
 using PresentationTest = ShopTest;
+using testing::StartsWith;
 
 TEST_F(PresentationTest, AmountsHaveAShortForm) {
     const std::pair<double, const char*> cases[] = {
@@ -29,6 +30,25 @@ TEST_F(PresentationTest, AmountsHaveAShortForm) {
     EXPECT_EQ(Extend::NumberToString(0, true), "+0.00");
     EXPECT_EQ(Extend::NumberToString(INFINITY).size(), 5u);
     EXPECT_EQ(Extend::RateToString(12.5f), "1,250%");
+}
+
+TEST_F(PresentationTest, LongAmountsShowTheirLeadingGroups) {
+    const Money power = Money("1" + std::string(59, '0'));
+    const std::pair<Money, const char*> cases[] = {
+        {power, "100An"},
+        {power - 1, "100.0An"},
+        {power * 9 + 999, "900An"},
+        {Money(123456789), "123M"},
+        {Money(999999999999), "1,000B"},
+        {power / Money("1" + std::string(38, '0')), "1,000Aa"},
+        {power * 25 / Money("1" + std::string(19, '0')) + 3, "250Ah"},
+    };
+    for (const auto& [amount, text] : cases) {
+        EXPECT_EQ(Extend::NumberToString(amount), text) << amount.get_str();
+    }
+    Money huge;
+    mpz_ui_pow_ui(huge.get_mpz_t(), 10, 100'000);
+    EXPECT_THAT(Extend::NumberToString(huge * 25), StartsWith("250"));
 }
 
 TEST_F(PresentationTest, EveryRewardHasAPictureAndWords) {

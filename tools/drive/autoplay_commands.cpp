@@ -33,10 +33,15 @@ Vec2 PointOn(const Identity& identity) {
     return PointOf(*IdentityManager::Instance().GetObj(identity));
 }
 
+/// By the slot that holds it, whichever identity the save gave it.
 Vec2 PointOn(const Element& element) {
-    const GameModel& game = GetModel<GameModel>();
-    const std::vector<Ref<TableSlot>> slots = game.tableSlots();
-    const auto index = std::ranges::find(slots, game.FindTableSlotByElement(element)) - slots.begin();
+    const std::vector<Ref<TableSlot>> slots = GetModel<GameModel>().tableSlots();
+    const auto holder =
+        std::ranges::find_if(slots, [&](const Ref<TableSlot>& slot) { return slot->element() == &element; });
+    if (holder == slots.end()) {
+        Fail("the snack {} lies on no slot of the table", element.guid.ToString());
+    }
+    const auto index = holder - slots.begin();
     return PointOn(Identity{.type = "CustomIdentity", .value = "TableSlot", .localID = std::to_string(index)});
 }
 

@@ -97,10 +97,19 @@ void Playthrough::FinishTutorial() {
 }
 
 void Playthrough::OnLog(LogLevel level, std::string_view text) {
-    if (level >= LogLevel::Error) {
-        const std::scoped_lock lock(errorMutex);
+    if (level < LogLevel::Error) {
+        return;
+    }
+    const std::scoped_lock lock(errorMutex);
+    const auto isTolerated = [&](const std::string& part) { return text.find(part) != text.npos; };
+    if (!std::ranges::any_of(toleratedErrors, isTolerated)) {
         errors.append("\n  ").append(text);
     }
+}
+
+void Playthrough::Tolerate(std::string text) {
+    const std::scoped_lock lock(errorMutex);
+    toleratedErrors.push_back(std::move(text));
 }
 
 void Playthrough::RequireNoErrors() {

@@ -61,6 +61,8 @@ public:
     /// Quits, lets `closedFor` pass, and starts again on the same data.
     void Restart(TimeSpan closedFor = {});
     void Quit();
+    /// From now on an error that contains the text is expected, and fails nothing.
+    void Tolerate(std::string text);
 
     /// The names of the clips that have played.
     std::set<std::string, std::less<>> heard;
@@ -86,6 +88,7 @@ private:
     std::optional<Game> game;
     std::mutex errorMutex;
     std::string errors;
+    std::vector<std::string> toleratedErrors;
     std::int64_t framesRun = 0;
 };
 

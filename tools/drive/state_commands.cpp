@@ -30,7 +30,7 @@ Json MembersToJson(const Nrbf::Graph& graph, const Nrbf::Node& node) {
 
 Json NodeToJson(const Nrbf::Graph& graph, const Nrbf::Node& node) {
     if (node.kind == Nrbf::Node::Kind::Text) {
-        return node.text;
+        return node.Text();
     }
     if (node.kind == Nrbf::Node::Kind::Array) {
         Json items = Json::array();
@@ -131,6 +131,10 @@ void Open(Playthrough& play, Parameters parameters) {
     play.RunFrames();
 }
 
+void Tolerate(Playthrough& play, Parameters parameters) {
+    play.Tolerate(parameters[0]);
+}
+
 }  // namespace
 
 std::vector<Command> StateCommands() {
@@ -138,6 +142,7 @@ std::vector<Command> StateCommands() {
         {"state [KEY]", "Print the saved models as one line of JSON", State},
         {"expect KEY OP VALUE", "Compare with that JSON: expect GameModel.MaxElementLevel >= 2", Expect},
         {"open WINDOW [TAB]", "Open a window by its WindowType name", Open},
+        {"tolerate TEXT", "From now on, let errors that contain the text pass", Tolerate},
     };
 }
 

@@ -16,3 +16,5 @@ Money ToMoney(double amount);
 }  // namespace fendrake
 
 DECLARE_TEXT_CODEC(fendrake::Money);
+// Held as its decimal text, which is why it is not .NET's own BigInteger.
+DECLARE_SAVED_NAME(fendrake::Money, "BigInteger", "__gmp_expr<__mpz_struct [1], __mpz_struct [1]>");

@@ -10,7 +10,12 @@ namespace fendrake {
 template <class T>
 class TriggerValue {
 public:
-    static void Describe(Type<TriggerValue>& type) { type.Saved("Value", &TriggerValue::_value); }
+    static void Describe(Type<TriggerValue>& type) {
+        constexpr SavedTypeName value = SavedNameOf<T>();
+        static_assert(!value.name.empty(), "a saved value needs a saved name");
+        type.SavedAs(fmt::format("TriggerValue`1[{}]", value.name), fmt::format("TriggerValue<{}>", value.former));
+        type.Saved("Value", &TriggerValue::_value);
+    }
 
     TriggerValue() = default;
     TriggerValue(T value) : _value(std::move(value)) {}

@@ -34,6 +34,7 @@ bool GameSave::StartRules(std::shared_ptr<ModelManager> loaded) {
         ModelManager::SetInstance(loaded ? loaded : std::make_shared<ModelManager>());
         if (loaded) {
             loaded->OnDeSerialized();
+            AppHooks::Current().mendLoadedGame();
         }
         ModelManager::Instance().Init();
         ControllerManager::Instance().Init();

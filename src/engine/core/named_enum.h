@@ -8,17 +8,25 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/saved_name.h"
+
 /// Declares `enum class Name` and keeps the names of its values, for data files, logs and the save. Explicit values
 /// must be decimal literals: NAMED_ENUM(Phase, Init, Ready = 5, Gaming);
-#define NAMED_ENUM(Name, ...) ENGINE_DECLARE_NAMED_ENUM(inline, Name, __VA_ARGS__)
+#define NAMED_ENUM(Name, ...) ENGINE_DECLARE_NAMED_ENUM(inline, #Name, Name, __VA_ARGS__)
 /// The same, inside a class.
-#define NAMED_MEMBER_ENUM(Name, ...) ENGINE_DECLARE_NAMED_ENUM(friend, Name, __VA_ARGS__)
+#define NAMED_MEMBER_ENUM(Name, ...) ENGINE_DECLARE_NAMED_ENUM(friend, #Name, Name, __VA_ARGS__)
+/// The same, for one that a save records under another name than its own, such as "Element+State" for the State of
+/// Element, when another saved enumeration has its name.
+#define NAMED_MEMBER_ENUM_SAVED_AS(saved, Name, ...) ENGINE_DECLARE_NAMED_ENUM(friend, saved, Name, __VA_ARGS__)
 
-#define ENGINE_DECLARE_NAMED_ENUM(linkage, Name, ...)                         \
-    enum class Name { __VA_ARGS__ };                                          \
-    [[maybe_unused]] linkage const char* EnumDeclaration(Name /*overload*/) { \
-        return #__VA_ARGS__;                                                  \
-    }                                                                         \
+#define ENGINE_DECLARE_NAMED_ENUM(linkage, saved, Name, ...)                                    \
+    enum class Name { __VA_ARGS__ };                                                            \
+    [[maybe_unused]] linkage const char* EnumDeclaration(Name /*overload*/) {                   \
+        return #__VA_ARGS__;                                                                    \
+    }                                                                                           \
+    [[maybe_unused]] linkage constexpr engine::SavedTypeName EnumSavedName(Name /*overload*/) { \
+        return {saved, #Name};                                                                  \
+    }                                                                                           \
     static_assert(true)
 
 namespace engine {

@@ -1,7 +1,11 @@
 #include "engine/platform/preferences.h"
 
+#include <csignal>
 #include <optional>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/temporary_folder.h"
@@ -26,6 +30,12 @@ void SetAside(const fs::path& file) {
     Log::Warning("The saved data was damaged, and has been set aside as {}", aside.string());
 }
 
+/// SQLite says no more than "disk I/O error" of a folder that may not be written to.
+std::string Reason(const PreferenceFileError& error, const fs::path& file) {
+    const bool isWritable = faccessat(AT_FDCWD, file.parent_path().c_str(), W_OK, AT_EACCESS) == 0;
+    return isWritable ? error.what() : "its folder is read-only";
+}
+
 /// SQLite cannot even read a journalled database without writing beside it.
 PreferenceValues ReadCopyOf(const fs::path& file) {
     const TemporaryFolder scratch;
@@ -41,6 +51,8 @@ PreferenceValues ReadCopyOf(const fs::path& file) {
 class Store : public Object {
 public:
     Store() : lock(Platform::Current().dataFolder), path(Platform::Current().dataFolder / "preferences.db") {
+        // A limit on the size of files then fails a write, as a full disk does, rather than end the game.
+        std::signal(SIGXFSZ, SIG_IGN);
         Load();
         Engine::On(Phase::Layout, {this, &Store::FlushNewChanges});
         Engine::OnSuspend() += {this, &Store::Sync};
@@ -133,7 +145,7 @@ private:
         } catch (const PreferenceFileError& error) {
             file.reset();
             if (!std::exchange(isFailing, true)) {
-                Log::Error("Cannot save to {}: {}", path.string(), error.what());
+                Log::Error("Cannot save to {}: {}", path.string(), Reason(error, path));
             }
         }
         return !isFailing;

@@ -51,6 +51,17 @@ const Info* FindLast(const std::vector<Info>& list, std::string_view name) {
     return found == list.rend() ? nullptr : &*found;
 }
 
+std::string WithoutBlanks(std::string_view name) {
+    std::string kept(name);
+    std::erase(kept, ' ');
+    return kept;
+}
+
+bool IsIdentifier(std::string_view name) {
+    const auto isPart = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    return !name.empty() && std::ranges::all_of(name, isPart);
+}
+
 }  // namespace
 
 ClassType::ClassType(const std::type_info& id, void (*describe)(ClassType&))
@@ -156,6 +167,24 @@ const ClassType& ClassOf(const Object& object) {
         throw std::logic_error(fmt::format("the class {} is not registered", FullName(typeid(object))));
     }
     return *type;
+}
+
+std::string_view ClassType::SavedName() const {
+    if (!savedName.empty()) {
+        return savedName;
+    }
+    if (!IsIdentifier(name)) {
+        throw std::logic_error(fmt::format("{} needs a saved name of its own", name));
+    }
+    return name;
+}
+
+bool ClassType::IsSavedAs(std::string_view recorded) const {
+    if (recorded == SavedName()) {
+        return true;
+    }
+    const std::string plain = WithoutBlanks(recorded);
+    return plain == WithoutBlanks(SavedName()) || (!formerSavedName.empty() && plain == WithoutBlanks(formerSavedName));
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ struct FieldInfo {
     std::ptrdiff_t offset;
     /// Of a saved member: still read from old saves, but no longer written.
     bool deprecated = false;
+    /// Of a saved list of shared objects: it may have empty entries, which are saved and read as such.
+    bool hasGaps = false;
 };
 
 /// A saved member behind a getter and, unless it is read-only, a setter.
@@ -70,6 +72,11 @@ public:
     std::string_view NameOf(const Method& method) const;
     /// Whether this is that class, or derives from it.
     bool IsA(const std::type_info& other) const;
+    /// What `SavedAs` chose, or else the name of a class that is not a template. Throws for a template without one.
+    std::string_view SavedName() const;
+    /// Whether a save that records this name holds an instance of this class: its saved name, or the spelling of
+    /// builds before it was chosen, blanks aside.
+    bool IsSavedAs(std::string_view recorded) const;
 
     /// A new default instance. Both throw unless the class is a concrete Object; a component cannot be shared.
     std::unique_ptr<Object> Create() const;
@@ -86,6 +93,9 @@ public:
     std::vector<ActionInfo> actions;
     std::vector<ListenerInfo> listeners;
     std::vector<std::any> attributes;
+    /// Set by `SavedAs`.
+    std::string savedName;
+    std::string formerSavedName;
     /// The list field that takes the XML children that name no field.
     std::string_view childrenField;
     /// Of a component: which per-frame hooks it overrides.

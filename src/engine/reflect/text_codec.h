@@ -79,3 +79,7 @@ DECLARE_TEXT_CODEC(engine::Rect);
 DECLARE_TEXT_CODEC(engine::Color);
 DECLARE_TEXT_CODEC(engine::Guid);
 DECLARE_TEXT_CODEC(engine::DateTime);
+
+// A save holds the identity as its text, which is why it is not .NET's own Guid.
+DECLARE_SAVED_NAME(engine::Guid, "Guid", "Guid");
+DECLARE_SAVED_NAME(engine::DateTime, "System.DateTime", "DateTime");

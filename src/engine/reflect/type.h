@@ -35,11 +35,27 @@ public:
         return Field(name, member);
     }
 
+    /// The name that saves record for this class, which it needs unless it is a plain class; `former` is how builds
+    /// before that choice spelled it.
+    Type& SavedAs(std::string name, std::string former = {}) {
+        type.savedName = std::move(name);
+        type.formerSavedName = std::move(former);
+        return *this;
+    }
+
     /// A member that goes into the save under `key`.
     template <class Member, class Owner>
     Type& Saved(std::string_view key, Member Owner::*member, bool deprecated = false) {
         type.saved.push_back(Locate<Member>(key, member));
         type.saved.back().deprecated = deprecated;
+        return *this;
+    }
+
+    /// A saved list of shared objects that may have empty entries.
+    template <class Member, class Owner>
+    Type& SavedWithGaps(std::string_view key, Member Owner::*member, bool deprecated = false) {
+        Saved(key, member, deprecated);
+        type.saved.back().hasGaps = true;
         return *this;
     }
 

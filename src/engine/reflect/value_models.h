@@ -13,6 +13,18 @@ const ValueType& ValueTypeOf();
 template <class T>
 const ClassType& ClassOf();
 
+/// Empty for a type that declares no saved name.
+template <class T>
+constexpr SavedTypeName SavedNameOf() {
+    if constexpr (NamedEnum<T>) {
+        return EnumSavedName(T{});
+    } else if constexpr (requires { SavedNameFor<T>::value; }) {
+        return SavedNameFor<T>::value;
+    } else {
+        return {};
+    }
+}
+
 namespace detail {
 
 template <class T>
@@ -23,6 +35,9 @@ struct ScalarModel final : ScalarType {
         return TextCodec<T>::Parse(text, *static_cast<T*>(value));
     }
     std::string Format(const void* value) const override { return TextCodec<T>::Format(*static_cast<const T*>(value)); }
+    std::function<std::string()> FormatLater(const void* value) const override {
+        return [copy = *static_cast<const T*>(value)] { return TextCodec<T>::Format(copy); };
+    }
     void Copy(const void* from, void* to) const override { *static_cast<T*>(to) = *static_cast<const T*>(from); }
     const EnumTable* Enumerators() const override {
         if constexpr (NamedEnum<T>) {
@@ -30,6 +45,7 @@ struct ScalarModel final : ScalarType {
         }
         return nullptr;
     }
+    SavedTypeName SavedName() const override { return SavedNameOf<T>(); }
 };
 
 template <class T>

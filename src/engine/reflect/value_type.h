@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -41,9 +42,13 @@ public:
 
     virtual bool Parse(std::string_view text, void* value) const = 0;
     virtual std::string Format(const void* value) const = 0;
+    /// Keeps a copy, and formats that when called: a long value need not be formatted on the thread that has it.
+    virtual std::function<std::string()> FormatLater(const void* value) const = 0;
     virtual void Copy(const void* from, void* to) const = 0;
     /// Set for an enumeration, whose value is stored as an int.
     virtual const EnumTable* Enumerators() const = 0;
+    /// Empty for a type that no save may hold.
+    virtual SavedTypeName SavedName() const = 0;
 };
 
 /// Ref<T>.

@@ -40,6 +40,27 @@ std::string ShortForm(double leading, int thousands, bool showSign, bool isNegat
     return fmt::format("{}{}{}", showSign ? sign : "", WithFourPlaces(leading), Suffix(thousands));
 }
 
+/// The last one asked for, since a purse keeps its length from one change to the next.
+const Money& PowerOfAThousand(int exponent) {
+    thread_local std::pair<int, Money> last{0, 1};
+    if (last.first != exponent) {
+        mpz_ui_pow_ui(last.second.get_mpz_t(), kGroup, exponent);
+        last.first = exponent;
+    }
+    return last.second;
+}
+
+/// Skips at once all but the last few groups, so that the time depends little on the number's length. The count of
+/// digits may be one too many, so the groups left still make more than a thousand.
+std::pair<Money, int> LastFewGroups(const Money& value) {
+    const auto digits = static_cast<int>(mpz_sizeinbase(value.get_mpz_t(), 10));
+    const int skipped = std::max(0, (digits - 6) / 3);
+    Money rest;
+    mpz_tdiv_q(rest.get_mpz_t(), value.get_mpz_t(), PowerOfAThousand(skipped).get_mpz_t());
+    mpz_abs(rest.get_mpz_t(), rest.get_mpz_t());
+    return {rest, skipped};
+}
+
 }  // namespace
 
 std::string NumberToString(double value, bool sign) {
@@ -52,9 +73,8 @@ std::string NumberToString(double value, bool sign) {
 }
 
 std::string NumberToString(const Money& value, bool sign) {
-    Money rest = abs(value);
+    auto [rest, thousands] = LastFewGroups(value);
     double leading = rest.get_d();
-    int thousands = 0;
     for (; rest > kGroup; ++thousands) {
         leading = rest.get_d() / kGroup;
         rest /= kGroup;

@@ -14,7 +14,7 @@ NAMED_ENUM(AvatarType, Shelf, Table, Floor, Carpet, Item);
 class AvatarData : public Object {
 public:
     /// UnLock is on sale. A state never falls.
-    NAMED_MEMBER_ENUM(State, Lock, UnLock, Owned);
+    NAMED_MEMBER_ENUM_SAVED_AS("AvatarData+State", State, Lock, UnLock, Owned);
 
     static constexpr int kNumbersPerType = 100;
     static constexpr int kDefaultNumber = 1;

@@ -12,7 +12,7 @@ class Prop;
 class Element : public Entity, public std::enable_shared_from_this<Element> {
 public:
     /// A Selling element is on a shelf, and keeps its table slot too. Nothing enters Launching.
-    NAMED_MEMBER_ENUM(State, Selling, Idle, Boxing, Launching);
+    NAMED_MEMBER_ENUM_SAVED_AS("Element+State", State, Selling, Idle, Boxing, Launching);
     /// Chooses the picture of its box.
     NAMED_MEMBER_ENUM(SourceType, Normal, Buy, Reward);
     NAMED_MEMBER_ENUM(PropType, None = -1, SubWeapon = 100, AdditionalTank, Shield, FiringRateUp, PowerUp,

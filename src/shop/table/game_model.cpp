@@ -10,9 +10,9 @@ namespace fendrake {
 void GameModel::Describe(Type<GameModel>& type) {
     type.Extends<Model>();
     type.Saved("normaltableSlots", &GameModel::normaltableSlots);
-    type.Saved("viptableSlots", &GameModel::extraTableSlots);
+    type.SavedWithGaps("viptableSlots", &GameModel::extraTableSlots);
     // The key of older saves.
-    type.Saved("extraTableSlots", &GameModel::extraTableSlots, true);
+    type.SavedWithGaps("extraTableSlots", &GameModel::extraTableSlots, true);
     type.Saved("shelfes", &GameModel::shelfes);
     type.Saved("EquipPlatforms", &GameModel::EquipPlatforms);
     type.Saved("LaunchPlatform", &GameModel::LaunchPlatform);
@@ -37,11 +37,13 @@ void GameModel::AddTableSlot() {
 }
 
 void GameModel::UpdateExtraSlots() {
-    while (extraTableSlots.size() < kExtraSlots) {
-        const auto slot = std::make_shared<TableSlot>();
-        slot->isExtra = true;
-        slot->pos = static_cast<int>(normaltableSlots.size() + extraTableSlots.size());
-        extraTableSlots.push_back(slot);
+    extraTableSlots.resize(std::max(extraTableSlots.size(), std::size_t{kExtraSlots}));
+    for (std::size_t index = 0; index < extraTableSlots.size(); ++index) {
+        if (std::shared_ptr<TableSlot>& slot = extraTableSlots[index]; !slot) {
+            slot = std::make_shared<TableSlot>();
+            slot->isExtra = true;
+            slot->pos = static_cast<int>(normaltableSlots.size() + index);
+        }
     }
     Dispatch(GameEvent::OnAddTableSlot);
 }

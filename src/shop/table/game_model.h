@@ -54,6 +54,7 @@ public:
 
     /// Does nothing once the table is at its largest.
     void AddTableSlot();
+    /// Makes the extra slots whole: a slot in every empty entry, and as many as there should be.
     void UpdateExtraSlots();
     /// Unlocks the first locked slot, or else puts up another shelf.
     void AddShelfSlot();

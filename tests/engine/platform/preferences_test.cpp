@@ -119,6 +119,20 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndLosesNothing) {
     EXPECT_EQ(Preferences::GetInt("gold"), 2);
 }
 
+TEST_F(PreferencesTest, ALimitOnTheSizeOfFilesFailsTheWriteRatherThanTheGame) {
+    Preferences::SetString("save", "old");
+    std::signal(SIGXFSZ, SIG_DFL);
+    RestartEngine();
+    const auto playUnderALimit = [this] {
+        const rlimit small{4096, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &small);
+        Preferences::SetString("save", std::string(20000, 'x'));
+        _exit(!Preferences::Flush() && TakeErrors().starts_with("Cannot save") ? 0 : 1);
+    };
+    EXPECT_EXIT(playUnderALimit(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Preferences::GetString("save"), "old");
+}
+
 TEST_F(PreferencesTest, AGameStartedOnAFullDiskShowsTheSaveAndLeavesItAlone) {
     Preferences::SetInt("gold", 1);
     RestartEngine();
@@ -145,7 +159,9 @@ TEST_F(PreferencesTest, AReadOnlyFolderStillShowsTheSave) {
         const bool isUnprivileged = geteuid() != 0 || seteuid(kNobody) == 0;
         const int shown = Preferences::GetInt("gold");
         Preferences::SetInt("gold", 2);
-        _exit(isUnprivileged && !Preferences::Flush() && !TakeErrors().empty() ? shown : 0);
+        _exit(isUnprivileged && !Preferences::Flush() && TakeErrors().find("folder is read-only") != std::string::npos
+                  ? shown
+                  : 0);
     };
     EXPECT_EXIT(playWithoutRights(), testing::ExitedWithCode(1), "");
     permissions(data, perms::owner_all);

@@ -91,7 +91,7 @@ private:
         isWritten[id.index] = true;
         if (node.kind == Node::Kind::Text) {
             Put(Record::BinaryObjectString, IdOf(id));
-            PutText(node.text);
+            PutText(node.Text());
         } else if (node.kind == Node::Kind::Array) {
             Put(Record::ArraySingleObject, IdOf(id), static_cast<std::int32_t>(node.values.size()));
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,11 +34,22 @@ struct Layout {
 struct Node {
     enum class Kind { Text, Array, Instance };
 
+    /// A text's content, made first if it was left for later.
+    const std::string& Text() const {
+        if (later) {
+            text = std::exchange(later, nullptr)();
+        }
+        return text;
+    }
+
     Kind kind = Kind::Instance;
-    std::string text;
+    /// Read it through Text().
+    mutable std::string text;
     std::shared_ptr<const Layout> layout;
     /// An array's items, or an instance's members in the order of its layout.
     std::vector<Value> values;
+    /// Makes the text, where it is left for the thread that encodes the graph.
+    mutable std::function<std::string()> later;
 };
 
 struct Graph {

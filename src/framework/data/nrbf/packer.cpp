@@ -35,7 +35,8 @@ private:
         return Add({Node::Kind::Instance, {}, std::make_shared<const Layout>(std::move(layout)), std::move(members)});
     }
 
-    Value PackValue(const ValueType& type, const void* value) {
+    /// With `hasGaps`, a list may hold null pointers.
+    Value PackValue(const ValueType& type, const void* value, bool hasGaps = false) {
         switch (type.kind) {
             case Kind::Scalar:
                 return PackScalar(type.As<ScalarType>(), value);
@@ -44,7 +45,7 @@ private:
             case Kind::Pointer:
                 return PackShared(type.As<PointerType>().Get(value));
             case Kind::List:
-                return PackList(type.As<ListType>(), value);
+                return PackList(type.As<ListType>(), value, hasGaps);
             case Kind::Map:
                 return PackMap(type.As<MapType>(), value);
             case Kind::Optional: {
@@ -56,9 +57,9 @@ private:
         }
     }
 
-    Value PackItem(const ValueType& type, const void* value) {
+    Value PackItem(const ValueType& type, const void* value, bool hasGaps = false) {
         const Value item = PackValue(type, value);
-        if (type.kind == Kind::Pointer && item == Value()) {
+        if (type.kind == Kind::Pointer && item == Value() && !hasGaps) {
             throw std::logic_error("a saved collection holds a null");
         }
         return item;
@@ -75,19 +76,32 @@ private:
         if (type.Enumerators()) {
             std::int32_t number = 0;
             std::memcpy(&number, value, sizeof number);
-            return AddInstance({NameOf(type), {"value__"}}, {number});
+            return AddInstance({std::string(NameOf(type)), {"value__"}}, {number});
         }
-        return AddInstance({NameOf(type), {"text"}}, {AddText(type.Format(value))});
+        // Formatted where the graph is encoded, which for a long number is well worth it.
+        const NodeId text = Add({Node::Kind::Text, {}, {}, {}, type.FormatLater(value)});
+        return AddInstance({std::string(NameOf(type)), {"text"}}, {text});
     }
 
-    const std::string& NameOf(const ScalarType& type) {
-        std::string& name = names[&type];
-        return name.empty() ? name = ShortName(type.id) : name;
+    std::string_view NameOf(const ScalarType& type) {
+        const std::string_view name = type.SavedName().name;
+        if (name.empty()) {
+            throw std::logic_error(fmt::format("a {} has no saved name", ShortName(type.id)));
+        }
+        return Claimed(name, type);
+    }
+
+    /// Two types cannot be told apart by a save that names both alike.
+    std::string_view Claimed(std::string_view name, const ValueType& type) {
+        if (const auto [known, isNew] = owners.try_emplace(name, &type); !isNew && known->second != &type) {
+            throw std::logic_error(fmt::format("two types are saved as {}", name));
+        }
+        return name;
     }
 
     NodeId PackClass(const ClassType& type, const void* instance) {
         CheckKeys(type);
-        Layout layout{type.name};
+        Layout layout{std::string(Claimed(type.SavedName(), type))};
         std::vector<Value> members;
         const auto add = [&](std::string_view name, const Value& value) {
             if (value != Value()) {
@@ -96,7 +110,7 @@ private:
             }
         };
         for (const FieldInfo& field : type.saved) {
-            add(field.name, field.deprecated ? Value() : PackValue(field.type(), field.In(instance)));
+            add(field.name, field.deprecated ? Value() : PackValue(field.type(), field.In(instance), field.hasGaps));
         }
         for (const PropertyInfo& property : type.savedProperties) {
             property.Get(instance, [&](const void* value) { add(property.name, PackValue(property.type(), value)); });
@@ -122,17 +136,17 @@ private:
         if (const auto [known, isNew] = shared.try_emplace(object); !isNew) {
             return known->second ? *known->second : throw std::logic_error(fmt::format("a {} owns itself", type.name));
         }
-        if (TypeRegistry::Current().Find(type.name) != &type) {
-            throw std::logic_error(fmt::format("the class {} is not registered under its own name", type.name));
+        if (TypeRegistry::Current().Find(type.SavedName()) != &type) {
+            throw std::logic_error(fmt::format("the class {} is not registered under its saved name", type.name));
         }
         const NodeId node = PackClass(type, AddressOf(*object));
         shared[object] = node;
         return node;
     }
 
-    NodeId PackList(const ListType& type, const void* list) {
+    NodeId PackList(const ListType& type, const void* list, bool hasGaps) {
         std::vector<Value> items;
-        type.ForEach(list, [&](const void* item) { items.push_back(PackItem(type.Item(), item)); });
+        type.ForEach(list, [&](const void* item) { items.push_back(PackItem(type.Item(), item, hasGaps)); });
         return AddArray(std::move(items));
     }
 
@@ -149,7 +163,7 @@ private:
     Graph graph;
     /// Empty while the object's own members are being packed.
     std::unordered_map<const Object*, std::optional<NodeId>> shared;
-    std::unordered_map<const ScalarType*, std::string> names;
+    std::unordered_map<std::string_view, const ValueType*> owners;
 };
 
 }  // namespace

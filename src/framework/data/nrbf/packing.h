@@ -8,7 +8,8 @@
 // with a text form holds that in "text".
 namespace Zanvo::Nrbf {
 
-/// Throws for what could not be read back: a Ref, an unregistered class, a null item, a ring of shared objects.
+/// Throws for what could not be read back: a Ref, an unregistered class, a null item (but in a list with gaps), a ring
+/// of shared objects.
 Graph Pack(const ValueType& type, const void* value);
 
 /// Fills `value`, and calls OnLoaded on the shared objects that it makes. It makes only registered classes that the

@@ -28,7 +28,7 @@ class Unpacker {
 public:
     explicit Unpacker(const Graph& graph) : graph(graph), isTaken(graph.nodes.size()), shared(graph.nodes.size()) {
         for (const Node& node : graph.nodes) {
-            textLeft += 16 * node.text.size();
+            textLeft += 16 * node.Text().size();
         }
     }
 
@@ -46,11 +46,11 @@ private:
             Mismatch(type);
         }
         const Node& node = graph.nodes[id->index];
-        if (kind == Node::Kind::Text ? node.text.size() > textLeft : isTaken[id->index]) {
+        if (kind == Node::Kind::Text ? node.Text().size() > textLeft : isTaken[id->index]) {
             throw FormatError("a stored value is used too often");
         }
         isTaken[id->index] = true;
-        textLeft -= node.text.size();
+        textLeft -= node.Text().size();
         return node;
     }
 
@@ -60,7 +60,8 @@ private:
         return found == names.end() ? Value() : instance.values[found - names.begin()];
     }
 
-    void Fill(const Value& stored, const ValueType& type, void* value) {
+    /// With `hasGaps`, a list may hold null pointers.
+    void Fill(const Value& stored, const ValueType& type, void* value, bool hasGaps = false) {
         if (++depth > kDeepestNesting) {
             throw FormatError("the stored values are nested too deeply");
         }
@@ -69,7 +70,7 @@ private:
         } else if (type.kind == Kind::Class) {
             FillClass(Claim(stored, Node::Kind::Instance, type), type.As<ClassType>(), value);
         } else if (type.kind == Kind::List) {
-            FillList(stored, type.As<ListType>(), value);
+            FillList(stored, type.As<ListType>(), value, hasGaps);
         } else if (type.kind == Kind::Map) {
             FillMap(stored, type.As<MapType>(), value);
         } else if (type.kind == Kind::Optional) {
@@ -82,8 +83,8 @@ private:
         --depth;
     }
 
-    void FillItem(const Value& stored, const ValueType& type, void* value) {
-        if (stored == Value() && type.kind != Kind::Optional) {
+    void FillItem(const Value& stored, const ValueType& type, void* value, bool hasGaps = false) {
+        if (stored == Value() && type.kind != Kind::Optional && !(hasGaps && type.kind == Kind::Pointer)) {
             Mismatch(type);
         }
         Fill(stored, type, value);
@@ -98,13 +99,13 @@ private:
             text = Member(Claim(stored, Node::Kind::Instance, type), type.Enumerators() ? "value__" : "text");
         }
         const std::int32_t* number = type.Enumerators() ? std::get_if<std::int32_t>(&text) : nullptr;
-        if (!type.Parse(number ? std::to_string(*number) : Claim(text, Node::Kind::Text, type).text, value)) {
+        if (!type.Parse(number ? std::to_string(*number) : Claim(text, Node::Kind::Text, type).Text(), value)) {
             Mismatch(type);
         }
     }
 
     void FillClass(const Node& node, const ClassType& type, void* instance) {
-        if (node.layout->className != type.name) {
+        if (!type.IsSavedAs(node.layout->className)) {
             Mismatch(type);
         }
         const std::vector<std::string>& names = node.layout->memberNames;
@@ -118,7 +119,7 @@ private:
     /// A field of that name before a property; a stored member that neither claims is passed over.
     void FillMember(const ClassType& type, std::string_view name, const Value& stored, void* instance) {
         if (const auto field = std::ranges::find(type.saved, name, &FieldInfo::name); field != type.saved.end()) {
-            Fill(stored, field->type(), field->In(instance));
+            Fill(stored, field->type(), field->In(instance), field->hasGaps);
             if (field->deprecated) {
                 Log::Info("读取旧数据 , {0}.{1} ", type.name, name);
             }
@@ -146,10 +147,10 @@ private:
         return shared[id->index] = object;
     }
 
-    void FillList(const Value& stored, const ListType& type, void* list) {
+    void FillList(const Value& stored, const ListType& type, void* list, bool hasGaps) {
         type.Clear(list);
         for (const Value& storedItem : Claim(stored, Node::Kind::Array, type).values) {
-            type.Append(list, [&](void* item) { FillItem(storedItem, type.Item(), item); });
+            type.Append(list, [&](void* item) { FillItem(storedItem, type.Item(), item, hasGaps); });
         }
     }
 

@@ -1,0 +1,250 @@
+#include <regex>
+
+#include "app/save/serialize_manager.h"
+#include "battle/loadout/level_model.h"
+#include "engine/core/files.h"
+#include "engine/platform/preferences.h"
+#include "framework/core/util/byte_extension.h"
+#include "shop/shop_test.h"
+#include "shop/skins/avatar_model.h"
+#include "shop/store/store_model.h"
+
+namespace fendrake {
+namespace {
+
+using namespace testing;
+namespace Nrbf = Zanvo::Nrbf;
+
+/// Real saves: one that an earlier build wrote, and what the shipped game makes of them.
+class SaveFormat : public ShopTest {
+protected:
+    static Nrbf::Graph EarlierBuildsSave() {
+        return Nrbf::Decode(ReadFileOrThrow(SourceFolder() / "tests/shop/saves/earlier_build.nrbf"));
+    }
+
+    static Nrbf::Graph CurrentSave() {
+        return Nrbf::Decode(SerializeManager::SerializeToBytes(ModelManager::Instance()).value());
+    }
+
+    /// Stores the bytes as the game, and starts the game on them.
+    void Load(std::string_view bytes) {
+        Preferences::SetString(GameSave::kKey, Zanvo::ByteExtension::ToBase64String(bytes));
+        RestartEngine();
+        StartRules();
+    }
+
+    static bool WasSetAside() { return !Preferences::GetString(GameSave::kUnreadableKey).empty(); }
+
+    static std::set<std::string> ClassNames(const Nrbf::Graph& graph) {
+        std::set<std::string> names;
+        for (const Nrbf::Node& node : graph.nodes) {
+            if (node.layout) {
+                names.insert(node.layout->className);
+            }
+        }
+        return names;
+    }
+
+    static Nrbf::Graph Respelled(Nrbf::Graph graph, const std::function<std::string(std::string)>& respell) {
+        for (Nrbf::Node& node : graph.nodes) {
+            if (node.layout) {
+                Nrbf::Layout layout = *node.layout;
+                layout.className = respell(layout.className);
+                node.layout = std::make_shared<const Nrbf::Layout>(std::move(layout));
+            }
+        }
+        return graph;
+    }
+
+    /// The first instance of that class.
+    static Nrbf::Node& InstanceOf(Nrbf::Graph& graph, std::string_view className) {
+        const auto found = std::ranges::find_if(
+            graph.nodes, [&](const Nrbf::Node& node) { return node.layout && node.layout->className == className; });
+        return found != graph.nodes.end() ? *found : throw std::out_of_range(std::string(className));
+    }
+
+    static Nrbf::Value& Member(Nrbf::Node& instance, std::string_view name) {
+        const auto found = std::ranges::find(instance.layout->memberNames, name);
+        return instance.values.at(found - instance.layout->memberNames.begin());
+    }
+};
+
+/// A name that a strict .NET type-name parser takes: dotted identifiers, "+" before a nested type, and one generic
+/// argument in .NET's own form.
+bool IsDotNetTypeName(const std::string& name) {
+    static const std::string plain = R"([A-Za-z_][A-Za-z0-9_]*([.+][A-Za-z_][A-Za-z0-9_]*)*)";
+    static const std::regex form(fmt::format(R"({0}(`1\[{0}\])?)", plain));
+    return std::regex_match(name, form);
+}
+
+TEST_F(SaveFormat, AGameSavedByAnEarlierBuildLoadsWhateverBlanksItsTypeNamesHave) {
+    const std::map<std::string, std::function<std::string(std::string)>> spellings = {
+        {"as written", [](std::string name) { return name; }},
+        {"without blanks", [](std::string name) { return std::erase(name, ' '), name; }},
+        {"with more blanks",
+         [](std::string name) { return std::regex_replace(name, std::regex(R"(([,<>\[]))"), "$1 "); }},
+    };
+    for (const auto& [spelling, respell] : spellings) {
+        SCOPED_TRACE(spelling);
+        Load(Nrbf::Encode(Respelled(EarlierBuildsSave(), respell)));
+        EXPECT_FALSE(WasSetAside());
+        EXPECT_EQ(Diamonds(), 94);
+        EXPECT_EQ(State().TotleMoney.Value(), 35720);
+        EXPECT_EQ(Game().MaxElementLevel, 7);
+        EXPECT_EQ(Game().tableElements.size(), 5);
+        EXPECT_EQ(GetModel<LevelModel>().level, 5);
+        EXPECT_THAT(GetModel<AvatarModel>().avatarDatas,
+                    Contains(Pair(_, Pointee(Field(&AvatarData::state, Eq(AvatarData::State::Owned))))));
+        Preferences::DeleteKey(GameSave::kKey);
+    }
+}
+
+TEST_F(SaveFormat, NewSavesRecordTheNamesChosenForTheirTypes) {
+    Load(Nrbf::Encode(EarlierBuildsSave()));
+    const std::set<std::string> names = ClassNames(CurrentSave());
+    // What outside readers map to their own types. A change here leaves every save written before it to the
+    // spellings that reading still takes.
+    EXPECT_THAT(names, ElementsAreArray({
+                           "AvatarData",
+                           "AvatarData+State",
+                           "AvatarModel",
+                           "AvatarType",
+                           "BigInteger",
+                           "BuffModel",
+                           "DevelopModel",
+                           "Element",
+                           "Element+State",
+                           "GameModel",
+                           "Goods",
+                           "Guid",
+                           "GuideModel",
+                           "LaunchPlatform",
+                           "LevelModel",
+                           "Map",
+                           "ModelManager",
+                           "Prop",
+                           "PropInfo",
+                           "PropModel",
+                           "PropSlot",
+                           "PropState",
+                           "Resume",
+                           "RewardModel",
+                           "SigninModel",
+                           "SourceType",
+                           "StateModel",
+                           "StoreModel",
+                           "TableSlot",
+                           "TaskModel",
+                           "TaskType",
+                           "TechnologyModel",
+                           "TechnologyType",
+                           "TriggerValue`1[AvatarData+State]",
+                           "TriggerValue`1[BigInteger]",
+                           "TriggerValue`1[PropState]",
+                           "TriggerValue`1[System.Boolean]",
+                           "TriggerValue`1[System.DateTime]",
+                           "TriggerValue`1[System.Double]",
+                           "TriggerValue`1[System.Int32]",
+                           "TriggerValue`1[System.Int64]",
+                           "TriggerValue`1[System.Single]",
+                           "VersionModel",
+                       }));
+    for (const std::string& name : names) {
+        EXPECT_TRUE(IsDotNetTypeName(name)) << name;
+    }
+}
+
+TEST_F(SaveFormat, EmptyEntriesOfTheExtraSlotsAreReadWhicheverRecordHoldsThemAndFilledAgain) {
+    Place(3);
+    Nrbf::Graph save = CurrentSave();
+    Nrbf::Node& game = InstanceOf(save, "GameModel");
+    const auto extraSlots = static_cast<std::int32_t>(std::get<Nrbf::NodeId>(Member(game, "viptableSlots")).index);
+    std::vector<Nrbf::Value>& entries = save.nodes[extraSlots].values;
+    ASSERT_EQ(entries.size(), 3);
+    entries[0] = entries[1] = Nrbf::Value();
+    Member(game, "LaunchPlatform") = Nrbf::Value();
+    const std::string written = Nrbf::Encode(save);
+
+    // The array's record, its identity and length, and then its first two entries.
+    std::string head = "\x10";
+    const std::int32_t id = extraSlots + 1;
+    const std::int32_t length = 3;
+    head.append(reinterpret_cast<const char*>(&id), sizeof id).append(reinterpret_cast<const char*>(&length), 4);
+    const std::size_t at = written.find(head + "\x0a\x0a");
+    ASSERT_NE(at, std::string::npos);
+    const std::map<std::string, std::string> nullRecords = {{"ObjectNull", "\x0a\x0a"},
+                                                            {"ObjectNullMultiple256", "\x0d\x02"},
+                                                            {"ObjectNullMultiple", {"\x0e\x02\0\0\0", 5}}};
+    for (const auto& [record, nulls] : nullRecords) {
+        SCOPED_TRACE(record);
+        Load(std::string(written).replace(at + head.size(), 2, nulls));
+        EXPECT_FALSE(WasSetAside());
+        EXPECT_EQ(Table(), "3");
+        ASSERT_THAT(Game().extraTableSlots, Each(NotNull()));
+        std::vector<int> positions;
+        for (const auto& slot : Game().extraTableSlots) {
+            EXPECT_TRUE(slot->isExtra);
+            positions.push_back(slot->pos - static_cast<int>(Game().normaltableSlots.size()));
+        }
+        EXPECT_THAT(positions, ElementsAre(0, 1, 2));
+        EXPECT_TRUE(Game().LaunchPlatform);
+        Preferences::DeleteKey(GameSave::kKey);
+    }
+}
+
+TEST_F(SaveFormat, ASnackStoredUnderAnotherKeyThanItsOwnIdentityIsKnownByTheKey) {
+    Place(2);
+    Nrbf::Graph save = CurrentSave();
+    const Nrbf::NodeId guid = std::get<Nrbf::NodeId>(Member(InstanceOf(save, "Element"), "guid"));
+    const Nrbf::NodeId text = std::get<Nrbf::NodeId>(Member(save.nodes[guid.index], "text"));
+    save.nodes[text.index].text = Guid::New().ToString();
+    Load(Nrbf::Encode(save));
+    ASSERT_EQ(Table(), "2");
+    const auto& [key, element] = *Game().tableElements.begin();
+    EXPECT_EQ(element->guid, key);
+    EXPECT_TRUE(Game().FindTableSlotByElement(*element));
+}
+
+TEST_F(SaveFormat, ValuesThatTheTablesLackAreBroughtIntoRangeOnceEachWithAWarning) {
+    struct Case {
+        std::string_view field;
+        std::function<void()> spoil;
+        std::function<bool()> isMended;
+    };
+    const int last = LastElementLevel();
+    const std::vector<Case> cases = {
+        {"StoreModel.StoreLevel", [] { GetModel<StoreModel>().StoreLevel = -1; },
+         [] { return GetModel<StoreModel>().StoreLevel == 1; }},
+        {"Element.Level", [&] { Place(2).SetLevel(last + 4); }, [&] { return Table() == std::to_string(last); }},
+        {"GameModel.MaxElementLevel", [&] { Game().MaxElementLevel = last + 1; },
+         [&] { return Game().MaxElementLevel == last; }},
+        {"GameModel.NowTankLevel", [] { Game().NowTankLevel = 1000; }, [&] { return Game().NowTankLevel == last; }},
+        {"LevelModel.GameLevel", [] { GetModel<LevelModel>().level = -3; },
+         [] { return GetModel<LevelModel>().level == 1; }},
+        {"AvatarModel.currentAvatars", [] { GetModel<AvatarModel>().currentAvatars[AvatarType::Table] = 77; },
+         [] { return GetModel<AvatarModel>().currentAvatars[AvatarType::Table] == AvatarData::kDefaultNumber; }},
+        {"StateModel.CurrentMoney", [] { SetGold(-500); }, [] { return Gold() == 0; }},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.field);
+        Game().tableElements.clear();
+        for (const auto& slot : Game().tableSlots()) {
+            slot->SetElement(nullptr);
+        }
+        spoilt.spoil();
+        GameSave::Instance().SaveData();
+        RestartEngine();
+        const LogRecorder log;
+        StartRules();
+        EXPECT_TRUE(spoilt.isMended());
+        EXPECT_EQ(std::ranges::count_if(
+                      log.lines, [&](const std::string& line) { return line.find(spoilt.field) != std::string::npos; }),
+                  1);
+        RunSeconds(3);
+        SaveAndReload();
+        EXPECT_TRUE(spoilt.isMended());
+    }
+}
+
+}  // namespace
+}  // namespace fendrake
