@@ -29,6 +29,7 @@ struct Keeper : Controller<Keeper> {
 class Jar : public Object {
 public:
     static void Describe(Type<Jar>& type) {
+        type.SavedAs("Jar");
         type.Saved("lid", &Jar::lid).SavedProperty("label", &Jar::Label, &Jar::SetLabel);
         type.SavedProperty("weight", &Jar::Weight);
     }
@@ -51,11 +52,17 @@ struct Brine {
 
 /// Its jar lies behind the brine, so that the jar's members are found at an offset.
 struct PickleJar : Brine, Jar {
-    static void Describe(Type<PickleJar>& type) { type.Extends<Jar>(); }
+    static void Describe(Type<PickleJar>& type) {
+        type.SavedAs("PickleJar");
+        type.Extends<Jar>();
+    }
 };
 
 struct TwoLids : Jar {
-    static void Describe(Type<TwoLids>& type) { type.Extends<Jar>().SavedProperty("lid", &TwoLids::Weight); }
+    static void Describe(Type<TwoLids>& type) {
+        type.SavedAs("TwoLids");
+        type.Extends<Jar>().SavedProperty("lid", &TwoLids::Weight);
+    }
 };
 
 class SaveTest : public AppTest {

@@ -4,6 +4,7 @@
 #include "battle/loadout/level_model.h"
 #include "engine/core/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/reflect/type_registry.h"
 #include "framework/core/util/byte_extension.h"
 #include "shop/shop_test.h"
 #include "shop/skins/avatar_model.h"
@@ -151,6 +152,16 @@ TEST_F(SaveFormat, NewSavesRecordTheNamesChosenForTheirTypes) {
                        }));
     for (const std::string& name : names) {
         EXPECT_TRUE(IsDotNetTypeName(name)) << name;
+    }
+}
+
+// A name taken from the compiler would change with the compiler, and every save written before with it.
+TEST_F(SaveFormat, EveryClassThatCanBeSavedNamesItselfForTheSave) {
+    for (const engine::ClassType* type : engine::TypeRegistry::Current().All()) {
+        if (type->CanCreate() && !type->saved.empty()) {
+            EXPECT_FALSE(type->savedName.empty()) << type->name;
+            EXPECT_TRUE(type->savedName.empty() || IsDotNetTypeName(type->savedName)) << type->savedName;
+        }
     }
 }
 

@@ -13,19 +13,26 @@ namespace fendrake::sample {
 NAMED_ENUM(Filling, Jam, Cream = 7);
 
 struct Treat : Entity {
-    static void Describe(Type<Treat>& type) { type.Extends<Entity>().Saved("filling", &Treat::filling); }
+    static void Describe(Type<Treat>& type) {
+        type.SavedAs("Treat");
+        type.Extends<Entity>().Saved("filling", &Treat::filling);
+    }
 
     TriggerValue<Filling> filling;
 };
 
 struct Cake : Treat {
-    static void Describe(Type<Cake>& type) { type.Extends<Treat>().Saved("layers", &Cake::layers); }
+    static void Describe(Type<Cake>& type) {
+        type.SavedAs("Cake");
+        type.Extends<Treat>().Saved("layers", &Cake::layers);
+    }
 
     std::vector<std::shared_ptr<Treat>> layers;
 };
 
 struct Pantry : Model {
     static void Describe(Type<Pantry>& type) {
+        type.SavedAs("Pantry");
         type.Extends<Model>().Saved("open", &Pantry::open).Saved("jars", &Pantry::jars).Saved("gems", &Pantry::gems);
         type.Saved("heat", &Pantry::heat).Saved("dust", &Pantry::dust).Saved("sign", &Pantry::sign);
         type.Saved("built", &Pantry::built).Saved("swept", &Pantry::swept).Saved("gold", &Pantry::gold);

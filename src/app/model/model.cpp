@@ -14,6 +14,7 @@ RoutineHandle Base::StartRoutine(Routine routine) {
 }
 
 void ModelManager::Describe(Type<ModelManager>& type) {
+    type.SavedAs("ModelManager");
     type.Extends<SingletonBase>().Saved("Version", &ModelManager::Version).Saved("modelList", &ModelManager::modelList);
     type.Saved("models", &ModelManager::models, /*deprecated=*/true);
 }

@@ -11,11 +11,13 @@ Prop::PropState StageOf(const Prop& prop) {
 }  // namespace
 
 void Prop::Describe(Type<Prop>& type) {
+    type.SavedAs("Prop");
     type.Extends<Entity>().Saved("key", &Prop::Key).Saved("state", &Prop::state).Saved("time", &Prop::Time);
     type.Saved("addtime", &Prop::AddTime).Saved("install", &Prop::Install).Saved("isused", &Prop::IsUsed);
 }
 
 void DevelopModel::Describe(Type<DevelopModel>& type) {
+    type.SavedAs("DevelopModel");
     type.Extends<Model>().Saved("props", &DevelopModel::EquiProps).Saved("proplock", &DevelopModel::proplock);
     type.Saved("clickcount", &DevelopModel::ClickCount);
 }

@@ -3,12 +3,14 @@
 namespace fendrake {
 
 void Resume::Describe(Type<Resume>& type) {
+    type.SavedAs("Resume");
     type.Saved("ResumeChapter", &Resume::ResumeChapter).Saved("Name", &Resume::Name);
     type.Saved("ResumeLevel", &Resume::ResumeLevel).Saved("PlayCount", &Resume::PlayCount);
     type.Saved("IsResume", &Resume::IsResume);
 }
 
 void LevelModel::Describe(Type<LevelModel>& type) {
+    type.SavedAs("LevelModel");
     type.Extends<Model>().Saved("GameLevel", &LevelModel::level).Saved("MaxScore", &LevelModel::MaxScore);
     type.Saved("EndlessCount", &LevelModel::EndlessCount).Saved("NewEndlessCount", &LevelModel::NewEndlessCount);
     type.Saved("NewEndlessADCount", &LevelModel::NewEndlessADCount).Saved("Chapter", &LevelModel::Chapter);

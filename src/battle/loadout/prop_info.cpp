@@ -10,6 +10,7 @@ namespace fendrake {
 using Volleron::BuffDataSetting;
 
 void PropInfo::Describe(engine::Type<PropInfo>& type) {
+    type.SavedAs("PropInfo");
     type.Extends<Entity>().Saved("id", &PropInfo::id).Saved("Level", &PropInfo::level);
     type.Saved("isLock", &PropInfo::isLock).Saved("isUse", &PropInfo::isUse);
     type.Saved("AdTimes", &PropInfo::AdTimes).Saved("CompleteTime", &PropInfo::CompleteTime);
@@ -55,10 +56,12 @@ PropInfo::Buffs PropInfo::AtLevel(const Buffs& buffs) const {
 }
 
 void PropSlot::Describe(Type<PropSlot>& type) {
+    type.SavedAs("PropSlot");
     type.Extends<Entity>().Saved("propID", &PropSlot::propID).Saved("islock", &PropSlot::islock);
 }
 
 void PropModel::Describe(Type<PropModel>& type) {
+    type.SavedAs("PropModel");
     type.Extends<Model>().Saved("props", &PropModel::props).Saved("slots", &PropModel::slots);
     type.Saved("bulletID", &PropModel::bulletID);
 }

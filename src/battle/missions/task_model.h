@@ -14,6 +14,7 @@ public:
     using Counters = OrderedMap<std::string, std::string>;
 
     static void Describe(Type<TaskModel>& type) {
+        type.SavedAs("TaskModel");
         type.Extends<Model>().Saved("TaskState", &TaskModel::TaskState);
         type.Saved("CompletedTasks", &TaskModel::CompletedTasks).Saved("DailyTasks", &TaskModel::DailyTasks);
         type.Saved("LastRefreshDailyTaskTime", &TaskModel::LastRefreshDailyTaskTime);

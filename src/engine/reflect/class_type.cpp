@@ -57,11 +57,6 @@ std::string WithoutBlanks(std::string_view name) {
     return kept;
 }
 
-bool IsIdentifier(std::string_view name) {
-    const auto isPart = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
-    return !name.empty() && std::ranges::all_of(name, isPart);
-}
-
 }  // namespace
 
 ClassType::ClassType(const std::type_info& id, void (*describe)(ClassType&))
@@ -170,13 +165,10 @@ const ClassType& ClassOf(const Object& object) {
 }
 
 std::string_view ClassType::SavedName() const {
-    if (!savedName.empty()) {
-        return savedName;
+    if (savedName.empty()) {
+        throw std::logic_error(fmt::format("{} is saved but names itself nowhere: give it SavedAs", name));
     }
-    if (!IsIdentifier(name)) {
-        throw std::logic_error(fmt::format("{} needs a saved name of its own", name));
-    }
-    return name;
+    return savedName;
 }
 
 bool ClassType::IsSavedAs(std::string_view recorded) const {

@@ -72,7 +72,7 @@ public:
     std::string_view NameOf(const Method& method) const;
     /// Whether this is that class, or derives from it.
     bool IsA(const std::type_info& other) const;
-    /// What `SavedAs` chose, or else the name of a class that is not a template. Throws for a template without one.
+    /// What `SavedAs` chose, never the compiler's spelling, so that another build reads the save. Throws without one.
     std::string_view SavedName() const;
     /// Whether a save that records this name holds an instance of this class: its saved name, or the spelling of
     /// builds before it was chosen, blanks aside.

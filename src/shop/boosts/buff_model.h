@@ -20,6 +20,7 @@ inline constexpr int kHeart = 5;
 class BuffData : public Base {
 public:
     static void Describe(Type<BuffData>& type) {
+        type.SavedAs("BuffData");
         type.Extends<Base>().Saved("id", &BuffData::id).Saved("timer", &BuffData::timer);
     }
 
@@ -37,7 +38,10 @@ public:
 
 class BuffModel : public Model {
 public:
-    static void Describe(Type<BuffModel>& type) { type.Extends<Model>().Saved("buffs", &BuffModel::buffs); }
+    static void Describe(Type<BuffModel>& type) {
+        type.SavedAs("BuffModel");
+        type.Extends<Model>().Saved("buffs", &BuffModel::buffs);
+    }
 
     /// By id; at most one of each kind.
     OrderedMap<int, std::shared_ptr<BuffData>> buffs;

@@ -7,6 +7,7 @@
 namespace fendrake {
 
 void GuideModel::Describe(Type<GuideModel>& type) {
+    type.SavedAs("GuideModel");
     type.Extends<Model>().Saved("finishedList", &GuideModel::finishedList).Saved("finished", &GuideModel::finished);
 }
 

@@ -3,6 +3,7 @@
 namespace fendrake {
 
 void StateModel::Describe(Type<StateModel>& type) {
+    type.SavedAs("StateModel");
     type.Extends<Model>().Saved("Level", &StateModel::Level).Saved("Exp", &StateModel::Exp);
     type.Saved("Diamond", &StateModel::Diamond).Saved("CurrentMoney", &StateModel::CurrentMoney);
     type.Saved("TotleMoney", &StateModel::TotleMoney).Saved("OffLineReward", &StateModel::OffLineReward);

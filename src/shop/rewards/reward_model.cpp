@@ -3,6 +3,7 @@
 namespace fendrake {
 
 void RewardData::Describe(Type<RewardData>& description) {
+    description.SavedAs("RewardData");
     description.Extends<Base>().Saved("RewardType", &RewardData::type).Saved("value", &RewardData::value);
     description.Saved("RewardSource", &RewardData::source);
 }
@@ -17,6 +18,7 @@ std::shared_ptr<RewardData> RewardData::Make(RewardSource source, RewardType typ
 }
 
 void RewardModel::Describe(Type<RewardModel>& type) {
+    type.SavedAs("RewardModel");
     type.Extends<Model>().Saved("rewards", &RewardModel::rewards).Saved("LotteryTimes", &RewardModel::LeftLotteryTimes);
     type.Saved("FirstFreeLottery", &RewardModel::FirstFreeLottery);
     type.Saved("VipDiamondReward", &RewardModel::DailyDiamondReward);

@@ -8,6 +8,7 @@
 namespace fendrake {
 
 void SigninModel::Describe(Type<SigninModel>& type) {
+    type.SavedAs("SigninModel");
     type.Extends<Model>()
         .Saved("SignidedCount", &SigninModel::SignidedCount)
         .Saved("IsSignined", &SigninModel::IsSignined);

@@ -24,6 +24,7 @@ public:
 class UnLockModel : public Model {
 public:
     static void Describe(Type<UnLockModel>& type) {
+        type.SavedAs("UnLockModel");
         type.Extends<Model>().Saved("unlock_states", &UnLockModel::unlock_states);
     }
 

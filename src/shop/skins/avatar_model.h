@@ -20,6 +20,7 @@ public:
     static constexpr int kDefaultNumber = 1;
 
     static void Describe(engine::Type<AvatarData>& type) {
+        type.SavedAs("AvatarData");
         type.Saved("uid", &AvatarData::uid).Saved("state", &AvatarData::state);
     }
 
@@ -37,6 +38,7 @@ public:
 class AvatarModel : public Model {
 public:
     static void Describe(Type<AvatarModel>& type) {
+        type.SavedAs("AvatarModel");
         type.Extends<Model>().Saved("avatarDatas", &AvatarModel::avatarDatas);
         type.Saved("currentAvatars", &AvatarModel::currentAvatars).Saved("finishedTask", &AvatarModel::finishedTask);
     }

@@ -5,6 +5,7 @@
 namespace fendrake {
 
 void Goods::Describe(Type<Goods>& type) {
+    type.SavedAs("Goods");
     type.Extends<Base>().Saved("level", &Goods::level).Saved("buyTimes", &Goods::buyTimes);
 }
 
@@ -18,6 +19,7 @@ double Goods::currentPrice() const {
 }
 
 void StoreModel::Describe(Type<StoreModel>& type) {
+    type.SavedAs("StoreModel");
     type.Extends<Model>().Saved("datas", &StoreModel::datas).Saved("lastVideoTime", &StoreModel::lastVideoTime);
     type.Saved("lastElementFreeLeveUpTime", &StoreModel::lastElementFreeLeveUpTime);
     type.Saved("newElementFlag", &StoreModel::newElementFlag).Saved("StoreLevel", &StoreModel::StoreLevel);

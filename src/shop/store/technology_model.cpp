@@ -3,6 +3,7 @@
 namespace fendrake {
 
 void TechnologyModel::Describe(Type<TechnologyModel>& type) {
+    type.SavedAs("TechnologyModel");
     type.Extends<Model>().Saved("curLevels", &TechnologyModel::curLevels);
 }
 

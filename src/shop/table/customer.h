@@ -9,6 +9,7 @@ namespace fendrake {
 class Customer : public Entity {
 public:
     static void Describe(Type<Customer>& type) {
+        type.SavedAs("Customer");
         type.Extends<Entity>().Saved("moveSpeed", &Customer::moveSpeed);
         type.Saved("cost", &Customer::cost).Saved("goods", &Customer::goods);
         type.Saved("posX", &Customer::x).Saved("posY", &Customer::y).Saved("posZ", &Customer::z);

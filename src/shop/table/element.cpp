@@ -5,6 +5,7 @@
 namespace fendrake {
 
 void Element::Describe(Type<Element>& type) {
+    type.SavedAs("Element");
     type.Extends<Entity>().Saved("state", &Element::_state).Saved("SourceType", &Element::sourceType);
     type.Saved("Level", &Element::level).Saved("Timer", &Element::Timer);
 }

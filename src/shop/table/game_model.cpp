@@ -8,6 +8,7 @@
 namespace fendrake {
 
 void GameModel::Describe(Type<GameModel>& type) {
+    type.SavedAs("GameModel");
     type.Extends<Model>();
     type.Saved("normaltableSlots", &GameModel::normaltableSlots);
     type.SavedWithGaps("viptableSlots", &GameModel::extraTableSlots);

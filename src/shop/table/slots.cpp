@@ -13,6 +13,7 @@ Ref<Element> ElementHolder::element() const {
 }
 
 void TableSlot::Describe(Type<TableSlot>& type) {
+    type.SavedAs("TableSlot");
     type.Extends<ElementHolder>().Saved("pos", &TableSlot::pos).Saved("isVIP", &TableSlot::isExtra);
     // The key of older saves.
     type.Saved("isExtra", &TableSlot::isExtra, true);
@@ -26,10 +27,12 @@ void TableSlot::SetElement(Ref<Element> value) {
 }
 
 void ShelfSlot::Describe(Type<ShelfSlot>& type) {
+    type.SavedAs("ShelfSlot");
     type.Extends<ElementHolder>().Saved("isLock", &ShelfSlot::isLock);
 }
 
 void Shelf::Describe(Type<Shelf>& type) {
+    type.SavedAs("Shelf");
     type.Saved("shelfSlots", &Shelf::shelfSlots).Saved("pos", &Shelf::pos);
 }
 
@@ -42,10 +45,12 @@ std::shared_ptr<Shelf> Shelf::Make(int pos) {
 }
 
 void LaunchPlatform::Describe(Type<LaunchPlatform>& type) {
+    type.SavedAs("LaunchPlatform");
     type.Extends<ElementHolder>().Saved("isLock", &LaunchPlatform::isLock);
 }
 
 void EquipPlatform::Describe(Type<EquipPlatform>& type) {
+    type.SavedAs("EquipPlatform");
     type.Extends<ElementHolder>().Saved("isLock", &EquipPlatform::isLock);
 }
 

@@ -8,7 +8,10 @@ namespace fendrake {
 /// The version of the game that the save has been brought up to.
 class VersionModel : public Model {
 public:
-    static void Describe(Type<VersionModel>& type) { type.Extends<Model>().Saved("Version", &VersionModel::Version); }
+    static void Describe(Type<VersionModel>& type) {
+        type.SavedAs("VersionModel");
+        type.Extends<Model>().Saved("Version", &VersionModel::Version);
+    }
 
     void CheckVersion() const {}
 
