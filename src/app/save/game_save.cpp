@@ -6,7 +6,6 @@
 #include "app/time/time_manager.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
-#include "framework/core/util/byte_extension.h"
 
 namespace fendrake {
 
@@ -67,17 +66,16 @@ void GameSave::SaveData() {
 
 void GameSave::SaveDataAsync() {
     if (MaySave()) {
-        StartDetached(
-            StoreWhenEncoded(SerializeManager::SerializeToBytesAsync(ModelManager::Instance()), ++savesBegun));
+        StartDetached(StoreWhenEncoded(SerializeManager::SerializeToTextAsync(ModelManager::Instance()), ++savesBegun));
     }
 }
 
 Routine GameSave::StoreWhenEncoded(Task<std::optional<std::string>> encoding, std::uint64_t number) {
     const Stopwatch watch;
-    const std::optional<std::string> bytes = co_await encoding;
-    if (bytes && number > newestStored) {
+    const std::optional<std::string> text = co_await encoding;
+    if (text && number > newestStored) {
         newestStored = number;
-        Preferences::SetString(kKey, Zanvo::ByteExtension::ToBase64String(*bytes));
+        Preferences::SetString(kKey, *text);
         Log::Info("异步保存用时：{0}", watch.Milliseconds());
     }
 }

@@ -78,8 +78,10 @@ std::optional<std::string> SerializeManager::SerializeToBytes(const ModelManager
     return graph ? std::optional(Nrbf::Encode(*graph)) : std::nullopt;
 }
 
-Task<std::optional<std::string>> SerializeManager::SerializeToBytesAsync(const ModelManager& root) {
-    return RunOnWorker([graph = Snapshot(root)] { return graph ? std::optional(Nrbf::Encode(*graph)) : std::nullopt; });
+Task<std::optional<std::string>> SerializeManager::SerializeToTextAsync(const ModelManager& root) {
+    return RunOnWorker([graph = Snapshot(root)] {
+        return graph ? std::optional(Zanvo::ByteExtension::ToBase64String(Nrbf::Encode(*graph))) : std::nullopt;
+    });
 }
 
 Root SerializeManager::DeSerializeFromBytes(std::string_view bytes) {

@@ -28,8 +28,9 @@ public:
     }
 
     static std::optional<std::string> SerializeToBytes(const ModelManager& root);
-    /// Takes its copy of the models before it returns, and encodes that on a worker.
-    static Task<std::optional<std::string>> SerializeToBytesAsync(const ModelManager& root);
+    /// Takes its copy of the models before it returns, and encodes that on a worker, as the Base64 text that the
+    /// preferences store, so that a long save costs the main thread no more than its copy and its write.
+    static Task<std::optional<std::string>> SerializeToTextAsync(const ModelManager& root);
     static Root DeSerializeFromBytes(std::string_view bytes);
     /// Decodes on a worker, and builds the models on the main thread.
     static Task<Root> DeSerializeFromBytesAsync(std::string bytes);
