@@ -43,7 +43,9 @@ private:
 
     std::string_view TakeBytes(std::size_t count) {
         Require(count <= rest.size(), "the stream ends early");
-        return std::exchange(rest, rest.substr(count)).substr(0, count);
+        const std::string_view taken = rest.substr(0, count);
+        rest.remove_prefix(count);
+        return taken;
     }
 
     template <class Number>

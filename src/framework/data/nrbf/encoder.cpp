@@ -99,7 +99,11 @@ private:
         }
         for (const Value& value : node.values) {
             const bool isBare = node.kind == Node::Kind::Instance && PrimitiveOf(value) != Primitive::None;
-            isBare ? PutPrimitive(value) : PutRecord(value);
+            if (isBare) {
+                PutPrimitive(value);
+            } else {
+                PutRecord(value);
+            }
         }
     }
 

@@ -134,7 +134,10 @@ private:
         }
         const ClassType& type = ClassOf(*object);
         if (const auto [known, isNew] = shared.try_emplace(object); !isNew) {
-            return known->second ? *known->second : throw std::logic_error(fmt::format("a {} owns itself", type.name));
+            if (!known->second) {
+                throw std::logic_error(fmt::format("a {} owns itself", type.name));
+            }
+            return *known->second;
         }
         if (TypeRegistry::Current().Find(type.SavedName()) != &type) {
             throw std::logic_error(fmt::format("the class {} is not registered under its saved name", type.name));

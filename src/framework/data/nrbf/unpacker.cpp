@@ -18,7 +18,10 @@ constexpr int kDeepestNesting = 64;
 template <class... Primitives>
 bool TakePrimitive(const Value& stored, const ValueType& type, void* value) {
     const auto take = [&]<class T>(T* target) {
-        *target = std::holds_alternative<T>(stored) ? std::get<T>(stored) : (Mismatch(type), T());
+        if (!std::holds_alternative<T>(stored)) {
+            Mismatch(type);
+        }
+        *target = std::get<T>(stored);
         return true;
     };
     return ((type.id == typeid(Primitives) && take(static_cast<Primitives*>(value))) || ...);
@@ -62,7 +65,8 @@ private:
 
     /// With `hasGaps`, a list may hold null pointers.
     void Fill(const Value& stored, const ValueType& type, void* value, bool hasGaps = false) {
-        if (++depth > kDeepestNesting) {
+        ++depth;
+        if (depth > kDeepestNesting) {
             throw FormatError("the stored values are nested too deeply");
         }
         if (type.kind == Kind::Scalar) {
@@ -75,7 +79,11 @@ private:
             FillMap(stored, type.As<MapType>(), value);
         } else if (type.kind == Kind::Optional) {
             const auto& optional = type.As<OptionalType>();
-            stored == Value() ? optional.Reset(value) : Fill(stored, optional.Item(), optional.Emplace(value));
+            if (stored == Value()) {
+                optional.Reset(value);
+            } else {
+                Fill(stored, optional.Item(), optional.Emplace(value));
+            }
         } else if (type.kind != Kind::Pointer ||
                    !type.As<PointerType>().Set(value, Share(stored, type.As<PointerType>()))) {
             Mismatch(type);
