@@ -1,11 +1,10 @@
-#include <regex>
-
 #include "app/save/serialize_manager.h"
 #include "battle/loadout/level_model.h"
 #include "engine/core/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/reflect/type_registry.h"
 #include "framework/core/util/byte_extension.h"
+#include "framework/core/util/regex.h"
 #include "shop/shop_test.h"
 #include "shop/skins/avatar_model.h"
 #include "shop/store/store_model.h"
@@ -73,17 +72,28 @@ protected:
 /// A name that a strict .NET type-name parser takes: dotted identifiers, "+" before a nested type, and one generic
 /// argument in .NET's own form.
 bool IsDotNetTypeName(const std::string& name) {
-    static const std::string plain = R"([A-Za-z_][A-Za-z0-9_]*([.+][A-Za-z_][A-Za-z0-9_]*)*)";
-    static const std::regex form(fmt::format(R"({0}(`1\[{0}\])?)", plain));
-    return std::regex_match(name, form);
+    static const std::string plain = R"([A-Za-z_][A-Za-z0-9_]*(?:[.+][A-Za-z_][A-Za-z0-9_]*)*)";
+    static const Zanvo::Regex form(fmt::format(R"(^{0}(?:`1\[{0}\])?$)", plain));
+    return form.Find(name).has_value();
+}
+
+/// A blank after each comma, angle bracket and opening square bracket, as another compiler may write them.
+std::string WithMoreBlanks(const std::string& name) {
+    std::string spaced;
+    for (const char c : name) {
+        spaced += c;
+        if (std::string_view(",<>[").find(c) != std::string_view::npos) {
+            spaced += ' ';
+        }
+    }
+    return spaced;
 }
 
 TEST_F(SaveFormat, AGameSavedByAnEarlierBuildLoadsWhateverBlanksItsTypeNamesHave) {
     const std::map<std::string, std::function<std::string(std::string)>> spellings = {
         {"as written", [](std::string name) { return name; }},
         {"without blanks", [](std::string name) { return std::erase(name, ' '), name; }},
-        {"with more blanks",
-         [](std::string name) { return std::regex_replace(name, std::regex(R"(([,<>\[]))"), "$1 "); }},
+        {"with more blanks", WithMoreBlanks},
     };
     for (const auto& [spelling, respell] : spellings) {
         SCOPED_TRACE(spelling);
