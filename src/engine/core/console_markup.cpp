@@ -20,7 +20,7 @@ struct NamedColour {
     std::uint32_t rgb;
 };
 
-// The names that rich text knows.
+// Log lines may name a colour, as the logs of other engines do, where the in-game text only takes "#rrggbb".
 constexpr std::array kNamedColours{
     NamedColour{"aqua", 0x00ffff},    NamedColour{"black", 0x000000},     NamedColour{"blue", 0x0000ff},
     NamedColour{"brown", 0xa52a2a},   NamedColour{"cyan", 0x00ffff},      NamedColour{"darkblue", 0x0000a0},

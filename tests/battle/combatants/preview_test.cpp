@@ -17,18 +17,29 @@ protected:
         </Scene>)");
         Scene::Load("Preview");
         RunFrames(2);
+        TankPreviewScene::Ins()->ShowTank(PreviewData());
+        return *TankPreviewScene::Ins()->Tank;
+    }
+
+    static std::shared_ptr<TankData> PreviewData() {
         const auto data = TankData::OfElement(5);
         data->IsPreview = true;
-        TankPreviewScene::Ins()->ShowTank(data);
-        return *TankPreviewScene::Ins()->Tank;
+        return data;
+    }
+
+    /// The two followers that the tank takes on, once they stand in their places.
+    std::vector<Ref<TankBase>> AddTwoFollowers(TankBase& tank) {
+        tank.Get<TankControl>().AddFollowTank(2);
+        RunFrames(2);
+        const std::vector<Ref<TankBase>> followers = tank.Get<TankControl>().Followers;
+        EXPECT_EQ(followers.size(), 2u);
+        return followers;
     }
 };
 
 TEST_F(PreviewTest, ThePreviewsFollowersKeepTheirPlacesAndEveryWheelTurns) {
     TankBase& tank = ShowPreview();
-    tank.Get<TankControl>().AddFollowTank(2);
-    RunFrames(2);
-    const std::vector<Ref<TankBase>> followers = tank.Get<TankControl>().Followers;
+    const std::vector<Ref<TankBase>> followers = AddTwoFollowers(tank);
     ASSERT_EQ(followers.size(), 2u);
     // The first stands to the left of its master and the second to the right, both at the master's depth.
     const Vec3 master = tank.Owner().Position();
@@ -64,17 +75,12 @@ TEST_F(BattleTest, AFollowerAddedDuringTheEntranceIsSeen) {
 }
 
 TEST_F(PreviewTest, ATankShownOnAFrozenStageRunsAndReplacesItsPredecessorsFollowersFirst) {
-    TankBase& first = ShowPreview();
-    first.Get<TankControl>().AddFollowTank(2);
-    RunFrames(2);
-    const std::vector<Ref<TankBase>> followers = first.Get<TankControl>().Followers;
+    const std::vector<Ref<TankBase>> followers = AddTwoFollowers(ShowPreview());
     ASSERT_EQ(followers.size(), 2u);
 
     TankPreviewScene& stage = *TankPreviewScene::Ins();
     stage.SetActive(false);
-    const auto data = TankData::OfElement(5);
-    data->IsPreview = true;
-    stage.ShowTank(data);
+    stage.ShowTank(PreviewData());
     RunFrames(2);
     EXPECT_EQ(stage.Tank->SelfTimeScale, 1);
     // The pool hands out first what came back first: the last follower.
