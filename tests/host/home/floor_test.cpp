@@ -192,6 +192,36 @@ TEST_F(FloorTest, ABoxOpensWithItsOwnAnimationEvenAfterItHasChangedPlaces) {
     EXPECT_TRUE(shown->Find("Snack")->IsActive());
 }
 
+TEST_F(FloorTest, AnOpeningBoxShakesFiftyTimesInAQuarterOfASecond) {
+    const std::shared_ptr<Element> box = Element::Make(3, Element::State::Boxing);
+    Game().AddElementOnTable(box, *Game().FindEmptyTableSlot());
+    RunFrames();
+    const Ref<SceneObject> shown = Find("Slot0")->GetComponentInChildren<ElementItemView>()->Owner().Find("Box");
+    const float rest = shown->AnchoredPosition().x;
+
+    box->SetState(Element::State::Idle);
+    // Fine steps, so that every swing to either side is seen.
+    constexpr float kStep = 1.0f / 4000;
+    int turns = 0;
+    float last = 0;
+    float widest = 0;
+    for (int step = 0; step < 1000; ++step) {
+        runningEngine->Tick(kStep);
+        const float offset = shown->AnchoredPosition().x - rest;
+        if (offset * last < 0) {
+            ++turns;
+        }
+        if (offset != 0) {
+            last = offset;
+        }
+        widest = std::max(widest, std::abs(offset));
+    }
+    // Each swing ends where the next begins: fifty of them cross the resting place forty-nine times.
+    EXPECT_EQ(turns, 49);
+    EXPECT_GT(widest, 40);
+    EXPECT_LE(widest, 50);
+}
+
 TEST_F(FloorTest, TheOnlineGiftReturnsWithTheNewDay) {
     Game().RewardCount = 20;
     Game().DateTime = Clock::Now() - std::chrono::hours(24);

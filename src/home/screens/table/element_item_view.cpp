@@ -20,6 +20,8 @@ constexpr float kEarningSeconds = 5;
 constexpr float kShelvedAlpha = 0.5f;
 constexpr float kHalvesApart = 80;
 constexpr float kBoxShake = 50;
+constexpr float kBoxShakeSeconds = 0.25f;
+constexpr int kBoxShakeSwings = 50;
 /// Enough to lift a dragged snack over the main window.
 constexpr int kDraggedOrder = 500;
 
@@ -167,7 +169,7 @@ void ElementItemView::ShowOpeningBox() {
 
 Tweener ElementItemView::BuildOpening() {
     return Sequence(*this)
-        .Append(Animate::Punch(*boxingObj, Channel::X, Vec4(kBoxShake), 0.25f, 5))
+        .Append(Animate::Punch(*boxingObj, Channel::X, Vec4(kBoxShake), kBoxShakeSeconds, kBoxShakeSwings))
         .AppendCallback({this, &ElementItemView::UpdateState})
         .Keep();
 }
