@@ -1,8 +1,12 @@
+#include "engine/assets/resources.h"
 #include "engine/core/files.h"
+#include "home/screens/rewards/charm_view.h"
 #include "home/screens/widgets/ad_buttons.h"
 #include "host/home/shop_window_test.h"
 #include "services/ads/ad_interface.h"
+#include "services/ads/local_ad_client.h"
 #include "services/analytics/local_analysis_clients.h"
+#include "shop/boosts/buff_controller.h"
 #include "shop/rewards/reward_model.h"
 
 namespace fendrake {
@@ -61,6 +65,46 @@ TEST_F(VideoButtonsTest, AClickOnAReadyButtonIsReportedOnlyWhenTheVideoIsStillTh
         UIManager::CurrentWindow()->Close();
         RunSeconds(1);
     }
+}
+
+TEST_F(VideoButtonsTest, TheCharmItemChoosesItsButtonWhenShownAndAfterItsOwnVideoOnly) {
+    const Ref<SceneObject> item =
+        Instantiate(*Resources::Load<SceneObject>("Prefabs/Widgets/CharmItem"), UIManager::CurrentWindow()->Owner());
+    RunFrames();
+    const auto watching = [&] { return item->Find("Watch")->IsActiveSelf(); };
+    const auto reshow = [&] {
+        item->SetActive(false);
+        item->SetActive(true);
+    };
+    bool& inStock = dynamic_cast<LocalAdClient&>(*Zanvo::AdMobClient::Current()).inStock;
+    ASSERT_TRUE(watching());
+
+    // Another window's video leaves none to follow it, and the item does not notice until it is shown again.
+    inStock = false;
+    for (int shown = 0; shown < 10 && ADInterface::IsRewardedVideoReady(); ++shown) {
+        ADInterface::ShowRewardedVideo("Elsewhere", {});
+        WatchVideo();
+    }
+    ASSERT_FALSE(ADInterface::IsRewardedVideoReady());
+    EXPECT_TRUE(watching());
+    reshow();
+    EXPECT_FALSE(watching());
+    EXPECT_TRUE(item->Find("Pay")->IsActiveSelf());
+
+    inStock = true;
+    for (int frame = 0; frame < 600 && !ADInterface::IsRewardedVideoReady(); ++frame) {
+        RunFrames();
+    }
+    EXPECT_FALSE(watching());
+    reshow();
+    ASSERT_TRUE(watching());
+
+    // Its own video chooses again once it has paid.
+    inStock = false;
+    item->GetComponent<CharmItem>()->OnClickVideo();
+    WatchVideo();
+    EXPECT_FALSE(watching());
+    EXPECT_GT(BuffController::Ins().GetBuffTimeByType(BuffType::SpeedMultiplied), 0);
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ void CharmItem::Describe(Type<CharmItem>& type) {
     type.Field("DimondText", &CharmItem::DimondText);
     type.Field("AdButton", &CharmItem::AdButton).Field("DiaButton", &CharmItem::DiaButton);
     type.Action("OnClickDimondBuy", &CharmItem::OnClickDimondBuy).Action("OnClickVideo", &CharmItem::OnClickVideo);
-    type.ListenAll<ADInterface::Event>("UpdateView", &CharmItem::UpdateView);
 }
 
 void CharmItem::OnEnable() {
