@@ -5,6 +5,7 @@
 #include "home/screens/rewards/lottery_window.h"
 #include "home/screens/unlocks/feature_unlock.h"
 #include "host/home/shop_window_test.h"
+#include "shop/guide/guide_controller.h"
 #include "shop/rewards/reward_controller.h"
 #include "shop/table/game_model.h"
 
@@ -136,6 +137,26 @@ TEST_F(RewardWindowsTest, AFeaturesButtonWakesAfterItsAnnouncement) {
     RunSeconds(4);
     Click("ShopLevel");
     EXPECT_EQ(Current(), WindowType::ShopLevelUp);
+}
+
+TEST_F(RewardWindowsTest, TheTipJarsLessonOffersTheTipAtOnceUnlessTheDayHasTurnedSince) {
+    GameModel& game = GetModel<GameModel>();
+    GuideController::Ins().CurrentGuide = GuideStep::OnLineGuide;
+    struct Case {
+        int daysSinceReset;
+        bool due;
+    };
+    // A new day's reset comes last, and sets the first tip of the day two minutes off.
+    for (const auto [daysSinceReset, due] : {Case{0, true}, Case{1, false}}) {
+        game.RewardTime = Clock::Now() + std::chrono::minutes(1);
+        game.DateTime = Clock::Now() - std::chrono::hours(24 * daysSinceReset);
+        game.RewardCount = 7;
+        Open(WindowType::Reward);
+        EXPECT_EQ(static_cast<bool>(Visible("Take")), due) << daysSinceReset;
+        EXPECT_EQ(game.RewardCount, due ? 7 : 0) << daysSinceReset;
+        UIManager::CurrentWindow()->Close();
+        RunSeconds(1);
+    }
 }
 
 /// Messages to the player, as they come.

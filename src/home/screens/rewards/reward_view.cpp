@@ -34,10 +34,10 @@ void RewardView::OnCreate() {
 }
 
 void RewardView::OnShow() {
-    RewardController::Ins().ChickTime();
     if (GuideController::Ins().CurrentGuide == GuideStep::OnLineGuide) {
         GetModel<GameModel>().RewardTime = TimeManager::Now();
     }
+    RewardController::Ins().ChickTime();
     Update();
 }
 
@@ -54,7 +54,7 @@ void RewardView::Update() {
     aDBtnState->Owner().SetActive(isDue);
     time->Owner().SetActive(!isDue);
     if (isAtLimit) {
-        time->SetTerm("Online/Limit");
+        time->SetText("Reached The Limit");
     } else if (!isDue) {
         time->SetText(TimeUtil::ToTimeString(static_cast<float>(wait)));
     }
