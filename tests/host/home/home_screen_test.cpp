@@ -10,6 +10,28 @@
 
 namespace fendrake {
 
+namespace {
+
+Ref<SceneObject> VisibleBelow(SceneObject& object, std::span<const std::string_view> names) {
+    if (!object.IsActive()) {
+        return {};
+    }
+    if (object.Name() == names.front() || object.Name() == fmt::format("{}(Clone)", names.front())) {
+        if (names.size() == 1) {
+            return object;
+        }
+        names = names.subspan(1);
+    }
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (const Ref<SceneObject> found = VisibleBelow(*child, names)) {
+            return found;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 void HomeScreenTest::SetUp() {
     StartGame();
 }
@@ -34,6 +56,10 @@ std::string HomeScreenTest::TextOf(const SceneObject& object) {
         }
     }
     return fmt::to_string(fmt::join(texts, " "));
+}
+
+Ref<SceneObject> HomeScreenTest::Visible(SceneObject& root, std::string_view names) {
+    return VisibleBelow(root, Split(names, '/'));
 }
 
 }  // namespace fendrake

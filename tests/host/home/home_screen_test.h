@@ -14,6 +14,8 @@ protected:
 
     /// Every visible text on and below it.
     static std::string TextOf(const SceneObject& object);
+    /// The visible object below the root with these names among its ancestors, and the last as its own: "Snack3/Buy".
+    static Ref<SceneObject> Visible(SceneObject& root, std::string_view names);
 };
 
 }  // namespace fendrake

@@ -37,24 +37,6 @@ constexpr std::string_view kWindows = R"(<UIConfig>
   <uiWindows><Item key="RewardConfirm" value="Prefabs/UI/RewardConfirm/RewardConfirmView"/></uiWindows>
 </UIConfig>)";
 
-Ref<SceneObject> VisibleBelow(SceneObject& object, std::span<const std::string_view> names) {
-    if (!object.IsActive()) {
-        return {};
-    }
-    if (object.Name() == names.front() || object.Name() == fmt::format("{}(Clone)", names.front())) {
-        if (names.size() == 1) {
-            return object;
-        }
-        names = names.subspan(1);
-    }
-    for (const Ref<SceneObject>& child : object.Children()) {
-        if (const Ref<SceneObject> found = VisibleBelow(*child, names)) {
-            return found;
-        }
-    }
-    return {};
-}
-
 }  // namespace
 
 void ShopWindowTest::SetUp() {
@@ -88,7 +70,7 @@ void ShopWindowTest::Open(WindowType window, std::string_view tab) {
 }
 
 Ref<SceneObject> ShopWindowTest::Visible(std::string_view names) {
-    return VisibleBelow(UIManager::CurrentWindow()->Owner(), Split(names, '/'));
+    return HomeScreenTest::Visible(UIManager::CurrentWindow()->Owner(), names);
 }
 
 std::string ShopWindowTest::TextOf(std::string_view names) {

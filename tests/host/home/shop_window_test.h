@@ -20,7 +20,7 @@ protected:
     static void SetProgress(int snackLevel, int shopLevel);
 
     void Open(WindowType window, std::string_view tab = {});
-    /// The visible object with these names among its ancestors, and the last as its own: "Snack3/Buy".
+    /// In the current window.
     static Ref<SceneObject> Visible(std::string_view names);
     /// Every visible text on and below it, with blanks between them.
     static std::string TextOf(std::string_view names);

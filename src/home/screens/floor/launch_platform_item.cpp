@@ -73,7 +73,7 @@ void LaunchPlatformItem::UpdateView() {
     const GameModel& game = GetModel<GameModel>();
     if (game.LaunchPlatform) {
         curElement->SetData(game.GetElementByLevel(game.MaxElementLevel));
-        TextConfig::SetLevelText(level, game.NowTankLevel);
+        level->SetText(fmt::to_string(game.NowTankLevel));
         TextConfig::SetSnacksTerm(*snackName, game.NowTankLevel);
     }
 }

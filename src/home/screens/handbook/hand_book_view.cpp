@@ -23,6 +23,10 @@ bool IsStarred(const Goods& goods) {
     return goods.level % 2 == 0;
 }
 
+std::string LevelCaption(const Goods& goods) {
+    return fmt::format("LV.{}", goods.level);
+}
+
 }  // namespace
 
 void HandBookItemView::Describe(Type<HandBookItemView>& type) {
@@ -48,7 +52,7 @@ void HandBookItemView::UpdateView() {
     if (IsReached()) {
         SpriteConfig::Instance().SetSprite(*elemt, elementSprite, eleShadow);
         star->SetActive(IsStarred(*elemt));
-        TextConfig::SetLevelText(level, elemt->level);
+        level->SetText(LevelCaption(*elemt));
     }
 }
 
@@ -119,7 +123,7 @@ void HandBookView::UpdateCurElement() {
     }
     SpriteConfig::Instance().SetSprite(*currentItem, sprite, shadow);
     star->SetActive(IsStarred(*currentItem));
-    TextConfig::SetLevelText(levelLab, currentItem->level);
+    levelLab->SetText(LevelCaption(*currentItem));
     TextConfig::SetSnacksTerm(*nameLab, currentItem->level);
     charm->value = std::max(currentItem->Vo()->CharmUp, kShortestBar);
     earning->value = std::max(currentItem->Vo()->EarningUp, kShortestBar);

@@ -9,7 +9,6 @@
 #include "shop/guide/guide_controller.h"
 #include "shop/presentation/extend.h"
 #include "shop/presentation/sprite_config.h"
-#include "shop/presentation/text_config.h"
 #include "shop/purse/state_model.h"
 #include "shop/store/shop_controller.h"
 #include "shop/table/game_model.h"
@@ -66,7 +65,7 @@ void QuickBuyItem::ShowGoods(const Goods& goods) {
     shownLevel = goods.level;
     shownPrice = goods.currentPrice();
     price->SetTerm("multi_Coin_Country", {{"coins", Extend::NumberToString(shownPrice)}});
-    TextConfig::SetLevelText(level, goods.level);
+    level->SetText(fmt::format("Lv.{}", goods.level));
     SpriteConfig::Instance().SetSprite(goods, sncakImage);
 }
 

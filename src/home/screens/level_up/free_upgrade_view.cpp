@@ -24,7 +24,7 @@ constexpr float kUpgradeSeconds = 1.2f;
 void ShowSnack(int level, ui::Image& picture, ui::Text& name, ui::Text& levelText) {
     SpriteConfig::Instance().SetElementSprite(level, picture);
     TextConfig::SetSnacksTerm(name, level);
-    levelText.SetTerm("FreeUpgrade/Level", {{"level", level}});
+    levelText.SetText(fmt::format("lv.{}", level));
 }
 
 }  // namespace

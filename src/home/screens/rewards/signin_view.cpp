@@ -2,7 +2,6 @@
 
 #include "app/config/reward_tables.h"
 #include "app/events/events.h"
-#include "engine/localization/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -24,7 +23,7 @@ void SigninItemView::Describe(Type<SigninItemView>& type) {
 
 std::string SigninItemView::GetValueText(SigninRewardType type, int value) {
     if (type == SigninRewardType::Boots) {
-        return Localization::Translate("Signin/Hours", {{"value", value}});
+        return fmt::format("x{}h", value);
     }
     return type == SigninRewardType::Diamond || type == SigninRewardType::Box ? fmt::format("x{}", value) : "x";
 }

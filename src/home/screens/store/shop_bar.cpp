@@ -88,7 +88,7 @@ void ShopBarItem::UpdateView() {
     elementSprite->sprite = {};
     eleShadow->sprite = {};
     SpriteConfig::Instance().SetSprite(*elemt, elementSprite, eleShadow);
-    level->SetTerm("Store/Level", {{"level", elemt->level}});
+    level->SetText(fmt::format("LV.{}", elemt->level));
     ShowPrice();
     ShowDiscount();
 }

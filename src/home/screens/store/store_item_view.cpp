@@ -9,7 +9,6 @@
 #include "home/screens/widgets/price_text.h"
 #include "shop/presentation/effect_config.h"
 #include "shop/presentation/sprite_config.h"
-#include "shop/presentation/text_config.h"
 #include "shop/store/shop_controller.h"
 #include "shop/table/game_model.h"
 
@@ -81,11 +80,11 @@ void StoreItemView::ShowPrice(std::optional<BuyType> offer) {
     CostText->Owner().SetActive(offer == BuyType::Glod || offer == BuyType::Dimond);
     tagSprite->SetActive(offer == BuyType::Glod && discount);
 
-    AdText->SetText(TextConfig::GetTranslation("Store/Free"));
+    AdText->SetText("FREE");
     CostText->SetValue(buyType, buyType == BuyType::Dimond ? elemt->Vo()->sanckDemond : elemt->currentPrice());
     if (tagSprite->IsActiveSelf()) {
         tagSprite->GetComponentInChildren<ui::Text>(Search::IncludeInactive)
-            ->SetTerm("Store/Off", {{"percent", Zanvo::ValueText(discount->BuffEffect * 100)}});
+            ->SetText(Zanvo::ValueText(discount->BuffEffect * 100) + "% OFF");
     }
 }
 

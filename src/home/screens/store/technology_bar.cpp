@@ -43,7 +43,7 @@ void TechnologyBarItem::SetData(TechnologyModel::Row row) {
 
 void TechnologyBarItem::UpdateView() {
     const TechnologyModel& model = GetModel<TechnologyModel>();
-    level->SetTerm("Store/Level", {{"level", data->Level}});
+    level->SetText(fmt::format("LV.{}", data->Level));
     content_obj->SetActive(!model.IsLock(*data));
     if (model.IsLock(*data)) {
         return;

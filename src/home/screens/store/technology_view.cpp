@@ -1,12 +1,13 @@
 #include "home/screens/store/technology_view.h"
 
+#include "engine/localization/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/core/util/value_text.h"
 #include "home/screens/widgets/price_text.h"
 #include "home/screens/widgets/scroll_loop.h"
 #include "shop/announcements.h"
-#include "shop/presentation/extend.h"
 #include "shop/presentation/sprite_config.h"
 
 namespace fendrake {
@@ -65,8 +66,9 @@ TechnologyItemView::Standing TechnologyItemView::CurrentStanding() const {
 }
 
 void TechnologyItemView::UpdateView() {
-    level->SetTerm("Store/TechnologyLevel", {{"level", data->Level}, {"name", data->TagName}});
-    precent->SetText(Extend::RateToString(data->BuffEffect));
+    // The tag is a key, and shows in the player's language.
+    level->SetText(fmt::format("LV.{} {}", data->Level, Localization::Translate(data->TagName)));
+    precent->SetText(Zanvo::ValueText(data->BuffEffect * 100) + "%");
     desc->SetTerm(data->Buff_desc);
     SpriteConfig::Instance().SetStoreSprite(iconImage, *data);
 

@@ -101,7 +101,7 @@ void UnlockElementView::ListEquipment(int level) {
         if (equipment->UnLockSetting.MergeLevel == level) {
             const Ref<Sprite> icon =
                 ResourcesManager::LoadAsset<Sprite>("SkillIcons/" + equipment->GetLevelSetting(1)->Icon);
-            AddLine(icon, "multi_UnlockProp", {{"name", equipment->Name.key}});
+            AddLine(icon, "multi_UnlockProp");
             Dispatch(GameEvent::OnLevelUp);
             Analytics().Event("SkillUnlock", {"Type", equipment->Name.key, "State", "Ready"});
         }
