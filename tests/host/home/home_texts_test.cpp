@@ -139,6 +139,8 @@ TEST_F(HomeTextsTest, EachTextReadsAsTheScreenWritesItInBothLanguages) {
              return Shown(*Open(WindowType::Reward), "Wait");
          },
          "Reached The Limit", "Reached The Limit"},
+        {"ranking row", [&] { return Shown(*Open(WindowType::Rank), "item0/Name"); }, "ID:28034063", "ID:28034063"},
+        {"ranking, behind every row", [&] { return Shown(*Open(WindowType::Rank), "Self/Place"); }, "100+", "100+"},
         {"quick buy",
          [&] {
              GoHome();

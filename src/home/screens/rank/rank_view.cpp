@@ -61,8 +61,13 @@ void RankItemView::SetData(int place, std::string_view name, const std::string& 
         Show(text_bg, true);
     }
     Write(numText, earnings);
-    if (nameText) {
-        nameText->SetTerm(isSelf ? "You" : "Rank/Id", {{"id", name}});
+    if (!nameText) {
+        return;
+    }
+    if (isSelf) {
+        nameText->SetTerm("You");
+    } else {
+        nameText->SetText(fmt::format("ID:{}", name));
     }
 }
 
