@@ -159,6 +159,19 @@ TEST_F(RewardWindowsTest, TheTipJarsLessonOffersTheTipAtOnceUnlessTheDayHasTurne
     }
 }
 
+TEST_F(RewardWindowsTest, TheGiftEventTellsEachOfItsOffersInItsOwnWords) {
+    std::set<std::string> told;
+    for (int opened = 0; opened < 40 && told.size() < 4; ++opened) {
+        Open(WindowType::BoxEvent);
+        told.insert(TextOf("Offer"));
+        UIManager::CurrentWindow()->Close();
+        RunSeconds(1);
+    }
+    EXPECT_THAT(told, testing::UnorderedElementsAre("Four gift boxes full of snacks!", "Six gift boxes full of snacks!",
+                                                    "A Gold Rush! Your snacks earn far more for a while.",
+                                                    "Rush Hour! The whole shop works faster."));
+}
+
 /// Messages to the player, as they come.
 class MessagesTest : public RewardWindowsTest {
 public:

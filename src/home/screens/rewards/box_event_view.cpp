@@ -38,7 +38,7 @@ void BoxEventView::OnEnable() {
 
 void BoxEventView::RandomType() {
     nowreward = rewardTypes.at(Zanvo::RandUtil::RandInt(0, static_cast<int>(rewardTypes.size())));
-    mes->SetTerm(nowreward.message, {{"value", nowreward.value}});
+    mes->SetTerm(nowreward.message);
     RewardTypeConfig::Instance().SetRewardSprite(*icon, *Offered());
     stateComponent->eventName = fmt::format("{}BoxEvent", nowreward.RewardType);
 }
