@@ -18,6 +18,7 @@
 #include "host/types.h"
 #include "services/analytics/local_analysis_clients.h"
 #include "shop/purse/state_model.h"
+#include "shop/rewards/unlock_controller.h"
 #include "shop/table/game_controller.h"
 #include "support/interface_test.h"
 
@@ -265,26 +266,45 @@ TEST_F(Guide, ALessonThatIsRefusedWaitsForTheNextHomecoming) {
     EXPECT_TRUE(IsFinished(GuideStep::RandowEventGuide));
 }
 
-TEST_F(Guide, ALessonThatWasDueWhenTheGameClosedComesAfterItStartsAgain) {
+// Each waits for news of its level or its feature: a level reached or a feature opened before the game started again
+// brings no lesson until there is news again.
+TEST_F(Guide, ALessonComesOnlyWithTheNewsOfItsLevelOrFeature) {
+    const auto layOutPair = [] {
+        GameModel& game = GetModel<GameModel>();
+        for (int snack = 0; snack < 2; ++snack) {
+            game.AddElementOnTable(Element::Make(1, Element::State::Idle), *game.FindEmptyTableSlot());
+        }
+    };
     StartGame();
-    GameModel& game = GetModel<GameModel>();
-    for (const Ref<TableSlot>& slot : game.tableSlots() | std::views::take(2)) {
-        game.AddElementOnTable(Element::Make(1, Element::State::Idle), *slot);
-    }
-    game.MaxElementLevel = 8;
+    layOutPair();
+    GetModel<GameModel>().MaxElementLevel = 8;
+    GetModel<StateModel>().Level = 4;
     GameSave::Instance().SaveData();
     RestartEngine();
     AddLesson(GuideStep::RankGuide, fmt::format(R"(<MaxElementLvUpGuideTrigger level="5"/>{})", kSay));
-    AddLesson(GuideStep::BoostsGuide, fmt::format(R"(<AutoMergeGuideTrigger unlockLv="3"/>{})", kSay));
+    AddLesson(GuideStep::BoostsGuide, fmt::format(R"(<AutoMergeGuideTrigger unlockLv="8"/>{})", kSay));
     AddLesson(GuideStep::RandowEventGuide, fmt::format(R"(<UnlockGuideTrigger type="ShopLevelUp"/>{})", kSay));
+    AddLesson(GuideStep::LevelGuide, fmt::format(R"(<LevelUpGuideTrigger level="3"/>{})", kSay));
     StartGame();
-    for (int lesson = 0; lesson < 3; ++lesson) {
-        ReadOn();
+    ASSERT_TRUE(UnLockController::Ins().IsUnlock(UnlockType::ShopLevelUp));
+    ComeHome();
+    RunSeconds(2);
+    EXPECT_FALSE(GuideView::IsGuiding());
+
+    layOutPair();
+    Dispatch(GameEvent::OnElementMaxLevelUpdate, 8);
+    for (int homecoming = 0; homecoming < 2; ++homecoming) {
         ComeHome();
+        ReadOn();
     }
     EXPECT_TRUE(IsFinished(GuideStep::RankGuide));
     EXPECT_TRUE(IsFinished(GuideStep::BoostsGuide));
-    EXPECT_TRUE(IsFinished(GuideStep::RandowEventGuide));
+    Dispatch(GameStateEvent::OnLevelUpdate, 4);
+    ComeHome();
+    EXPECT_EQ(GuideController::Ins().CurrentGuide, GuideStep::LevelGuide);
+    ReadOn();
+    Dispatch(ViewEvent::OnNewUIOpen, UnLockController::Ins().GetInfo(UnlockType::ShopLevelUp));
+    EXPECT_EQ(GuideController::Ins().CurrentGuide, GuideStep::RandowEventGuide) << "at once, wherever the player is";
 }
 
 TEST_F(Guide, ASaveFromBeforeTheOpeningStepStillGetsItsMergeLessonAndAPair) {
