@@ -187,17 +187,23 @@ TEST_F(Guide, AnAutoCloseItemPressesItsTargetIfThereIsOne) {
     EXPECT_FALSE(GuideView::IsGuiding());
 }
 
-TEST_F(Guide, ArrowsAppearAsTheirObjectsDo) {
-    PlayLesson(R"(<Object name="Arrows"><ArrowGuideItemView count="2" HasText="true" groupID="1">
+TEST_F(Guide, ArrowsStandOnTheBackgroundAndGoToTheirObjectsAsTheyAppear) {
+    PlayLesson(R"(<Object name="Arrows"><ArrowGuideItemView count="2">
                     <targetIdentity isGlobalID="true" localID="Spot"/></ArrowGuideItemView></Object>)");
-    const int before = Find("GuideView(Clone)")->ChildCount();
+    const Ref<SceneObject> background = GuideView::Instance()->blackBg->Owner();
+    ASSERT_EQ(background->ChildCount(), 1) << "the first arrow is up while its object is still missing";
+    EXPECT_TRUE(background->Child(0)->IsActive());
+    EXPECT_TRUE(GuideView::Instance()->storyView->GetComponent<ui::HitArea>()->IsEnabled()) << "even with no talk";
     IdentityManager::Instance().ReigsterIdentity("Spot0", Find("Bell"));
     RunFrames();
+    ASSERT_EQ(background->ChildCount(), 2);
     IdentityManager::Instance().ReigsterIdentity("Spot1", Find("Door"));
     RunFrames();
-    EXPECT_NEAR(Find("GuideView(Clone)")->Child(before + 1)->Position().x, Find("Door")->Position().x, 1e-3f);
-    ReadOn();
-    EXPECT_EQ(Find("GuideView(Clone)")->ChildCount(), before);
+    EXPECT_NEAR(background->Child(0)->Position().x, Find("Bell")->Position().x, 1e-3f);
+    EXPECT_NEAR(background->Child(1)->Position().x, Find("Door")->Position().x, 1e-3f);
+    GuideView::CurrentGuide()->Stop();
+    RunFrames();
+    EXPECT_EQ(background->ChildCount(), 0);
 }
 
 TEST_F(Guide, ItemsLightTalkAndClearUpAsTheirKindsDo) {
@@ -207,7 +213,7 @@ TEST_F(Guide, ItemsLightTalkAndClearUpAsTheirKindsDo) {
                     <targetIdentity isGlobalID="true" localID="GameBtn"/></ArrowGuideItemView></Object>
                   <Object name="Drag">
                     <DragGuideItemView dragMask="Area" HasText="true" groupID="2">
-                      <startID isGlobalID="true" localID="Never"/><endID isGlobalID="true" localID="Never"/>
+                      <startID isGlobalID="true" localID="QuickBuy"/><endID isGlobalID="true" localID="GameBtn"/>
                     </DragGuideItemView>
                     <EventEndGuideTrigger><endTrigger type="ShareEvent" value="OnShare"/></EventEndGuideTrigger>
                     <Object name="Area" size="100"/>
@@ -232,6 +238,8 @@ TEST_F(Guide, ItemsLightTalkAndClearUpAsTheirKindsDo) {
 
     ASSERT_EQ(Showing(), "Drag");
     RunFrames();
+    EXPECT_TRUE(Find("DragFinger")->IsActive());
+    EXPECT_FALSE(view->maskItem->IsActive()) << "a drag lights nothing up";
     Dispatch(ShareEvent::OnShare);
     EXPECT_EQ(Showing(), "Quiet");
     EXPECT_TRUE(view->storyView->Owner().IsActive()) << "a prompt with no end of its own stays up";
