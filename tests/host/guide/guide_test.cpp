@@ -470,6 +470,22 @@ TEST_F(Guide, TheIdleFingerRestsThroughALessonAndWaitsAnewOnlyAtATouch) {
     Release();
 }
 
+TEST_F(Guide, TheIdleFingerStepsAsideForALesson) {
+    AddLesson(GuideStep::OnLineGuide, fmt::format(R"(<OnlineGuideTrigger/>{})", kSay));
+    StartGame();
+    GetModel<GuideModel>().Finish(GuideStep::MergeGuide);
+    const Ref<SceneObject> finger = Find("IdleFinger");
+    RunSeconds(5.1f);
+    ASSERT_TRUE(finger->IsActive());
+    Dispatch("OnlineGuideEvent");
+    RunFrames();
+    EXPECT_FALSE(finger->IsActive()) << "one pointing hand at a time";
+    ReadOn();
+    ASSERT_FALSE(GuideView::IsGuiding());
+    RunSeconds(1.1f);
+    EXPECT_TRUE(finger->IsActive()) << "and the wait was over already";
+}
+
 TEST_F(Guide, APathIsWalkedPointByPoint) {
     const auto walker = SceneObject::Create("Walker")->AddComponent<LinePointMoveCtr>();
     walker->OnNextPoint = [this](int index) { pressed += std::to_string(index); };
