@@ -3,10 +3,12 @@
 #include "app/save/game_save.h"
 #include "app/windows/ui_manager.h"
 #include "battle/core/modes/game_mode_level.h"
+#include "engine/assets/resources.h"
 #include "engine/core/files.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/routine/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/guide/guide_trigger.h"
 #include "home/guide/guide_types.h"
@@ -160,6 +162,13 @@ TEST_F(Guide, HolesAndEndTriggersReachTheRealControls) {
     Tap(Vec2{-300, 400});
     EXPECT_EQ(pressed, "door bell ");
     EXPECT_FALSE(GuideView::IsGuiding());
+}
+
+TEST_F(Guide, TheSpeakerLooksAsHerTemplateDrawsHerWhateverTheLine) {
+    PlayLesson(kSay);
+    const Ref<SceneObject> portrait = Find("Story")->FindDeep("Portrait");
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(portrait->GetComponent<ui::Image>()->sprite, Resources::Load<Sprite>("Sprites/People/shopkeeper_smile"));
 }
 
 TEST_F(Guide, TheTalkBoxIsHurriedByOneTapAndClosedByTheNext) {
