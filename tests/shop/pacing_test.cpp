@@ -1,5 +1,6 @@
 #include "app/config/reward_tables.h"
 #include "shop/rewards/signin_controller.h"
+#include "shop/rewards/unlock_controller.h"
 #include "shop/shop_test.h"
 #include "shop/store/technology_model.h"
 
@@ -56,6 +57,7 @@ protected:
     }
 
     bool watchesVideos = false;
+    std::map<int, double> goldOnReaching;
 
 private:
     /// What the window for a new snack hands out.
@@ -63,6 +65,7 @@ private:
         while (reached.rbegin()->first < Game().MaxElementLevel) {
             const ElemtValue& row = Game().GetElementByCfg(reached.rbegin()->first + 1);
             reached[row.id] = Clock::Now();
+            goldOnReaching[row.id] = Gold();
             RewardController::Ins().AddReward(
                 RewardData::Make(RewardSource::LevelUp, RewardType::TableSlot, row.PlaceReward));
         }
@@ -111,6 +114,8 @@ TEST_F(PacingTest, TheFirstHourStartsBrisklyAndEndsNearLevelTwelve) {
         EXPECT_LE(MinutesTo(level) - MinutesTo(level - 1), 3) << level;
     }
     EXPECT_NEAR(Game().MaxElementLevel, 12, 1);
+    const int announced = UnLockController::Ins().GetInfo(UnlockType::ShopLevelUp).Value();
+    EXPECT_GE(goldOnReaching[announced], GetRow<StoreLevelInfoCfg>(1)->Cost) << "the first growth is paid when taught";
 }
 
 TEST_F(PacingTest, WithVideosTheLastLevelTakesTwoToThreeWeeks) {

@@ -29,6 +29,9 @@ OFFLINE_HOURS = 0.5
 EFFORT = {5: 140, 6: 180, 7: 650, 8: 1800, 9: 4600, 10: 10000, 12: 27300, 16: 47840, 20: 56465, 30: 78890, 44: 110515}
 
 SHOP_LIMITS = [8, 12, 16, 20, 25, 30, 35, 40]
+# The first growth is taught as soon as the first Lv.8 snack is made, when a player holds little more than what the
+# merges left over: it costs what that snack earns in this many seconds, so that it can be paid there and then.
+FIRST_GROWTH_SECONDS = 20
 SHOP_SKINS = {4: 2, 7: 3}  # The skin number that a shop level brings.
 SLOT_LEVELS = [3, 5, 7, 9, 12]  # The table's last slot is left to be had for a video.
 # One for each ten levels; assets/Bullet has every type of bullet in each.
@@ -133,12 +136,18 @@ def boxes():
         )
 
 
+def growth_cost(level, limit):
+    if limit >= LEVELS:
+        return 0
+    return whole(FIRST_GROWTH_SECONDS * income(limit)) if level == 1 else whole(0.3 * level_cost(limit))
+
+
 def shop_levels():
     for level, limit in enumerate(SHOP_LIMITS, 1):
         yield dict(
             id=level,
             MaxSnackLv=limit,
-            Cost=whole(0.3 * level_cost(limit)) if limit < LEVELS else 0,
+            Cost=growth_cost(level, limit),
             EarningLv=2 * (level - 1),
             CharmRate=round(0.1 * (level - 1), 1),
             # A shop level's discount would be shown without lowering any price.

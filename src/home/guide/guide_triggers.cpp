@@ -7,7 +7,6 @@
 #include "battle/loadout/level_model.h"
 #include "battle/loadout/prop_controller.h"
 #include "home/guide/guide_view.h"
-#include "shop/purse/state_model.h"
 #include "shop/table/game_controller.h"
 
 namespace fendrake {
@@ -90,8 +89,6 @@ void AutoMergeGuideTrigger::Describe(Type<AutoMergeGuideTrigger>& type) {
 void AutoMergeGuideTrigger::OnCreate() {
     GuideTrigger::OnCreate();
     ShowButtons(HighestLevel() >= unlockLv);
-    // A lesson that was due when the game last closed is due still.
-    flag = HighestLevel() >= unlockLv;
 }
 
 void AutoMergeGuideTrigger::OnMaxLevelUpdate() {
@@ -177,12 +174,6 @@ void LevelReachedTrigger::Describe(Type<LevelReachedTrigger>& type) {
                 kAheadOfTheScreens);
 }
 
-void LevelReachedTrigger::OnCreate() {
-    GuideTrigger::OnCreate();
-    // A lesson that was due when the game last closed is due still.
-    OnLevel(Reached());
-}
-
 bool LevelReachedTrigger::OnCurrentUIChange(const UIWindow& window) {
     if (!flag || window.Type != WindowType::Main) {
         return false;
@@ -200,39 +191,17 @@ void MaxElementLvUpGuideTrigger::Describe(Type<MaxElementLvUpGuideTrigger>& type
                                                &MaxElementLvUpGuideTrigger::OnLevel);
 }
 
-int LevelUpGuideTrigger::Reached() const {
-    return GetModel<StateModel>().Level;
-}
-
-int MaxElementLvUpGuideTrigger::Reached() const {
-    return HighestLevel();
-}
-
 void UnlockGuideTrigger::Describe(Type<UnlockGuideTrigger>& description) {
     description.Extends<GuideTrigger>().Field("type", &UnlockGuideTrigger::type);
     description.Listen(ViewEvent::OnNewUIOpen, "OnNewUIOpen", &UnlockGuideTrigger::OnNewUIOpen);
-    description.Listen(UIEvent::OnCurrentUIChange, "OnCurrentUIChange", &UnlockGuideTrigger::OnCurrentUIChange,
-                       kAheadOfTheScreens);
-}
-
-void UnlockGuideTrigger::OnCreate() {
-    GuideTrigger::OnCreate();
-    // The announcement is made only once: the game may have closed since, or another lesson may have been playing.
-    missed = UnLockController::Ins().IsUnlock(type);
 }
 
 void UnlockGuideTrigger::OnNewUIOpen(const UnLockData& data) {
-    if (data.UnlockType() == type) {
-        missed = GuideView::CurrentGuide() || !Play();
+    if (GuideView::CurrentGuide() || data.UnlockType() != type) {
+        return;
     }
-}
-
-bool UnlockGuideTrigger::OnCurrentUIChange(const UIWindow& window) {
-    if (!missed || window.Type != WindowType::Main || GuideView::CurrentGuide()) {
-        return false;
-    }
-    missed = !Play();
-    return !missed;
+    DeRegisterEvent();
+    Play();
 }
 
 }  // namespace fendrake

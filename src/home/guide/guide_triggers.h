@@ -27,7 +27,7 @@ private:
     void OnCameHome(std::string_view version);
 };
 
-/// At home, once `unlockLv` has been reached and the table holds a pair.
+/// At home, after `unlockLv` has been reached in this run and while the table holds a pair.
 class AutoMergeGuideTrigger : public GuideTrigger {
 public:
     static void Describe(Type<AutoMergeGuideTrigger>& type);
@@ -92,7 +92,7 @@ private:
     void Online();
 };
 
-/// On coming home, once some level has been reached. Subclasses say which kind of level.
+/// On coming home, after some level has been reached in this run. Subclasses say which kind of level.
 class LevelReachedTrigger : public GuideTrigger {
 public:
     static void Describe(Type<LevelReachedTrigger>& type);
@@ -101,10 +101,8 @@ public:
 
 protected:
     void OnLevel(int reached) { flag = flag || reached >= level; }
-    virtual int Reached() const = 0;
 
 private:
-    void OnCreate() override;
     bool OnCurrentUIChange(const UIWindow& window);
 
     bool flag = false;
@@ -114,21 +112,15 @@ private:
 class LevelUpGuideTrigger : public LevelReachedTrigger {
 public:
     static void Describe(Type<LevelUpGuideTrigger>& type);
-
-private:
-    int Reached() const override;
 };
 
 /// The highest snack's.
 class MaxElementLvUpGuideTrigger : public LevelReachedTrigger {
 public:
     static void Describe(Type<MaxElementLvUpGuideTrigger>& type);
-
-private:
-    int Reached() const override;
 };
 
-/// When a feature has been announced, or on coming home if that was missed.
+/// When its feature's announcement ends, unless another lesson is showing then.
 class UnlockGuideTrigger : public GuideTrigger {
 public:
     static void Describe(Type<UnlockGuideTrigger>& description);
@@ -136,12 +128,7 @@ public:
     UnlockType type = UnlockType::ShopLevelUp;
 
 private:
-    void OnCreate() override;
     void OnNewUIOpen(const UnLockData& data);
-    bool OnCurrentUIChange(const UIWindow& window);
-
-    /// The feature has opened, and the lesson is still due.
-    bool missed = false;
 };
 
 }  // namespace fendrake

@@ -4,8 +4,8 @@
 namespace fendrake {
 namespace {
 
-// The panel also reports the offer itself, with the prop that it is for.
-TEST_F(BattleWindows, TheDevelopmentVideoButtonReportsItsOwnOffer) {
+// The panel reports the offer itself, with the prop that it is for; its video button adds nothing of its own.
+TEST_F(BattleWindows, TheDevelopmentPanelAloneReportsItsVideoOffer) {
     Windows().ShowView(WindowType::Prop);
     RunSeconds(kSettleSeconds);
     TapOn(*Part(WindowType::Prop, "Items").Child(0));
@@ -13,11 +13,15 @@ TEST_F(BattleWindows, TheDevelopmentVideoButtonReportsItsOwnOffer) {
     ASSERT_TRUE(Part(WindowType::Prop, "Panel/SpeedUp").IsActive());
 
     const std::string log = ReadFile(Zanvo::LocalAnalysisFile()).value_or("");
-    const auto ownReport = [](std::string_view line) {
-        return line.find(R"("Type":"DevelopUp")") != std::string_view::npos &&
-               line.find(R"("Skill":"null")") != std::string_view::npos && line.find("Ready") != std::string_view::npos;
-    };
-    EXPECT_TRUE(std::ranges::any_of(Split(log, '\n'), ownReport));
+    std::vector<std::string_view> skills;
+    for (const std::string_view line : Split(log, '\n')) {
+        const std::size_t at = line.find(R"("Skill":")");
+        if (line.find(R"("Type":"DevelopUp")") != std::string_view::npos && at != std::string_view::npos) {
+            skills.push_back(line.substr(at + 9, line.find('"', at + 9) - at - 9));
+        }
+    }
+    ASSERT_FALSE(skills.empty());
+    EXPECT_EQ(std::ranges::count(skills, "null"), 0);
 }
 
 TEST_F(BattleWindows, TheEquipmentDetailsShowTheLevelAndPictureAndATechnologyInItsOwnCell) {

@@ -3,10 +3,12 @@
 #include "app/save/game_save.h"
 #include "app/windows/ui_manager.h"
 #include "battle/core/modes/game_mode_level.h"
+#include "engine/assets/resources.h"
 #include "engine/core/files.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/routine/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/guide/guide_trigger.h"
 #include "home/guide/guide_types.h"
@@ -18,6 +20,7 @@
 #include "host/types.h"
 #include "services/analytics/local_analysis_clients.h"
 #include "shop/purse/state_model.h"
+#include "shop/rewards/unlock_controller.h"
 #include "shop/table/game_controller.h"
 #include "support/interface_test.h"
 
@@ -161,6 +164,13 @@ TEST_F(Guide, HolesAndEndTriggersReachTheRealControls) {
     EXPECT_FALSE(GuideView::IsGuiding());
 }
 
+TEST_F(Guide, TheSpeakerLooksAsHerTemplateDrawsHerWhateverTheLine) {
+    PlayLesson(kSay);
+    const Ref<SceneObject> portrait = Find("Story")->FindDeep("Portrait");
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(portrait->GetComponent<ui::Image>()->sprite, Resources::Load<Sprite>("Sprites/People/shopkeeper_smile"));
+}
+
 TEST_F(Guide, TheTalkBoxIsHurriedByOneTapAndClosedByTheNext) {
     PlayLesson(R"(<Object name="Talk"><TalkGuideItemView talkText="Guide/Welcome"/></Object>)");
     const Ref<ui::Text> label = Find("TalkBox")->GetComponentInChildren<ui::Text>();
@@ -186,17 +196,23 @@ TEST_F(Guide, AnAutoCloseItemPressesItsTargetIfThereIsOne) {
     EXPECT_FALSE(GuideView::IsGuiding());
 }
 
-TEST_F(Guide, ArrowsAppearAsTheirObjectsDo) {
-    PlayLesson(R"(<Object name="Arrows"><ArrowGuideItemView count="2" HasText="true" groupID="1">
+TEST_F(Guide, ArrowsStandOnTheBackgroundAndGoToTheirObjectsAsTheyAppear) {
+    PlayLesson(R"(<Object name="Arrows"><ArrowGuideItemView count="2">
                     <targetIdentity isGlobalID="true" localID="Spot"/></ArrowGuideItemView></Object>)");
-    const int before = Find("GuideView(Clone)")->ChildCount();
+    const Ref<SceneObject> background = GuideView::Instance()->blackBg->Owner();
+    ASSERT_EQ(background->ChildCount(), 1) << "the first arrow is up while its object is still missing";
+    EXPECT_TRUE(background->Child(0)->IsActive());
+    EXPECT_TRUE(GuideView::Instance()->storyView->GetComponent<ui::HitArea>()->IsEnabled()) << "even with no talk";
     IdentityManager::Instance().ReigsterIdentity("Spot0", Find("Bell"));
     RunFrames();
+    ASSERT_EQ(background->ChildCount(), 2);
     IdentityManager::Instance().ReigsterIdentity("Spot1", Find("Door"));
     RunFrames();
-    EXPECT_NEAR(Find("GuideView(Clone)")->Child(before + 1)->Position().x, Find("Door")->Position().x, 1e-3f);
-    ReadOn();
-    EXPECT_EQ(Find("GuideView(Clone)")->ChildCount(), before);
+    EXPECT_NEAR(background->Child(0)->Position().x, Find("Bell")->Position().x, 1e-3f);
+    EXPECT_NEAR(background->Child(1)->Position().x, Find("Door")->Position().x, 1e-3f);
+    GuideView::CurrentGuide()->Stop();
+    RunFrames();
+    EXPECT_EQ(background->ChildCount(), 0);
 }
 
 TEST_F(Guide, ItemsLightTalkAndClearUpAsTheirKindsDo) {
@@ -206,7 +222,7 @@ TEST_F(Guide, ItemsLightTalkAndClearUpAsTheirKindsDo) {
                     <targetIdentity isGlobalID="true" localID="GameBtn"/></ArrowGuideItemView></Object>
                   <Object name="Drag">
                     <DragGuideItemView dragMask="Area" HasText="true" groupID="2">
-                      <startID isGlobalID="true" localID="Never"/><endID isGlobalID="true" localID="Never"/>
+                      <startID isGlobalID="true" localID="QuickBuy"/><endID isGlobalID="true" localID="GameBtn"/>
                     </DragGuideItemView>
                     <EventEndGuideTrigger><endTrigger type="ShareEvent" value="OnShare"/></EventEndGuideTrigger>
                     <Object name="Area" size="100"/>
@@ -231,6 +247,8 @@ TEST_F(Guide, ItemsLightTalkAndClearUpAsTheirKindsDo) {
 
     ASSERT_EQ(Showing(), "Drag");
     RunFrames();
+    EXPECT_TRUE(Find("DragFinger")->IsActive());
+    EXPECT_FALSE(view->maskItem->IsActive()) << "a drag lights nothing up";
     Dispatch(ShareEvent::OnShare);
     EXPECT_EQ(Showing(), "Quiet");
     EXPECT_TRUE(view->storyView->Owner().IsActive()) << "a prompt with no end of its own stays up";
@@ -265,26 +283,45 @@ TEST_F(Guide, ALessonThatIsRefusedWaitsForTheNextHomecoming) {
     EXPECT_TRUE(IsFinished(GuideStep::RandowEventGuide));
 }
 
-TEST_F(Guide, ALessonThatWasDueWhenTheGameClosedComesAfterItStartsAgain) {
+// Each waits for news of its level or its feature: a level reached or a feature opened before the game started again
+// brings no lesson until there is news again.
+TEST_F(Guide, ALessonComesOnlyWithTheNewsOfItsLevelOrFeature) {
+    const auto layOutPair = [] {
+        GameModel& game = GetModel<GameModel>();
+        for (int snack = 0; snack < 2; ++snack) {
+            game.AddElementOnTable(Element::Make(1, Element::State::Idle), *game.FindEmptyTableSlot());
+        }
+    };
     StartGame();
-    GameModel& game = GetModel<GameModel>();
-    for (const Ref<TableSlot>& slot : game.tableSlots() | std::views::take(2)) {
-        game.AddElementOnTable(Element::Make(1, Element::State::Idle), *slot);
-    }
-    game.MaxElementLevel = 8;
+    layOutPair();
+    GetModel<GameModel>().MaxElementLevel = 8;
+    GetModel<StateModel>().Level = 4;
     GameSave::Instance().SaveData();
     RestartEngine();
     AddLesson(GuideStep::RankGuide, fmt::format(R"(<MaxElementLvUpGuideTrigger level="5"/>{})", kSay));
-    AddLesson(GuideStep::BoostsGuide, fmt::format(R"(<AutoMergeGuideTrigger unlockLv="3"/>{})", kSay));
+    AddLesson(GuideStep::BoostsGuide, fmt::format(R"(<AutoMergeGuideTrigger unlockLv="8"/>{})", kSay));
     AddLesson(GuideStep::RandowEventGuide, fmt::format(R"(<UnlockGuideTrigger type="ShopLevelUp"/>{})", kSay));
+    AddLesson(GuideStep::LevelGuide, fmt::format(R"(<LevelUpGuideTrigger level="3"/>{})", kSay));
     StartGame();
-    for (int lesson = 0; lesson < 3; ++lesson) {
-        ReadOn();
+    ASSERT_TRUE(UnLockController::Ins().IsUnlock(UnlockType::ShopLevelUp));
+    ComeHome();
+    RunSeconds(2);
+    EXPECT_FALSE(GuideView::IsGuiding());
+
+    layOutPair();
+    Dispatch(GameEvent::OnElementMaxLevelUpdate, 8);
+    for (int homecoming = 0; homecoming < 2; ++homecoming) {
         ComeHome();
+        ReadOn();
     }
     EXPECT_TRUE(IsFinished(GuideStep::RankGuide));
     EXPECT_TRUE(IsFinished(GuideStep::BoostsGuide));
-    EXPECT_TRUE(IsFinished(GuideStep::RandowEventGuide));
+    Dispatch(GameStateEvent::OnLevelUpdate, 4);
+    ComeHome();
+    EXPECT_EQ(GuideController::Ins().CurrentGuide, GuideStep::LevelGuide);
+    ReadOn();
+    Dispatch(ViewEvent::OnNewUIOpen, UnLockController::Ins().GetInfo(UnlockType::ShopLevelUp));
+    EXPECT_EQ(GuideController::Ins().CurrentGuide, GuideStep::RandowEventGuide) << "at once, wherever the player is";
 }
 
 TEST_F(Guide, ASaveFromBeforeTheOpeningStepStillGetsItsMergeLessonAndAPair) {
@@ -440,6 +477,22 @@ TEST_F(Guide, TheIdleFingerRestsThroughALessonAndWaitsAnewOnlyAtATouch) {
     RunSeconds(5.1f);
     EXPECT_TRUE(finger->IsActive()) << "a finger held down is only one touch";
     Release();
+}
+
+TEST_F(Guide, TheIdleFingerStepsAsideForALesson) {
+    AddLesson(GuideStep::OnLineGuide, fmt::format(R"(<OnlineGuideTrigger/>{})", kSay));
+    StartGame();
+    GetModel<GuideModel>().Finish(GuideStep::MergeGuide);
+    const Ref<SceneObject> finger = Find("IdleFinger");
+    RunSeconds(5.1f);
+    ASSERT_TRUE(finger->IsActive());
+    Dispatch("OnlineGuideEvent");
+    RunFrames();
+    EXPECT_FALSE(finger->IsActive()) << "one pointing hand at a time";
+    ReadOn();
+    ASSERT_FALSE(GuideView::IsGuiding());
+    RunSeconds(1.1f);
+    EXPECT_TRUE(finger->IsActive()) << "and the wait was over already";
 }
 
 TEST_F(Guide, APathIsWalkedPointByPoint) {

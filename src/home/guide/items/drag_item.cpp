@@ -44,7 +44,6 @@ Routine DragGuideItemView::Demonstrate() {
     Owner().SetSize(dragMask->Size());
     MoveTo(*start, {Owner(), dragMask, StartMask});
     MoveTo(*end, {dropMask, EndMask});
-    guideView->ShowMaskAnim(start->WorldRect().Union(end->WorldRect()));
 
     fingerAnimator = Owner().GetOrAddComponent<DragFingerAnimator>();
     fingerAnimator->fingerImage = guideView->dragFinger;
@@ -55,7 +54,6 @@ Routine DragGuideItemView::Demonstrate() {
 
 void DragGuideItemView::StopAnim() {
     GuideItem::StopAnim();
-    guideView->maskItem->SetActive(false);
     if (const Ref<DragFingerAnimator> animator = std::exchange(fingerAnimator, {})) {
         animator->Stop();
     }

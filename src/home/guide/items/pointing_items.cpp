@@ -105,6 +105,8 @@ void ArrowGuideItemView::PlayAnim() {
     color = guideView->blackBg->color;
     guideView->blackBg->color = Color::Clear();
     StartRoutine(PlaceArrows());
+    // The story takes taps whether or not this item has a talk of its own.
+    guideView->storyView->SetTappable(true);
     if (HasText) {
         Tell(groupID);
     }
@@ -114,13 +116,18 @@ Routine ArrowGuideItemView::PlaceArrows() {
     const bool useArrow = GuideController::Ins().CurrentGuide == GuideStep::StartGuide_B;
     const Ref<SceneObject> pointer = useArrow ? guideView->arrowFinger : guideView->clickFinger;
     for (int number = 0; number < count; ++number) {
+        // Each pointer is up while it waits for its object, and goes to it once that is there.
+        const Ref<SceneObject> arrow = Instantiate(*pointer, guideView->blackBg->Owner(), Keep::World);
+        arrow->SetActive(true);
+        arrows.push_back(arrow);
         Identity identity = targetIdentity;
         identity.localID += count > 1 ? std::to_string(number) : "";
         Ref<SceneObject> target;
         co_await Locate(identity, target);
         CoverWithSquare(Owner(), *target);
-        arrows.push_back(Instantiate(*pointer, target->Position() - pos, pointer->Rotation(), pointer->Parent()));
-        arrows.back()->SetActive(true);
+        if (arrow) {
+            arrow->SetPosition(target->Position() - pos);
+        }
     }
 }
 

@@ -31,6 +31,7 @@ void FingerReminder::Describe(Type<FingerReminder>& type) {
     type.Field("clickOffset", &Self::clickOffset).Field("checkTime", &Self::checkTime);
     type.ListenAll<UIEvent>("StopFingerAnim", &Self::StopFingerAnim)
         .ListenAll<InputEvent>("StopFingerAnim", &Self::StopFingerAnim);
+    type.Listen(GuideEvent::OnGuideStart, "OnGuideStart", &Self::OnGuideStart);
 }
 
 void FingerReminder::OnCreate() {
@@ -76,6 +77,10 @@ void FingerReminder::Remind() {
 
 void FingerReminder::StopFingerAnim() {
     timer = checkTime;
+    HideFingers();
+}
+
+void FingerReminder::HideFingers() {
     fingerAnimator->Stop();
     actor = {};
     clickFinger->SetActive(false);

@@ -33,6 +33,9 @@ private:
     void Start() override;
     void Update() override;
     void Remind();
+    /// A lesson has fingers of its own. The wait goes on after it.
+    void OnGuideStart() { HideFingers(); }
+    void HideFingers();
 
     Identity QuickBuy = Identity::Global("QuickBuy");
     Identity LevelBtn = Identity::Global("GameBtn");

@@ -1,14 +1,12 @@
 #include "home/guide/presentation/story_view.h"
 
 #include "app/config/config_manager.h"
-#include "engine/assets/resources.h"
 #include "engine/ui/image.h"
 
 namespace fendrake {
 
 void StoryView::Side::Describe(Type<Side>& type) {
-    type.Field("root", &Side::root).Field("portrait", &Side::portrait).Field("speech", &Side::speech);
-    type.Field("tapHint", &Side::tapHint);
+    type.Field("root", &Side::root).Field("speech", &Side::speech).Field("tapHint", &Side::tapHint);
 }
 
 void StoryView::Describe(Type<StoryView>& type) {
@@ -50,9 +48,6 @@ void StoryView::Say(const TalkInfoEx& line) {
     left.root->SetActive(&side == &left);
     right.root->SetActive(&side == &right);
     side.tapHint->SetActive(line.IsClick);
-    if (const Ref<Sprite> head = Resources::Load<Sprite>(line.Head)) {
-        side.portrait->sprite = head;
-    }
     tSpeak = side.speech;
     tSpeak->GetComponent<ui::Text>()->SetTerm(line.TalkInfo::Text);
     tSpeak->Play();

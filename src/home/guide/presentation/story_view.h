@@ -13,9 +13,8 @@ public:
     struct Side {
         static void Describe(Type<Side>& type);
 
+        /// With the speaker's picture, which stays the same whatever the line.
         Ref<SceneObject> root;
-        /// Shows the line's Head, when it names one.
-        Ref<ui::Image> portrait;
         /// On the object of the line's text.
         Ref<ui::Typewriter> speech;
         Ref<SceneObject> tapHint;

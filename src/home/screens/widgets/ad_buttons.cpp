@@ -32,8 +32,9 @@ void ADBtnStateComponent::OnCreate() {
 void ADBtnStateComponent::OnEnable() {
     GameBehaviour::OnEnable();
     const BtnState state = RefreshStatus();
-    // The revive window reports its offer itself.
-    if (!eventName.empty() && eventName != "Continue" && state != BtnState::Guide) {
+    // The revive window and the development panel report their offers themselves.
+    const bool isReportedElsewhere = eventName == "Continue" || eventName == "DevelopUp";
+    if (!eventName.empty() && !isReportedElsewhere && state != BtnState::Guide) {
         ReportVideoButton(eventName, state == BtnState::Ready ? "Ready" : "UNReady");
     }
 }
