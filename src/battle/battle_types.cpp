@@ -37,7 +37,7 @@ void RegisterBattleTypes(TypeRegistry& registry) {
         "BattleRevolution");
 
     registry.Add<CharacterProjector, EnemyBase, EnemyModel, EnemyHealth, EnemyAttack, EnemyBehaviour, EnemyStates>();
-    registry.Add<BossBase, BossModel, BossHealthLabel, BossHealth, BossState>();
+    registry.Add<BossBase, BossModel, BossHealth, BossState>();
     registry.Add<TankBase, TankModel, TankAttack, TankBehaviour, TankStates, ThrusterAutoSwitch>();
     registry.Add<BulletNormal, BulletSpread, BulletMissile, BulletRebound, BulletLaser, BulletMove, BulletData>();
     registry.Add<BulletMoveSetting, BulletEffectSetting, BulletLaserSetting, ItemGold, ItemBuff, LineManager>();

@@ -71,6 +71,19 @@ EnemyBase& BattleTest::Drop(const std::shared_ptr<EnemyData>& data, Vec2 positio
     return ball;
 }
 
+EnemyBase& BattleTest::SpawnBoss(const Ref<BehaviourAsset>& tree) {
+    const BossLevelSetting& setting = *LevelSetting::Ins()->BossOf(10);
+    const auto data = std::make_shared<BossData>();
+    data->SetLevel(4);
+    data->ID = setting.ID;
+    data->Hp = setting.Hp;
+    data->TotalHp = setting.Hp;
+    data->SetTemplateObject(setting.BossTemplate);
+    data->Behavior = tree;
+    Game().Status->EnemyDataList = {data};
+    return *VolleronScene::Ins()->SpawnEnemy();
+}
+
 void BattleTest::HoldFinger() {
     Input::MovePointer({270, 300});
     Input::PressPointer();

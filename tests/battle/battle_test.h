@@ -30,6 +30,8 @@ protected:
     static std::shared_ptr<EnemyData> BallData(int size, int hp);
     /// A ball that starts to fall from that point.
     static EnemyBase& Drop(const std::shared_ptr<EnemyData>& data, Vec2 position = {3, 3});
+    /// The boss of level 10, at its entry point, with that tree.
+    static EnemyBase& SpawnBoss(const Ref<BehaviourAsset>& tree);
 
     /// Time runs at full speed, and the tank fires, only while a finger is down. This one is above the middle of the
     /// field, where the tank stands from then on.

@@ -1,4 +1,5 @@
 #include "battle/battle_test.h"
+#include "battle/behaviours/tasks/rush_action.h"
 #include "battle/combatants/parts/character_parts.h"
 #include "engine/assets/resources.h"
 #include "engine/behaviour/behaviour_tree.h"
@@ -42,6 +43,26 @@ TEST_F(ActionsTest, ARushKeepsToTheSmoothedFrameTime) {
     }
     ASSERT_GT(std::abs(smoothed - plain), 0.01f);
     EXPECT_NEAR(glm::distance(Vec2(ball.Owner().Position()), from) / glm::distance(to, from), smoothed / 2, 1e-3f);
+}
+
+// As a tree or a log writes them.
+TEST_F(ActionsTest, ARushsPhasesAreNumberedTipRushDrawLineEnd) {
+    const std::string_view names[] = {"Tip", "Rush", "DrawLine", "End"};
+    for (int number = 0; number < 4; ++number) {
+        EXPECT_EQ(EnumName(static_cast<RushAction::RushPhase>(number)), names[number]);
+    }
+}
+
+// However it has been moved since it was placed, a boss is born from its entry point.
+TEST_F(ActionsTest, ABossIsBornFromItsEntryPoint) {
+    WriteAsset("Tests/Trees/Born.xml", R"(<BehaviourAsset><root>
+        <BirthAction BossBirthTargetPos="0.5 0.3" Duration="100"/>
+    </root></BehaviourAsset>)");
+    EnemyBase& boss = SpawnBoss(Resources::Load<BehaviourAsset>("Tests/Trees/Born"));
+    boss.Owner().SetPosition({-3, -2, boss.Owner().Position().z});
+    RunFrames(2);
+    const Vec2 entry = VolleronScene::Ins()->BossSpwanPos->Position();
+    EXPECT_LT(glm::distance(Vec2(boss.Owner().Position()), entry), 0.05f);
 }
 
 TEST_F(ActionsTest, ASpawnedBallsLevelIsDrawnEvenWhenItsDataGivesOne) {

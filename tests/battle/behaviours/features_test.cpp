@@ -38,6 +38,33 @@ protected:
     }
 };
 
+// A feature that is not copied for each ball outlives the field that was cleared under it, and starts afresh.
+TEST_F(FeaturesTest, AFadeThatOutlivedItsFieldLeavesNoFadingBehindOnTheNext) {
+    const auto fader = [this] {
+        return &Featured("Fader", R"(<TransparentFeature Type="Transparent" NeedInstantiate="false" ChangeSelf="false"
+            Mode="Time" AlphaMin="0.2" GradientTime="0.1" TransparentTime="0.3" SolidTime="0.3"/>)");
+    };
+    const auto faded = [] { return &Drop(BallData(1, 1000), {-3, 3}); };
+    const Ref<EnemyBase> first = faded();
+    fader();
+    RunSeconds(0.5f);
+    ASSERT_LT(first->Model->Material->Color.a, 1);
+
+    StartSandbox();
+    const Ref<EnemyBase> again = faded();
+    ASSERT_EQ(again, first) << "the pool should hand the same ball back";
+    EnemyBase& owner = *fader();
+    RunSeconds(0.5f);
+    ASSERT_LT(again->Model->Material->Color.a, 1);
+    owner.Health->DieNoSplit();
+    float least = 1;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames();
+        least = std::min(least, again->Model->Material->Color.a);
+    }
+    EXPECT_EQ(least, 1);
+}
+
 TEST_F(FeaturesTest, TheFirstInLineLeadsOffAtTheLostHeadsPaceEvenIfItLedAlready) {
     EnemyBase& head = Featured("Chain", R"(<ChainStyleFeature Type="ChainStyle" FollowCount="2" FollowDistance="1"
                                                RepairSpeed="1" AllowSplit="true"/>)",

@@ -82,22 +82,49 @@ TEST_F(BulletsTest, AHomingBulletWhoseTargetDiesLooksForAnotherFromTheNextFrame)
     EXPECT_EQ(missile.Move->Movement->Target, Ref<SceneObject>(farther.Owner()));
 }
 
-TEST_F(BulletsTest, ABeamKeepsItsFirstPaceAndAnOutlineFromItsEndAroundToItsEnd) {
-    WriteAsset("Buffs/Bullets/Upright.xml", R"(<BulletLaserSetting>
-        <Lasers><Item LineWidth="0.4" MaxReflectCount="0"/></Lasers>
-    </BulletLaserSetting>)");
-    HoldFinger();
-    Tank().Attack->AttackEnd();
-    RunSeconds(1);
-    const Ref<WeaponLaser> laser = AddBeam(Tank(), "Buffs/Bullets/Upright");
-    laser->SetOwnFigures(1, 4);
-    laser->ShootStart();
-    ASSERT_EQ(laser->BulletList.size(), 1u);
-    BulletLaser& beam = *laser->BulletList.front();
-    beam.LayerMask = {};
-    const Vec3 muzzle = laser->Muzzle->Position();
-    EnemyBase& ball = Hang({muzzle.x, muzzle.y + 4});
-    RunFrames();
+/// One straight beam from the tank's main mount, four ticks a second, and a ball in its way.
+struct Upright {
+    Ref<WeaponLaser> laser;
+    BulletLaser& beam;
+    EnemyBase& ball;
+};
+
+class BeamTest : public BulletsTest {
+protected:
+    Upright Aim() {
+        WriteAsset("Buffs/Bullets/Upright.xml", R"(<BulletLaserSetting>
+            <Lasers><Item LineWidth="0.4" MaxReflectCount="0"/></Lasers>
+        </BulletLaserSetting>)");
+        HoldFinger();
+        Tank().Attack->AttackEnd();
+        RunSeconds(1);
+        const Ref<WeaponLaser> laser = AddBeam(Tank(), "Buffs/Bullets/Upright");
+        laser->SetOwnFigures(1, 4);
+        laser->ShootStart();
+        EXPECT_EQ(laser->BulletList.size(), 1u);
+        BulletLaser& beam = *laser->BulletList.front();
+        beam.LayerMask = {};
+        const Vec3 muzzle = laser->Muzzle->Position();
+        EnemyBase& ball = Hang({muzzle.x, muzzle.y + 4});
+        RunFrames();
+        return {laser, beam, ball};
+    }
+};
+
+TEST_F(BeamTest, ABeamLetsGoOfWhatIsDeadAfterItsTick) {
+    const auto [laser, beam, ball] = Aim();
+    RunSeconds(0.3f);
+    ASSERT_LT(ball.Health->Hp, kStout);
+    ball.Health->Hp = 0;
+    RunSeconds(0.3f);
+    // Back on its feet, but no longer in the beam's list: it is not hurt until it comes into the beam again.
+    ball.Health->Hp = 50;
+    RunSeconds(0.6f);
+    EXPECT_EQ(ball.Health->Hp, 50);
+}
+
+TEST_F(BeamTest, ABeamKeepsItsFirstPaceAndAnOutlineFromItsEndAroundToItsEnd) {
+    const auto [laser, beam, ball] = Aim();
 
     // Slowed in the middle of its flight, the gun still hurts at the rate it was fired with.
     laser->SetOwnFigures(1, 1);

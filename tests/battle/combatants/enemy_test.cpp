@@ -1,7 +1,13 @@
 #include "battle/battle_test.h"
+#include "battle/combatants/enemy/enemy_model.h"
 #include "battle/combatants/enemy/enemy_move.h"
+#include "battle/core/effects/fx_board.h"
+#include "battle/core/settings/asset_data.h"
 #include "engine/assets/resources.h"
 #include "engine/behaviour/behaviour_tree.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/text/world_text.h"
 
 namespace fendrake::Volleron {
 namespace {
@@ -17,20 +23,81 @@ Collision2D GroundContact() {
     throw std::logic_error("the field has no ground");
 }
 
-// A boss stands still but for its tree, and a lift still raises it.
-TEST_F(BattleTest, ARepulseLiftsABossToo) {
-    WriteAsset("Battle/Trees/Still.xml", "<BehaviourAsset><root><Sequence/></root></BehaviourAsset>");
+class BossTest : public BattleTest {
+protected:
+    /// The boss of level 10 on an empty field, standing still but for what moves it from outside.
+    EnemyBase& StillBoss() {
+        StartSandbox();
+        WriteAsset("Battle/Trees/Still.xml", "<BehaviourAsset><root><Sequence/></root></BehaviourAsset>");
+        return SpawnBoss(Resources::Load<BehaviourAsset>("Battle/Trees/Still"));
+    }
+};
+
+/// The effects of that template that are playing now.
+std::vector<Ref<SceneObject>> Playing(const SceneObject& effect) {
+    std::vector<Ref<SceneObject>> playing;
+    for (const auto& child : FxBoard::Ins()->Owner().ChildList()) {
+        if (child->IsActive() && child->Name().starts_with(effect.Name() + " ")) {
+            playing.emplace_back(*child);
+        }
+    }
+    return playing;
+}
+
+std::vector<std::string> Labels(const SceneObject& object) {
+    std::vector<std::string> texts;
+    for (const Ref<WorldText>& text : object.GetComponentsInChildren<WorldText>()) {
+        texts.push_back(text->text);
+    }
+    return texts;
+}
+
+TEST_F(BattleTest, ABallBurstsInTheColoursOfItsEffect) {
     StartSandbox();
-    const BossLevelSetting& setting = *LevelSetting::Ins()->BossOf(10);
-    const auto data = std::make_shared<BossData>();
-    data->SetLevel(4);
-    data->ID = setting.ID;
-    data->Hp = setting.Hp;
-    data->TotalHp = setting.Hp;
-    data->SetTemplateObject(setting.BossTemplate);
-    data->Behavior = Resources::Load<BehaviourAsset>("Battle/Trees/Still");
-    Game().Status->EnemyDataList = {data};
-    EnemyBase& boss = *VolleronScene::Ins()->SpawnEnemy();
+    EnemyBase& ball = Drop(BallData(2, 5000));
+    RunFrames(10);
+    ASSERT_NE(ball.Model->Material->Color, Color::White());
+    const Ref<SceneObject> burst = FxSetting::Ins()->EnemyDespawn->Get(ball);
+    const std::size_t before = Playing(*burst).size();
+    ball.Health->Hit({Ref<CharacterBase>(Game().Tank), ball, ball.Health->Hp});
+    const std::vector<Ref<SceneObject>> playing = Playing(*burst);
+    ASSERT_EQ(playing.size(), before + 1);
+    const std::vector<Ref<ParticleSystem>> authored = burst->GetComponentsInChildren<ParticleSystem>();
+    const std::vector<Ref<ParticleSystem>> shown = playing.back()->GetComponentsInChildren<ParticleSystem>();
+    ASSERT_EQ(shown.size(), authored.size());
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        EXPECT_EQ(shown[index]->color, authored[index]->color) << index;
+        EXPECT_EQ(shown[index]->colors, authored[index]->colors) << index;
+    }
+}
+
+TEST_F(BattleTest, AModelWithoutEnemyDataFollowsItsHitPointsInColour) {
+    const Ref<SceneObject> bare = Instantiate(*Resources::Load<SceneObject>("Enemy/Enemy_01_Default_A"));
+    EXPECT_TRUE(bare->GetComponent<EnemyModel>()->EnableChangeColor());
+    Destroy(*bare);
+}
+
+TEST_F(BossTest, ABossCanBePushedFromItsSecondFrameAndKeepsItsLookWhenHit) {
+    EnemyBase& boss = StillBoss();
+    ASSERT_TRUE(boss.IsBoss());
+    const Rigidbody2D& body = *boss.Model->Rigidbody;
+    EXPECT_EQ(body.bodyType, BodyType::Kinematic);
+    RunFrames(2);
+    EXPECT_EQ(body.bodyType, BodyType::Dynamic);
+    EXPECT_EQ(body.gravityScale, 0);
+
+    const std::vector<std::string> labels = Labels(boss.Owner());
+    for (int hit = 0; hit < 5; ++hit) {
+        boss.Health->Hit({Ref<CharacterBase>(Game().Tank), boss, 10});
+        RunFrames(5);
+    }
+    EXPECT_EQ(boss.Model->Material->Color, Color::White());
+    EXPECT_EQ(Labels(boss.Owner()), labels);
+}
+
+// A boss stands still but for its tree, and a lift still raises it.
+TEST_F(BossTest, ARepulseLiftsABossToo) {
+    EnemyBase& boss = StillBoss();
     ASSERT_TRUE(boss.IsBoss());
     Play(0.2f);
 

@@ -112,9 +112,16 @@ TEST_F(BuffsTest, EachChangesItsFigureAndLeavesWhatItShould) {
         {"Enemy/Chilled", 3, pace, -0.5},
         {"Enemy/Frozen", 1, pace, -1},
         {"Enemy/Haste", 1, pace, 0.35},
+        // Stacked, a haste speeds up a tank too, though it does nothing to one when it begins.
+        {"Enemy/RisingHaste", 3, pace, 1.05},
+        {"RisingHaste", 3, pace, 0.7},
         {"Enemy/Armour", 1, [](CharacterBase& it) -> double { return it.Health->ReduceDamageValue; }, 0.5},
         {"Enemy/Invincible", 1, invincible, 1},
     };
+    for (const char* path : {"Buffs/RisingHaste.xml", "Buffs/Enemy/RisingHaste.xml"}) {
+        WriteAsset(path, R"(<BuffDataSetting Key="RisingHaste" Type="Shift" Mode="OverlaySelf" OverlayValue="true"
+                                             OverlayLimit="5" Value="0.35" Assets="Buffs/Fx/Haste"/>)");
+    }
     HoldFinger();
     for (const auto& [buff, offers, figure, added, left] : cases) {
         SCOPED_TRACE(buff);

@@ -12,7 +12,6 @@
 #include "engine/platform/input.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene.h"
-#include "engine/text/world_text.h"
 #include "framework/core/maths/rand_util.h"
 
 namespace fendrake::Volleron {
@@ -207,26 +206,6 @@ TEST_F(BattleTest, AChainSharesItsHitPointsAndFindsANewHead) {
     Hit(head, 20);
     EXPECT_TRUE(Enemies()[0]->Move->Active);
     EXPECT_FALSE(Enemies()[1]->Move->Active);
-}
-
-// A boss writes its hit points on its body as a ball does, short once they reach a thousand.
-TEST_F(BattleTest, ABossShowsWhatIsLeftOfItsHitPoints) {
-    TestSetting::Ins()->Invincible = true;
-    StartLevel(30);
-    Ref<EnemyBase> boss;
-    for (float played = 0; !boss && played < 20; played += 0.5f) {
-        Play(0.5f);
-        const auto found = std::ranges::find_if(Enemies(), [](const Ref<EnemyBase>& enemy) { return enemy->IsBoss(); });
-        boss = found == Enemies().end() ? Ref<EnemyBase>() : *found;
-    }
-    ASSERT_TRUE(boss);
-    const WorldText& label = *boss->Owner().Find("Renderer/Hp")->GetComponent<WorldText>();
-    boss->Health->Hp = 2345;
-    RunFrames();
-    EXPECT_EQ(label.text, "2.35K");
-    Hit(*boss, 2345 - 999);
-    RunFrames();
-    EXPECT_EQ(label.text, "999");
 }
 
 /// Stands in for a leaf of a boss's tree, and notes that it started and what it gave.

@@ -26,7 +26,7 @@ int ShareOfTankDamage(float share) {
 
 void EnemyStateBuff::EnableImpl() {
     aura.Hold(Target->Fx->SpawnLoopFx(EffectFor(*this, 0)));
-    OverlayValueImpl();
+    EnemyStateBuff::OverlayValueImpl();
 }
 
 void EnemyStateBuff::OverlayValueImpl() {

@@ -13,9 +13,11 @@ protected:
     virtual void Apply() {}
     virtual void TakeBack() {}
 
+    /// Each further application, on an enemy only.
+    void OverlayValueImpl() override;
+
 private:
     void EnableImpl() final;
-    void OverlayValueImpl() final;
     void DisableSelfImpl() final;
 
     HeldFx aura;
@@ -34,9 +36,10 @@ private:
     float changed = 0;
 };
 
-/// Speeds an enemy up by `Value`.
+/// Speeds an enemy up by `Value`. Stacked, it speeds up whatever it is on.
 class BuffShift : public PaceBuff {
     void Apply() override { ChangePace(Value); }
+    void OverlayValueImpl() override { Apply(); }
 };
 
 /// Slows an enemy down by `Value`.

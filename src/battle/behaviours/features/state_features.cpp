@@ -96,6 +96,11 @@ void TransparentFeature::Describe(engine::Type<TransparentFeature>& type) {
     type.Field("HeightMin", &Self::HeightMin).Field("HeightMax", &Self::HeightMax);
 }
 
+void TransparentFeature::OnStartImpl() {
+    _animaDic.clear();
+    ChangeStateFeature::OnStartImpl();
+}
+
 void TransparentFeature::Change(EnemyBase& enemy) {
     ChangeStateFeature::Change(enemy);
     _animaDic.push_back(

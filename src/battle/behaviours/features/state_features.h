@@ -21,11 +21,11 @@ public:
     Ref<AssetData> SelfFx;
 
 protected:
+    void OnStartImpl() override;
     virtual void Change(EnemyBase& enemy);
     virtual void Recover(EnemyBase& enemy);
 
 private:
-    void OnStartImpl() override;
     void OnFinishImpl() override;
     /// The other enemies on the field, the newest first.
     std::vector<Ref<EnemyBase>> OthersFromLast() const;
@@ -58,6 +58,8 @@ private:
         RoutineHandle routine;
     };
 
+    /// Starts with no fades of its own, whatever an earlier run left behind.
+    void OnStartImpl() override;
     void Change(EnemyBase& enemy) override;
     void Recover(EnemyBase& enemy) override;
     Routine Flicker(Ref<EnemyBase> enemy) const;

@@ -10,6 +10,13 @@
 
 namespace fendrake::Volleron {
 
+namespace {
+
+/// The sparkle of a buff taken stands above the tank.
+constexpr int kGetBuffSortingOffset = 10;
+
+}  // namespace
+
 void ItemGold::Describe(Type<ItemGold>& type) {
     type.Extends<ItemBase>().Field("Gold", &ItemGold::Gold).Field("Curve", &ItemGold::Curve);
 }
@@ -77,7 +84,7 @@ void ItemBuff::OnContact(Collider2D& other) {
         Despawn();
         tank->Buff->AddBuff(taken);
         VolleronScene::Ins()->buffs.push_back(taken);
-        tank->Fx->SpawnFx(FxSetting::Ins()->TankGetBuff);
+        tank->Fx->SpawnFx(FxSetting::Ins()->TankGetBuff, 0, 0, kGetBuffSortingOffset);
     }
 }
 

@@ -32,7 +32,7 @@ void BirthAction::OnStartImpl() {
         MoveTo(VolleronScene::Ins()->EnemySpwanPosList.at(RandInt(2 * data.Level() - 2, 2 * data.Level()))->Position());
         Enemy->Model->Renderer->SetLocalEulerAngles({0, 0, RandFloat(0, 360)});
     }
-    _fromPos = Position();
+    _fromPos = Enemy->IsBoss() ? Vec2(VolleronScene::Ins()->BossSpwanPos->Position()) : Position();
     Enemy->Model->SpawnPosition = Owner().Position();
 }
 

@@ -14,7 +14,7 @@ void RushAction::Describe(Type<RushAction>& type) {
     type.Field("IsShowLine", &Self::IsShowLine).Field("TipBeforeRush", &Self::TipBeforeRush);
     type.Field("TipDuration", &Self::TipDuration).Field("TipShakeArgs", &Self::TipShakeArgs);
     type.Field("RushShake", &Self::RushShake).Field("RushShakeDuration", &Self::RushShakeDuration);
-    type.Field("RushShakeArgs", &Self::RushShakeArgs);
+    type.Field("RushShakeArgs", &Self::RushShakeArgs).Field("Phase", &Self::Phase);
 }
 
 void RushAction::OnStartImpl() {

@@ -11,7 +11,7 @@ namespace fendrake::Volleron {
 class RushAction : public BehaviourAction {
 public:
     NAMED_MEMBER_ENUM(RushMode, Point = 1, Player, Vertical);
-    NAMED_MEMBER_ENUM(RushPhase, DrawLine, Tip, Rush, End);
+    NAMED_MEMBER_ENUM(RushPhase, Tip, Rush, DrawLine, End);
 
     static void Describe(Type<RushAction>& type);
 

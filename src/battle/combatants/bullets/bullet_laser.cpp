@@ -171,13 +171,13 @@ void BulletLaser::UpdateDamage() {
         return;
     }
     AttackTimer -= AttackIntervial;
-    // A kill takes its ball out of the list at once, and a boss's takes out all.
+    // A kill takes its ball out of the list at once, and a boss's takes out all. Who is dead afterwards leaves it.
     for (std::size_t index = TargetList.size(); index > 0; index = std::min(index - 1, TargetList.size())) {
         if (const Ref<CharacterBase> target = TargetList[index - 1].Get()) {
             OnHit(*target, target->Owner().Position());
         }
     }
-    std::erase_if(TargetList, std::logical_not());
+    std::erase_if(TargetList, [](const Spawned<>& target) { return !target || target->Health->IsDie(); });
 }
 
 void BulletLaser::HandleTriggerEnterImpl(Ref<Collider2D> other) {

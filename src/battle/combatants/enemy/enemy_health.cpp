@@ -6,7 +6,6 @@
 #include "battle/behaviours/items/pickups.h"
 #include "battle/combatants/enemy/enemy_base.h"
 #include "battle/core/battle_pools.h"
-#include "battle/core/effects/blast_particle.h"
 #include "battle/core/effects/fx_board.h"
 #include "battle/core/field/volleron_scene.h"
 #include "battle/core/modes/game_mode_base.h"
@@ -141,11 +140,8 @@ void EnemyHealth::Split() {
 
 void EnemyHealth::Despawn() {
     VolleronScene& field = *VolleronScene::Ins();
-    const Color burstColor = Get<EnemyModel>().BurstColor();
     GamePool.Despawn(Owner());
-    if (const auto burst = FxBoard::Ins()->SpawnFx(FxSetting::Ins()->EnemyDespawn->Get(*this), Owner().Position())) {
-        burst->GetComponent<BlastParticle>()->Tint(burstColor);
-    }
+    FxBoard::Ins()->SpawnFx(FxSetting::Ins()->EnemyDespawn->Get(*this), Owner().Position());
     AudioManager::PlayClip(AudioManager::Clip::目标爆炸);
     Haptics::Play(Haptics::Pattern::LightImpact);
 

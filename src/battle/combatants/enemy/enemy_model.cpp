@@ -52,7 +52,8 @@ void EnemyModel::OnDisable() {
 }
 
 bool EnemyModel::EnableChangeColor() const {
-    return Data && static_cast<const EnemyData&>(*Data).EnableChangeColor;
+    const Ref<EnemyData> data = GetEnemyData();
+    return !data || data->EnableChangeColor;
 }
 
 void EnemyModel::ApplyScale() {
@@ -73,19 +74,19 @@ void EnemyModel::SetRender() {
     }
 }
 
-Color EnemyModel::BurstColor() const {
-    return EnableChangeColor() ? Material->Color.WithAlpha(1) : TargetColor;
+void EnemyModel::Update() {
+    UpdatePulse();
+    if (EnableChangeColor()) {
+        EaseColor();
+    }
 }
 
-void EnemyModel::Update() {
+void EnemyModel::UpdatePulse() {
     if (pulseTime) {
         if ((*pulseTime += Time::Delta()) >= AnimaSetting::Ins()->EnemyHitedTime) {
             pulseTime.reset();
         }
         ApplyScale();
-    }
-    if (EnableChangeColor()) {
-        EaseColor();
     }
 }
 
@@ -96,17 +97,6 @@ void EnemyModel::EaseColor() {
     Material->SetColorRGB(Zanvo::GetH(current) < Zanvo::GetH(TargetColor)
                               ? Zanvo::ColorUtil::LerpHsv(TargetColor, current, step)
                               : Zanvo::ColorUtil::LerpHsv(current, TargetColor, step));
-}
-
-void BossHealthLabel::Describe(Type<BossHealthLabel>& type) {
-    type.Extends<Component>().Field("text", &BossHealthLabel::text);
-}
-
-void BossHealthLabel::LateUpdate() {
-    const int hp = std::max(GetComponent<BossModel>()->Health->Hp, 0);
-    if (std::exchange(shownHp, hp) != hp) {
-        text->text = HpText(hp);
-    }
 }
 
 }  // namespace fendrake::Volleron

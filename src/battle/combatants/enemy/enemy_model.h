@@ -14,8 +14,8 @@ public:
     void SetRender() override;
     /// Swells for a moment, as from a hit.
     void Pulse() { pulseTime = 0; }
-    /// What its burst is coloured with.
-    Color BurstColor() const;
+    /// Also when it has no enemy data of its own.
+    bool EnableChangeColor() const;
 
     /// Carries the collider, so that a feature can resize it.
     Ref<SceneObject> ColliderTrans;
@@ -28,8 +28,8 @@ protected:
     void Update() override;
     void OnDisable() override;
 
-    virtual bool EnableChangeColor() const;
     void ApplyScale();
+    void UpdatePulse();
 
 private:
     void EaseColor();
@@ -38,25 +38,14 @@ private:
     std::optional<float> pulseTime;
 };
 
-/// A boss keeps its own colours, and leaves its number to a `BossHealthLabel`.
+/// A boss keeps its own colours and its label, however it is hit.
 class BossModel : public EnemyModel {
 public:
     void SetRender() override { ApplyScale(); }
 
 private:
-    bool EnableChangeColor() const override { return false; }
-};
-
-/// Shows a boss's hit points on its body, written as a ball's are.
-class BossHealthLabel : public Component {
-public:
-    static void Describe(Type<BossHealthLabel>& type);
-
-private:
-    void LateUpdate() override;
-
-    Ref<WorldText> text;
-    int shownHp = -1;
+    /// It swells when hit, but its colour stays.
+    void Update() override { UpdatePulse(); }
 };
 
 }  // namespace fendrake::Volleron

@@ -4,6 +4,7 @@
 #include "battle/core/effects/fx_board.h"
 #include "battle/core/field/volleron_scene.h"
 #include "battle/core/settings/battle_settings.h"
+#include "engine/physics/rigidbody.h"
 #include "framework/core/maths/rand_util.h"
 #include "framework/core/runtime/behaviour_extension.h"
 
@@ -134,6 +135,18 @@ void EnemyMove::TurnAwayFrom(const SceneObject& wall) {
     if (Velocity.x * away <= 0) {
         Velocity.x = away * Param->Velocity.x;
         RotateVelocity = -away * Zanvo::RandUtil::RandFloat(Param->RotateMin, Param->RotateMax);
+    }
+}
+
+void BossMove::OnEnable() {
+    Zanvo::ExecuteNextFrame(*this, {this, &BossMove::TakeBody});
+}
+
+void BossMove::TakeBody() {
+    if (Model) {
+        Model->Rigidbody->bodyType = BodyType::Dynamic;
+        Model->Rigidbody->gravityScale = 0;
+        Model->CollisionEntered.AddOnce({this, &BossMove::HandleCollisionEnter});
     }
 }
 

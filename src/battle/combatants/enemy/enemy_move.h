@@ -47,11 +47,15 @@ private:
     std::optional<Lift> lift;
 };
 
-/// A boss is moved by its behaviour tree, and by nothing of its own but a lift.
+/// A boss is moved by its behaviour tree, and by nothing of its own but a lift. Other bodies may push it.
 class BossMove : public EnemyMove {
+    /// From the frame after it is enabled, its body is solved, without gravity, and its contacts are heard.
+    void OnEnable() override;
     void ProcessMove(float /*deltaTime*/) override {}
     void HandleCollisionEnter(const Collision2D& collision) override;
     void HandleCollisionStay(const Collision2D& /*collision*/) override {}
+
+    void TakeBody();
 };
 
 }  // namespace fendrake::Volleron

@@ -161,27 +161,31 @@ void CharacterAttack::SetMainBullet(const std::shared_ptr<BulletData>& bulletDat
     MainWeapon = SwitchWeapon(MainWeapon, *type);
     MainWeapon->SetBullet(bulletData);
     MainWeapon->SetActive(true);
-    if (IsAttacking && TempWeapons.empty()) {
+    if (IsAttacking) {
         MainWeapon->ShootStart();
     }
 }
 
 void CharacterAttack::SetSubBullet(const std::shared_ptr<BulletData>& bulletData) {
     const std::optional<WeaponType> type = WeaponBase::WeaponTypeFor(bulletData->BulletType);
-    if (!type) {
+    if (!type || SubWeapons.empty()) {
         return;
     }
-    for (std::size_t index = 0; index < SubWeapons.size(); ++index) {
-        SwitchWeapon(SubWeapons[index], *type);
-    }
-    SetSubWeapon(EnableSubWeapon, EnableSubWeaponCount);
-    for (const Ref<WeaponBase>& weapon : SubWeapons) {
-        if (!weapon->Active) {
-            continue;
+    const bool switching = SubWeapons.front()->Type() != *type;
+    if (switching) {
+        std::vector<Ref<WeaponBase>> switched;
+        for (const Ref<WeaponBase>& weapon : SubWeapons | std::views::reverse) {
+            switched.push_back(SwitchWeapon(weapon, *type));
         }
-        weapon->SetBullet(bulletData);
-        if (IsAttacking && TempWeapons.empty()) {
-            weapon->ShootStart();
+        SubWeapons = std::move(switched);
+        SetSubWeapon(EnableSubWeapon, EnableSubWeaponCount);
+    }
+    for (const Ref<WeaponBase>& weapon : SubWeapons) {
+        if (weapon->Active) {
+            weapon->SetBullet(bulletData);
+            if (switching && IsAttacking) {
+                weapon->ShootStart();
+            }
         }
     }
 }

@@ -20,12 +20,15 @@ int MostRows() {
 }  // namespace
 
 void WeaponGun::CaculateWeaponParam() {
-    FirstBulletNum = FiringRate / MostRows();
-    SecondBulletNum = FirstBulletNum + 1;
-    SecondRowNum = FiringRate % MostRows();
-    FirstRowNum = MostRows() - SecondRowNum;
-    BulletCreateNumList.assign(FirstBulletNum > 0 ? FirstRowNum : 0, FirstBulletNum);
-    BulletCreateNumList.insert(BulletCreateNumList.end(), SecondRowNum, SecondBulletNum);
+    const int rows = MostRows();
+    const float perRow = static_cast<float>(FiringRate) / static_cast<float>(rows);
+    FirstBulletNum = FloorToInt(perRow);
+    SecondBulletNum = CeilToInt(perRow);
+    FirstRowNum = rows + rows * FirstBulletNum - FiringRate;
+    SecondRowNum = FiringRate - rows * FirstBulletNum;
+    BulletCreateNumList.assign(FirstBulletNum > 0 ? std::max(FirstRowNum, 0) : 0, FirstBulletNum);
+    BulletCreateNumList.insert(BulletCreateNumList.end(), SecondBulletNum > 0 ? std::max(SecondRowNum, 0) : 0,
+                               SecondBulletNum);
     BulletCreateRowIndex = 0;
     BulletCreateIntervialTime = 1 / static_cast<float>(BulletCreateNumList.size());
 }

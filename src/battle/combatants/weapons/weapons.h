@@ -13,7 +13,7 @@ public:
     WeaponType Type() const override { return WeaponType::Gun; }
     void Disable() override;
 
-    /// The narrower rows of a second, and the wider ones, which are one bullet wider.
+    /// The narrower rows of a second, and the wider ones.
     int FirstBulletNum = 0;
     int FirstRowNum = 0;
     int SecondBulletNum = 0;
@@ -42,9 +42,8 @@ private:
 class WeaponSpread : public WeaponBase {
 public:
     WeaponType Type() const override { return WeaponType::Spread; }
-    void Disable() override { Column.Reset(0); }
 
-    /// The number of pairs.
+    /// The number of pairs. Made with the weapon, so that what buffs have added stays while it is off its mount.
     PropertyInt Column;
 
 private:

@@ -108,10 +108,4 @@ void BlastParticle::SwitchEmission(bool emitting, float delay) {
     fade = Zanvo::ExecuteDelay(*this, switchAll, delay);
 }
 
-void BlastParticle::Tint(Color color) {
-    for (const Ref<ParticleSystem>& system : Particles) {
-        system->color = color;
-    }
-}
-
 }  // namespace fendrake::Volleron

@@ -29,8 +29,6 @@ public:
     void Follow(Ref<SceneObject> followTarget, float duration) { StartRoutine(Chase(followTarget, duration)); }
     void FadeIn(float time) { SwitchEmission(true, time); }
     void FadeOut(float time) { SwitchEmission(false, time); }
-    /// Tints every particle, until the effect is used again.
-    void Tint(Color color);
     /// How far above its canvas it is drawn.
     int SortingOffset() const { return OrderInUIBehaviour; }
 
