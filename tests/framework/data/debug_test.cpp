@@ -8,6 +8,13 @@
 #include "support/interface_test.h"
 
 namespace Zanvo {
+
+/// Outside the unnamed namespace, so that the program exports its name.
+[[gnu::noinline]] void RunOutOfSugar() {
+    Log::Warning("out of sugar");
+    asm volatile("");
+}
+
 namespace {
 
 class DebugToolsTest : public InterfaceTest {
@@ -41,6 +48,19 @@ TEST_F(DebugToolsTest, TheConsoleCountsTheLogUntilItIsCleared) {
     TapConsole({28, 68});
     EXPECT_THAT(console.Logs(), testing::IsEmpty());
     EXPECT_EQ(console.FpsColor(), Color::White());
+}
+
+TEST_F(DebugToolsTest, TheDetailShowsTheMessageABlankLineAndTheCallsThatWroteIt) {
+    Show(R"(<Object name="Tools"><Debugger/></Object>)");
+    Debugger& console = *Find<Debugger>("Tools");
+    Log::Info("first");
+    RunOutOfSugar();
+    EXPECT_EQ(console.Detail(), "");
+    console.Select(1);
+    EXPECT_THAT(console.Detail(), testing::StartsWith("out of sugar\r\n\r\nZanvo::RunOutOfSugar()\n"));
+    EXPECT_THAT(console.Detail(), testing::HasSubstr("\ntesting::Test::Run()\n"));
+    console.Clear();
+    EXPECT_EQ(console.Detail(), "");
 }
 
 TEST_F(DebugToolsTest, TheEnvironmentIsThePlatformsAndTheEngines) {
