@@ -67,9 +67,9 @@ TEST_F(DebugToolsTest, TheEnvironmentIsThePlatformsAndTheEngines) {
     Platform::Current().productName = "Snacks";
     Platform::Current().companyName = "Makers";
     Platform::Current().version = "2.5";
-    EXPECT_THAT(Debugger::EnvironmentInformation(),
-                testing::ElementsAre("项目名称：Snacks", "项目版本：2.5", "引擎版本：" + std::string(EngineVersion()),
-                                     "公司名称：Makers"));
+    EXPECT_THAT(
+        Debugger::EnvironmentInformation(),
+        testing::ElementsAre("项目名称：Snacks", "项目版本：2.5", std::string(EngineVersion()), "公司名称：Makers"));
     EXPECT_THAT(EngineVersion(), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
 }
 

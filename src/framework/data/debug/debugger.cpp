@@ -95,8 +95,8 @@ void Debugger::Describe(Type<Debugger>& type) {
 
 std::vector<std::string> Debugger::EnvironmentInformation() {
     const Platform& platform = Platform::Current();
-    return {"项目名称：" + platform.productName, "项目版本：" + platform.version,
-            "引擎版本：" + std::string(EngineVersion()), "公司名称：" + platform.companyName};
+    return {"项目名称：" + platform.productName, "项目版本：" + platform.version, std::string(EngineVersion()),
+            "公司名称：" + platform.companyName};
 }
 
 void Debugger::FitScreen() {

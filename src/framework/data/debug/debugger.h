@@ -29,7 +29,8 @@ public:
 
     /// Lays the panels out on a screen of 1024 x 600, or 600 x 1024 upright.
     static void FitScreen();
-    /// The lines of the Environment tab: the game's name, its version, the engine's and the maker's name.
+    /// The lines of the Environment tab: the game's name, its version, the engine's version on a line of its own, and
+    /// the maker's name.
     static std::vector<std::string> EnvironmentInformation();
     void OnGui() override;
 
