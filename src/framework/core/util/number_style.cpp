@@ -124,34 +124,36 @@ std::string Scientific(Decimal number, int decimals, char letter, const FormatPr
 
 std::string Standard(const FormatValue& value, std::string_view style, const FormatProvider& provider) {
     const auto* whole = std::get_if<std::int64_t>(&value.value);
-    const std::optional<int> precision = style.size() > 1 ? ParseNumber<int>(style.substr(1)) : std::optional<int>();
+    // None is -1. The style has at most two digits after its letter.
+    const int precision = style.size() > 1 ? ParseNumber<int>(style.substr(1)).value_or(0) : -1;
+    const auto places = [precision](int otherwise) { return precision < 0 ? otherwise : precision; };
     Decimal number = DecimalOf(value);
     switch (std::toupper(static_cast<unsigned char>(style.front()))) {
         case 'C': {
-            const std::string amount = provider.currencySymbol + Fixed(number, precision.value_or(2), true, provider);
+            const std::string amount = provider.currencySymbol + Fixed(number, places(2), true, provider);
             return number.negative ? "(" + amount + ")" : amount;
         }
         case 'D':
             if (!whole) {
                 Refuse(style);
             }
-            return fmt::format("{:0{}}", *whole, precision.value_or(0) + (*whole < 0));
+            return fmt::format("{:0{}}", *whole, places(0) + (*whole < 0));
         case 'E':
-            return Scientific(number, precision.value_or(6), style.front(), provider);
+            return Scientific(number, places(6), style.front(), provider);
         case 'F': {
-            const std::string text = Fixed(number, precision.value_or(2), false, provider);
+            const std::string text = Fixed(number, places(2), false, provider);
             return number.negative ? "-" + text : text;
         }
         case 'G':
-            return WithDecimalSeparator(
-                precision.value_or(0) > 0 ? fmt::format("{:.{}G}", DoubleOf(value), *precision) : value.text, provider);
+            return WithDecimalSeparator(precision > 0 ? fmt::format("{:.{}G}", DoubleOf(value), precision) : value.text,
+                                        provider);
         case 'N': {
-            const std::string text = Fixed(number, precision.value_or(2), true, provider);
+            const std::string text = Fixed(number, places(2), true, provider);
             return number.negative ? "-" + text : text;
         }
         case 'P': {
             number.scale += 2;
-            const std::string text = Fixed(number, precision.value_or(2), true, provider) + " %";
+            const std::string text = Fixed(number, places(2), true, provider) + " %";
             return number.negative ? "-" + text : text;
         }
         case 'R':
@@ -160,8 +162,7 @@ std::string Standard(const FormatValue& value, std::string_view style, const For
             if (!whole) {
                 Refuse(style);
             }
-            return fmt::format(fmt::runtime(style.front() == 'X' ? "{:0{}X}" : "{:0{}x}"), value.bits,
-                               precision.value_or(0));
+            return fmt::format(fmt::runtime(style.front() == 'X' ? "{:0{}X}" : "{:0{}x}"), value.bits, places(0));
         default:
             Refuse(style);
     }
