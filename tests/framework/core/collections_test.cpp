@@ -1,3 +1,4 @@
+#include "engine/scene/scene_object.h"
 #include "framework/core/util/array_extension.h"
 #include "framework/core/util/dictionary_extension.h"
 #include "support/engine_test.h"
@@ -31,6 +32,25 @@ TEST(ListExtension, GetAndRemoveTakesTheFirstEqualElement) {
     EXPECT_EQ(GetAndRemove(list, 'r'), 'r');
     EXPECT_THROW(GetAndRemove(list, -1), std::out_of_range);
     EXPECT_EQ(list, "qp");
+}
+
+TEST_F(ListDrawTest, GetAndRemoveOfNoObjectRemovesNothing) {
+    const Ref<SceneObject> kept = SceneObject::Create("Kept");
+    const Ref<SceneObject> dead = SceneObject::Create("Dead");
+    DestroyNow(dead);
+    std::vector<Ref<SceneObject>> refs{kept, dead, Ref<SceneObject>()};
+    EXPECT_FALSE(GetAndRemove(refs, Ref<SceneObject>()));
+    EXPECT_FALSE(GetAndRemove(refs, dead));
+    EXPECT_EQ(refs.size(), 3);
+    EXPECT_EQ(GetAndRemove(refs, kept), kept);
+    EXPECT_EQ(refs.size(), 2);
+
+    std::vector<std::shared_ptr<int>> shared{nullptr, std::make_shared<int>(1)};
+    EXPECT_EQ(GetAndRemove(shared, nullptr), nullptr);
+    EXPECT_EQ(shared.size(), 2);
+    std::vector<float> zeros{0, 0};
+    EXPECT_EQ(GetAndRemove(zeros, 0.0f), 0);
+    EXPECT_EQ(zeros.size(), 1);
 }
 
 TEST(ListExtension, Rearranging) {

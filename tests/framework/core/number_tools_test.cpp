@@ -79,7 +79,12 @@ TEST(BigInteger, CutsTowardsZeroAndKeepsItsSign) {
 TEST(BigInteger, TextsAndBytes) {
     EXPECT_EQ(BigInteger(" -fF ", 16).ToString(), "-255");
     EXPECT_EQ(BigInteger(-255).ToString(16), "ff");
-    EXPECT_EQ(BigInteger(" - "), 0);
+    // Only the digits are held to the radix.
+    for (const auto& [text, radix, number] :
+         {std::tuple{" - ", 10, 0}, {"", 10, 0}, {"   ", 0, 0}, {"000", 1, 0}, {"10", 40, 40}, {"-z", 99, -35}}) {
+        EXPECT_EQ(BigInteger(text, radix), number) << text;
+    }
+    EXPECT_THROW(BigInteger("0", 0), std::out_of_range);
     EXPECT_THROW(BigInteger("1 2"), std::out_of_range);
     EXPECT_THROW(BigInteger("--1"), std::out_of_range);
     EXPECT_THROW(BigInteger("2", 2), std::out_of_range);

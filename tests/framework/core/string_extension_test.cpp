@@ -54,6 +54,43 @@ TEST(StringExtension, FillsPlaceholders) {
     }
 }
 
+TEST(StringExtension, FormatsNumbersByEveryStandardStyleAndPicture) {
+    const std::pair<std::string, std::string> numbers[] = {
+        {Format("{0:R} {1:R} {2:R} {3:R}", 0.1 + 0.2, 0.1f, 1e16, -7), "0.30000000000000004 0.1 1E+16 -7"},
+        {Format("{0:C} {1:C2} {2:C0}", 1234.5, -5, 2.5f), "¤1,234.50 (¤5.00) ¤3"},
+        {Format("{0:abc} {1:abc} {2:#}", 5, -5, 0), "abc -abc "},
+        {Format("{0:0;(0)} {1:0;(0)} {2:0;(0);zero} {3:0.0;(0.0);nil}", -5, 5, 0, -0.04), "(5) 5 zero nil"},
+        {Format("{0:0;;zero} {1:#,##0.00} {2:0,,}", -5, 1234567.891, 1234567890), "-5 1,234,567.89 1235"},
+        {Format("{0:(###) ###-####} {1:.00} {2:0.#} {3:'#'0}", 1234567890L, 12.5, 1, 5), "(123) 456-7890 12.50 1 #5"},
+        {Format("{0:0.00E+00} {1:#.#e0} {2:0‰}", 12345, 0.00012, 0.25), "1.23E+04 1.2e-4 250‰"},
+        {Format("{0:F2} {1:0.00}", FormatProvider{',', '.'}, 1234.5, 0.5), "1234,50 0,50"},
+    };
+    for (const auto& [formatted, expected] : numbers) {
+        EXPECT_EQ(formatted, expected);
+    }
+    for (const char* bad : {"{0:D}", "{0:X2}", "{0:Q1}"}) {
+        EXPECT_THROW(Format(bad, 1.5), std::invalid_argument) << bad;
+    }
+}
+
+TEST(StringExtension, FormatsDatesByEveryStandardStyleAndPicture) {
+    const DateTime date(2026, 1, 5, 9, 7, 3);
+    const std::pair<std::string, std::string> dates[] = {
+        {Format("{0}", date), "01/05/2026 09:07:03"},
+        {Format("{0:s}|{0:d}|{0:yy}|{0:M}|{0:MMM}|{0:%H}|{0:H:m}", date),
+         "2026-01-05T09:07:03|01/05/2026|26|January 05|Jan|9|9:7"},
+        {Format("{0:D}|{0:t}|{0:u}", date), "Monday, 05 January 2026|09:07|2026-01-05 09:07:03Z"},
+        {Format("{0:ddd d MMMM, h:mm tt}|{0:yyyy-MM-dd HH:mm:ss.FFF}|{0:'at' HH\\h}", date + std::chrono::hours(12)),
+         "Mon 5 January, 9:07 PM|2026-01-05 21:07:03|at 21h"},
+    };
+    for (const auto& [formatted, expected] : dates) {
+        EXPECT_EQ(formatted, expected);
+    }
+    for (const char* bad : {"{0:H}", "{0:Q}", "{0:'open}"}) {
+        EXPECT_THROW(Format(bad, date), std::invalid_argument) << bad;
+    }
+}
+
 TEST(StringExtension, WorksOnWholeCharacters) {
     EXPECT_EQ(Reverse("a中😀"), "😀中a");
     EXPECT_EQ(Encode("é中😀", Encoding::Utf16(), Encoding::CodePage936()), "é中?");

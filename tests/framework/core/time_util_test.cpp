@@ -15,7 +15,12 @@ TEST_F(FrameworkTimeTest, StampsCountFromTheLocalEpoch) {
     UseUtcTime() = false;
     EXPECT_EQ(NowTimeStamp(), 86400);
     EXPECT_EQ(TimeStamp2DateTime(86400), local);
-    EXPECT_EQ(TimeStamp2DateTime(INT64_MAX), DateTime::Max());
+    const std::int64_t last = DateTime2TimeStamp(DateTime(9999, 12, 31, 23, 59, 59));
+    EXPECT_EQ(TimeStamp2DateTime(last), DateTime(9999, 12, 31, 23, 59, 59));
+    EXPECT_EQ(TimeStamp2DateTime(DateTime2TimeStamp(DateTime())), DateTime());
+    for (const std::int64_t outside : {last + 1, DateTime2TimeStamp(DateTime()) - 1, INT64_MAX, INT64_MIN}) {
+        EXPECT_THROW(TimeStamp2DateTime(outside), std::out_of_range) << outside;
+    }
 }
 
 /// A zone an hour ahead of UTC in winter and two in summer.

@@ -8,6 +8,13 @@
 #include "support/interface_test.h"
 
 namespace Zanvo {
+
+/// Outside the unnamed namespace, so that the program exports its name.
+[[gnu::noinline]] void RunOutOfSugar() {
+    Log::Warning("out of sugar");
+    asm volatile("");
+}
+
 namespace {
 
 class DebugToolsTest : public InterfaceTest {
@@ -43,13 +50,26 @@ TEST_F(DebugToolsTest, TheConsoleCountsTheLogUntilItIsCleared) {
     EXPECT_EQ(console.FpsColor(), Color::White());
 }
 
+TEST_F(DebugToolsTest, TheDetailShowsTheMessageABlankLineAndTheCallsThatWroteIt) {
+    Show(R"(<Object name="Tools"><Debugger/></Object>)");
+    Debugger& console = *Find<Debugger>("Tools");
+    Log::Info("first");
+    RunOutOfSugar();
+    EXPECT_EQ(console.Detail(), "");
+    console.Select(1);
+    EXPECT_THAT(console.Detail(), testing::StartsWith("out of sugar\r\n\r\nZanvo::RunOutOfSugar()\n"));
+    EXPECT_THAT(console.Detail(), testing::HasSubstr("\ntesting::Test::Run()\n"));
+    console.Clear();
+    EXPECT_EQ(console.Detail(), "");
+}
+
 TEST_F(DebugToolsTest, TheEnvironmentIsThePlatformsAndTheEngines) {
     Platform::Current().productName = "Snacks";
     Platform::Current().companyName = "Makers";
     Platform::Current().version = "2.5";
-    EXPECT_THAT(Debugger::EnvironmentInformation(),
-                testing::ElementsAre("项目名称：Snacks", "项目版本：2.5", "引擎版本：" + std::string(EngineVersion()),
-                                     "公司名称：Makers"));
+    EXPECT_THAT(
+        Debugger::EnvironmentInformation(),
+        testing::ElementsAre("项目名称：Snacks", "项目版本：2.5", std::string(EngineVersion()), "公司名称：Makers"));
     EXPECT_THAT(EngineVersion(), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
 }
 

@@ -35,6 +35,8 @@ TEST_F(ReplacementsTest, NamesPathsAndDigests) {
         EXPECT_EQ(ResPath::GetResPath(path), "Icons/Coin");
     }
     EXPECT_EQ(ResPath::GetEncryptFilePath("Dir/ABC.png"), "Dir/900150983cd24fb0d6963f7d28e17f72.png");
+    EXPECT_EQ(ResPath::FormatAssetPath("Dir\\ABC.png", true), "Dir/abc.png");
+    EXPECT_EQ(ResPath::FormatAssetPath("ABC.png", true), "ABC.png");
     EXPECT_EQ(MD5Util::GetShortMd5("abc"), "nvtbr8");
 }
 
@@ -81,10 +83,12 @@ TEST_F(ReplacementsTest, LoadsAskedForTogetherShareOneAndSurviveANewIndex) {
 
 TEST_F(ReplacementsTest, ReplacesTemplatesAndScenes) {
     Show("");
-    Deliver("sign.asset", AssetBundle::Pack({{"Sign.xml", R"(<Object name="Open" use="Prefabs/Kit/Card"/>)"}}));
-    Deliver("test.asset", AssetBundle::Pack({{"Scenes/Test.xml", R"(<Scene><Object name="Newer"/></Scene>)"}}));
+    Deliver("Sign.asset", AssetBundle::Pack({{"Sign.xml", R"(<Object name="Open" use="Prefabs/Kit/Card"/>)"}}));
+    Deliver("Test.asset", AssetBundle::Pack({{"Scenes/Test.xml", R"(<Scene><Object name="Newer"/></Scene>)"}}));
+    Deliver("card.asset", AssetBundle::Pack({{"Card.xml", R"(<Object name="Replaced"/>)"}}));
 
     EXPECT_EQ(UResources::Load<SceneObject>("Sign")->Name(), "Open");
+    EXPECT_EQ(UResources::Load<SceneObject>("Card"), nullptr) << "a name outside a folder keeps its case";
     EXPECT_FALSE(UResources::LoadScene("Nowhere"));
     ASSERT_TRUE(UResources::LoadScene("Test"));
     ResManager::Ins()->UpdateCache();

@@ -304,6 +304,34 @@ TEST_F(TweenTest, AComponentTweenBringsItsComponentAndKeepsToItsOwnObject) {
     EXPECT_EQ(other->color.a, 1) << "the target only decides whether the tween moves";
 }
 
+TEST_F(TweenTest, ASizeTweenResizesItsOwnObjectWhateverItsTarget) {
+    const Ref<SceneObject> other = SceneObject::Create("Other");
+    other->SetSizeDelta({40, 40});
+    const Ref<TweenWidth> width = object->AddComponent<TweenWidth>();
+    const Ref<TweenHeight> height = object->AddComponent<TweenHeight>();
+    const Ref<TweenSize> size = SceneObject::Create("Sized", object)->AddComponent<TweenSize>();
+    for (TweenBase* tween : std::initializer_list<TweenBase*>{width.Get(), height.Get(), size.Get()}) {
+        tween->SetTarget(*other);
+        tween->Duration = 0.5f;
+    }
+    width->To = 100;
+    height->To = 60;
+    size->To = {8, 6};
+    for (TweenBase* tween : std::initializer_list<TweenBase*>{width.Get(), height.Get(), size.Get()}) {
+        tween->Play();
+    }
+    Step(2);
+    EXPECT_EQ(object->SizeDelta(), Vec2(100, 60));
+    EXPECT_EQ(size->Owner().SizeDelta(), Vec2(8, 6));
+    EXPECT_EQ(other->SizeDelta(), Vec2(40, 40));
+
+    other->SetActive(false);
+    width->To = 0;
+    width->Play();
+    Step(2);
+    EXPECT_EQ(object->SizeDelta().x, 100) << "an inactive target holds the tween";
+}
+
 TEST_F(TweenTest, OnlyVectorsFollowAnOvershoot) {
     const TweenHandle<> tweens[] = {Tween::Width(*object, 0, 1, 1), Tween::Scale(*object, Vec3(0), Vec3(1), 1)};
     for (const TweenHandle<>& tween : tweens) {

@@ -75,19 +75,27 @@ TEST_F(InterfacePieces, NumbersFillTheirPlacesByAlignment) {
     EXPECT_EQ(Number(5, Left, false)->Owner().ChildList()[8]->Name(), "Num8");
 }
 
-TEST_F(InterfacePieces, CentredDigitsSitAboutTheMiddleFromTheStart) {
-    const Ref<SceneObject> row = SceneObject::Create("Score");
-    const Ref<UIImageNumber> number = row->AddComponent<UIImageNumber>([](UIImageNumber& number) {
-        number.uiAtlas = "Digits";
-        number.uiSpriteNamePre = "num";
-        number.horizontal = UIImageNumberAlignTypeH::Cneter;
-        number.numValue = 42;
-    });
-    EXPECT_EQ(Shown(*number), "___42");
-    const auto x = [&](int position) { return number->Owner().ChildList()[position]->LocalPosition().x; };
+TEST_F(InterfacePieces, TheTemplatesNumberWaitsForAValueWhereTheRowFillsFromTheLeft) {
+    const auto made = [](UIImageNumberAlignTypeH horizontal) {
+        return SceneObject::Create("Score")->AddComponent<UIImageNumber>([&](UIImageNumber& number) {
+            number.uiAtlas = "Digits";
+            number.uiSpriteNamePre = "num";
+            number.horizontal = horizontal;
+            number.numValue = 42;
+        });
+    };
+    EXPECT_EQ(Shown(*made(UIImageNumberAlignTypeH::Left)), "0____");
+    EXPECT_EQ(Shown(*made(UIImageNumberAlignTypeH::Right)), "___42");
+
+    const Ref<UIImageNumber> centred = made(UIImageNumberAlignTypeH::Cneter);
+    const auto x = [&](int position) { return centred->Owner().ChildList()[position]->LocalPosition().x; };
+    EXPECT_EQ(Shown(*centred), "___42");
+    EXPECT_FLOAT_EQ(x(3), -110) << "placed as for one digit";
+    EXPECT_FLOAT_EQ(x(4), 0);
+    centred->SetValue(42);
     EXPECT_FLOAT_EQ(x(3), -55);
     EXPECT_FLOAT_EQ(x(4), 55);
-    EXPECT_EQ(number->Owner().ChildList()[4]->Size(), Vec2(100, 150));
+    EXPECT_EQ(centred->Owner().ChildList()[4]->Size(), Vec2(100, 150));
 }
 
 TEST_F(InterfacePieces, DigitsCountFromTheLeadingOne) {
@@ -97,6 +105,8 @@ TEST_F(InterfacePieces, DigitsCountFromTheLeadingOne) {
     EXPECT_EQ(ValueOf(123, 0), 1);
     EXPECT_EQ(ValueOf(123, 2), 3);
     EXPECT_EQ(ValueOf(123, 5), 3);
+    EXPECT_EQ(ValueOf(-123, 0), -1);
+    EXPECT_EQ(ValueOf(-123, 2), -3);
 }
 
 TEST_F(InterfacePieces, AnAtlasIsLoadedOnceAndNamesWhatItLacks) {

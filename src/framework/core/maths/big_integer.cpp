@@ -1,6 +1,7 @@
 #include "framework/core/maths/big_integer.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
@@ -16,6 +17,15 @@ void CheckRadix(int radix) {
     if (radix < 2 || radix > 36) {
         throw std::out_of_range("radix");
     }
+}
+
+/// 0 to 35 for 0 to 9 and A to Z in either case; -1 for any other character.
+int DigitOf(char character) {
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+    if (upper >= '0' && upper <= '9') {
+        return upper - '0';
+    }
+    return upper >= 'A' && upper <= 'Z' ? upper - 'A' + 10 : -1;
 }
 
 std::span<const std::uint8_t> Slice(std::span<const std::uint8_t> bytes, int offset, int length) {
@@ -48,15 +58,17 @@ BigInteger::BigInteger(std::span<const std::uint8_t> bytes, int offset, int leng
     : BigInteger(Slice(bytes, offset, length)) {}
 
 BigInteger::BigInteger(std::string_view digits, int radix) {
-    CheckRadix(radix);
-    // GMP would pass over white space between the digits.
-    const std::string text(Trim(digits));
-    // A sign without digits reads as zero.
-    if (text == "-") {
-        return;
+    const std::string_view text = Trim(digits);
+    const bool negative = text.starts_with('-');
+    for (const char character : text.substr(negative ? 1 : 0)) {
+        const int digit = DigitOf(character);
+        if (digit < 0 || digit >= radix) {
+            throw std::out_of_range("digits");
+        }
+        value = value * radix + digit;
     }
-    if (Words(text).size() != 1 || value.set_str(text, radix) != 0) {
-        throw std::out_of_range("digits");
+    if (negative) {
+        value = -value;
     }
 }
 

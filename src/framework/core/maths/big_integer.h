@@ -21,7 +21,8 @@ public:
     /// The most significant byte first. They fill 32-bit words, and the top word's top bit is the sign.
     explicit BigInteger(std::span<const std::uint8_t> bytes);
     BigInteger(std::span<const std::uint8_t> bytes, int offset, int length);
-    /// Throws std::out_of_range for a character that is no digit of the radix.
+    /// Digits run from 0 to 9 and then A to Z (35), in either case; a radix of 37 or more takes all of them. An empty
+    /// text, or a sign alone, is 0. Throws std::out_of_range for a character that is no digit of the radix.
     explicit BigInteger(std::string_view digits, int radix = 10);
 
     static BigInteger Abs(const BigInteger& number) { return Of(abs(number.value)); }

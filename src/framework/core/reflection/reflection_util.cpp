@@ -1,11 +1,10 @@
 #include "framework/core/reflection/reflection_util.h"
 
-#include <cxxabi.h>
-#include <dlfcn.h>
 #include <execinfo.h>
 
 #include "engine/core/type_name.h"
 #include "engine/reflect/type_registry.h"
+#include "framework/core/reflection/call_stack.h"
 
 namespace Zanvo::ReflectionUtil {
 namespace {
@@ -14,16 +13,6 @@ std::vector<const ClassType*> RegisteredWhere(const auto& test) {
     std::vector<const ClassType*> found;
     std::ranges::copy_if(TypeRegistry::Current().All(), std::back_inserter(found), test);
     return found;
-}
-
-std::string FunctionAt(void* address) {
-    Dl_info symbol{};
-    if (dladdr(address, &symbol) == 0 || !symbol.dli_sname) {
-        return {};
-    }
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(symbol.dli_sname, nullptr, nullptr, nullptr), &std::free);
-    return readable ? readable.get() : symbol.dli_sname;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/ordered_map.h"
@@ -71,14 +72,27 @@ Item<List> TryGetValue(const List& list, const Item<List>& value) {
     return IndexOf(list, value) >= 0 ? value : Item<List>{};
 }
 
-/// In a list of ints, the argument is taken for an index.
+/// Whether an element stands for no object: a null pointer or an empty or dead Ref. A number or a letter never does.
+template <class T>
+bool IsNone(const T& item) {
+    if constexpr (std::is_pointer_v<T> || (std::is_class_v<T> && std::is_constructible_v<bool, const T&>)) {
+        return !static_cast<bool>(item);
+    } else {
+        return false;
+    }
+}
+
+/// In a list of ints, the argument is taken for an index. Asking for no object removes nothing, even where the list
+/// holds an empty or dead element; a value that is not there removes nothing either, not even a default element.
 template <class List>
 Item<List> GetAndRemove(List& list, Item<List> value) requires(!std::is_same_v<Item<List>, int>) {
-    const int index = IndexOf(list, value);
-    if (index < 0) {
+    const auto found = std::find(list.begin(), list.end(), value);
+    if (found == list.end()) {
         return {};
     }
-    list.erase(list.begin() + index);
+    if (!IsNone(value)) {
+        list.erase(found);
+    }
     return value;
 }
 

@@ -1,5 +1,9 @@
 #include "framework/core/util/time_util.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "engine/platform/platform.h"
 
 namespace Zanvo::Util::TimeUtil {
@@ -64,8 +68,11 @@ std::int64_t DateTime2TimeStamp(DateTime dt) {
 }
 
 DateTime TimeStamp2DateTime(std::int64_t timeStamp) {
-    const std::int64_t longest = WholeSeconds(DateTime::Max() - DateTime::Min());
-    return StartTime() + std::chrono::seconds(std::clamp(timeStamp, -longest, longest));
+    const DateTime start = StartTime();
+    if (timeStamp < -WholeSeconds(start - DateTime::Min()) || timeStamp > WholeSeconds(DateTime::Max() - start)) {
+        throw std::out_of_range(fmt::format("the time stamp {} is outside the calendar", timeStamp));
+    }
+    return start + std::chrono::seconds(timeStamp);
 }
 
 std::int64_t GetSecondsToNextHour(int hour) {

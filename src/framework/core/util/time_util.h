@@ -30,6 +30,7 @@ DateTime StartTime();
 /// While Now reads UTC, this is off from the true count by the zone's offset.
 std::int64_t NowTimeStamp();
 std::int64_t DateTime2TimeStamp(DateTime dt);
+/// Throws std::out_of_range for a stamp before the year 1 or after the year 9999.
 DateTime TimeStamp2DateTime(std::int64_t timeStamp);
 
 /// Until the clock next strikes that hour; a whole day when it is striking it now.

@@ -19,6 +19,16 @@ std::string_view BareNumber(std::string_view text);
 std::string WithoutGroupSeparators(std::string_view number);
 std::optional<bool> ParseBool(std::string_view text);
 std::string GeneralForm(double value, int digits);
+
+/// The general form with 7 significant digits for a float and 15 for a double, or two more where those do not read
+/// back as the same number.
+template <std::floating_point T>
+std::string RoundTripForm(T value) {
+    const int digits = std::same_as<T, float> ? 7 : 15;
+    std::string text = GeneralForm(value, digits);
+    const std::optional<T> read = ParseNumber<T>(text);
+    return read && *read == value ? text : GeneralForm(value, digits + 2);
+}
 }  // namespace value_text
 
 /// Allows white space around the value, a "+", any case in "true" and "false", and commas in a real number's whole

@@ -43,6 +43,17 @@ Color ColorOf(Kind kind) {
     return kind == Kind::Info ? Color::White() : (kind == Kind::Warning ? kYellow : kRed);
 }
 
+/// One call a line, from the one that wrote to the log outwards. The stack was taken inside the log, whose own calls
+/// are left out; where they cannot be told apart, all are shown.
+std::string StackTraceText(const CallStack& stack) {
+    const std::vector<std::string> calls = stack.Lines();
+    // The name of a function template starts with its result's type.
+    const auto inLog = [](const std::string& call) { return call.find("engine::Log::") < call.find('('); };
+    const auto lastInLog = std::ranges::find_if(calls.rbegin(), calls.rend(), inLog);
+    const auto first = lastInLog == calls.rend() ? calls.begin() : lastInLog.base();
+    return fmt::format("{}", fmt::join(first, calls.end(), "\n"));
+}
+
 void ShowBox(std::string_view heading, const std::vector<std::string>& lines, float height) {
     Gui::Label(heading);
     Gui::BeginScrollView(height);
@@ -84,8 +95,8 @@ void Debugger::Describe(Type<Debugger>& type) {
 
 std::vector<std::string> Debugger::EnvironmentInformation() {
     const Platform& platform = Platform::Current();
-    return {"项目名称：" + platform.productName, "项目版本：" + platform.version,
-            "引擎版本：" + std::string(EngineVersion()), "公司名称：" + platform.companyName};
+    return {"项目名称：" + platform.productName, "项目版本：" + platform.version, std::string(EngineVersion()),
+            "公司名称：" + platform.companyName};
 }
 
 void Debugger::FitScreen() {
@@ -108,6 +119,14 @@ Color Debugger::FpsColor() const {
 void Debugger::Clear() {
     logs.clear();
     selected.reset();
+    detail.clear();
+}
+
+void Debugger::Select(std::size_t index) {
+    if (selected != index) {
+        selected = index;
+        detail = logs.at(index).message + "\r\n\r\n" + StackTraceText(logs[index].stackTrace);
+    }
 }
 
 void Debugger::Start() {
@@ -136,8 +155,8 @@ void Debugger::Update() {
 void Debugger::Capture(LogLevel level, std::string_view message) {
     const DateTime now = Clock::Now();
     const Kind kind = level <= LogLevel::Info ? Kind::Info : (level == LogLevel::Warning ? Kind::Warning : Kind::Error);
-    logs.push_back(
-        {fmt::format("{:02}:{:02}:{:02}", now.Hour(), now.Minute(), now.Second()), kind, WithoutColorTags(message)});
+    logs.push_back({fmt::format("{:02}:{:02}:{:02}", now.Hour(), now.Minute(), now.Second()), kind,
+                    WithoutColorTags(message), CallStack::Current()});
 }
 
 void Debugger::ShowWindow() {
@@ -195,7 +214,7 @@ void Debugger::ShowConsole() {
     Gui::EndScrollView();
 
     Gui::BeginScrollView(100);
-    Gui::Label(selected ? logs[*selected].message : "");
+    Gui::Label(detail);
     Gui::EndScrollView();
 }
 
@@ -203,7 +222,7 @@ void Debugger::ShowLogLine(std::size_t index) {
     const LogData& line = logs[index];
     Gui::BeginHorizontal();
     if (Gui::Toggle(selected == index, "")) {
-        selected = index;
+        Select(index);
     }
     Gui::Label(fmt::format("[{}] [{}] {}", line.type, line.time, line.message), ColorOf(line.type));
     Gui::EndHorizontal();

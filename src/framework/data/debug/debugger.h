@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/gui/gui.h"
 #include "engine/platform/system_info.h"
+#include "framework/core/reflection/call_stack.h"
 #include "framework/framework.h"
 
 namespace Zanvo {
@@ -17,6 +18,8 @@ struct LogData {
     std::string time;
     Kind type;
     std::string message;
+    /// The calls that led to the line being written.
+    CallStack stackTrace;
 };
 
 /// A console over the game: the main thread's log, the frame rate and facts about the machine.
@@ -26,7 +29,8 @@ public:
 
     /// Lays the panels out on a screen of 1024 x 600, or 600 x 1024 upright.
     static void FitScreen();
-    /// The lines of the Environment tab: the game's name, its version, the engine's and the maker's name.
+    /// The lines of the Environment tab: the game's name, its version, the engine's version on a line of its own, and
+    /// the maker's name.
     static std::vector<std::string> EnvironmentInformation();
     void OnGui() override;
 
@@ -37,6 +41,9 @@ public:
     int Fps() const { return fps; }
     bool IsExpanded() const { return expanded; }
     void Clear();
+    void Select(std::size_t index);
+    /// What the box below the list shows: the selected line's message, a blank line and the calls that wrote it.
+    const std::string& Detail() const { return detail; }
 
     bool AllowDebugging = true;
 
@@ -55,6 +62,7 @@ private:
     Log::Listener listener;
     std::vector<LogData> logs;
     std::optional<std::size_t> selected;
+    std::string detail;
     std::set<LogData::Kind> hiddenKinds;
 
     DebugType tab = DebugType::Console;

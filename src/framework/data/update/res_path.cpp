@@ -51,7 +51,9 @@ std::string GetResPath(std::string_view fullPath) {
 }
 
 std::string FormatAssetPath(std::string_view filePath, bool lowerFileName) {
-    const std::string path = lowerFileName ? FolderOf(filePath) + Lowered(FileName(filePath)) : std::string(filePath);
+    const std::string folder = FolderOf(filePath);
+    const std::string path =
+        lowerFileName && !folder.empty() ? folder + Lowered(FileName(filePath)) : std::string(filePath);
     return std::string(Trim(Replaced(Replaced(path, "\\", "/"), "//", "/")));
 }
 

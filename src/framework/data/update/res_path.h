@@ -21,7 +21,8 @@ inline std::filesystem::path VersionFilePath() {
 
 /// The key of a resource or of its replacement: "Icons\Coin.asset" and "/Icons/Coin" both give "Icons/Coin".
 std::string GetResPath(std::string_view fullPath);
-/// With forward slashes, and no doubled ones.
+/// With forward slashes, and no doubled ones. `lowerFileName` lowers the name's case only where a folder stands before
+/// it.
 std::string FormatAssetPath(std::string_view filePath, bool lowerFileName);
 /// With the digest of the file's name, in lower case, in place of that name.
 std::string GetEncryptFilePath(std::string_view path);

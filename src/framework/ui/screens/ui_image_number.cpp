@@ -32,8 +32,9 @@ void UIImageNumber::OnCreate() {
     LoadSprites();
     BuildImages();
     Layout();
-    // Shows the number that the template gives whatever the alignment, and lays a centred one out round it.
-    SetValue(numValue);
+    // Value is still 0 here: a row that fills from the right shows the template's number, one that fills from the left
+    // shows 0, and centred digits are placed as for one digit, until Value is first set.
+    DrawDigits();
 }
 
 void UIImageNumber::SetValue(int number) {

@@ -80,6 +80,8 @@ public:
     static TweenSize& Begin(SceneObject& go, Vec2 to, float duration);
 
 private:
+    // Like the widget tweens, the size tweens resize their own object; the target only decides whether they run.
+    bool WritesToTarget() const override { return false; }
     Vec2 Read(SceneObject& object) const override { return object.SizeDelta(); }
     void Write(SceneObject& object, Vec2 value) override { object.SetSizeDelta(value); }
 };
@@ -89,6 +91,7 @@ public:
     static TweenWidth& Begin(SceneObject& go, float to, float duration);
 
 private:
+    bool WritesToTarget() const override { return false; }
     float Read(SceneObject& object) const override { return object.SizeDelta().x; }
     void Write(SceneObject& object, float value) override { object.SetSizeDelta({value, object.SizeDelta().y}); }
 };
@@ -98,6 +101,7 @@ public:
     static TweenHeight& Begin(SceneObject& go, float to, float duration);
 
 private:
+    bool WritesToTarget() const override { return false; }
     float Read(SceneObject& object) const override { return object.SizeDelta().y; }
     void Write(SceneObject& object, float value) override { object.SetSizeDelta({object.SizeDelta().x, value}); }
 };

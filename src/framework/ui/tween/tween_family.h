@@ -19,6 +19,9 @@ template <class T, class Target>
 T& Aim(T& tween, Target& target) {
     if constexpr (std::is_same_v<Target, SceneObject>) {
         tween.SetTarget(target);
+        if constexpr (requires { tween.SetComponent(Ref<SceneObject>(target)); }) {
+            tween.SetComponent(target);
+        }
     } else {
         tween.SetTarget(target.Owner());
         tween.SetComponent(target);

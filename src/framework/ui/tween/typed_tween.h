@@ -65,7 +65,7 @@ public:
     /// The one that was set, or else the target's. Waking, the tween takes its own object's: the target then only
     /// decides whether it moves.
     Ref<TComponent> Component() {
-        if (!component || std::is_same_v<TComponent, SceneObject>) {
+        if (!component || WritesToTarget()) {
             component = this->Target() ? FindComponent(*this->Target()) : nullptr;
         }
         return component;
@@ -95,10 +95,10 @@ public:
             if (RequiresBound()) {
                 this->Owner().template GetOrAddComponent<TComponent>();
             }
-            TypedTween<TValue>::OnCreate();
+        }
+        TypedTween<TValue>::OnCreate();
+        if (!WritesToTarget()) {
             component = FindComponent(this->Owner());
-        } else {
-            TypedTween<TValue>::OnCreate();
         }
     }
 
@@ -109,6 +109,9 @@ public:
 protected:
     /// Whether an object that gets this tween gets the component too.
     virtual bool RequiresBound() const { return false; }
+    /// Whether the tween works on whatever object is its target, as the transform tweens do, rather than on the
+    /// component it took from its own object at wake.
+    virtual bool WritesToTarget() const { return std::is_same_v<TComponent, SceneObject>; }
     virtual TValue Read(TComponent& bound) const = 0;
     virtual void Write(TComponent& bound, TValue value) = 0;
 
