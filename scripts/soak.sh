@@ -46,7 +46,8 @@ stored_value() {
     sqlite3 "file:$1?immutable=1" "select hex(value) from preferences where key = '$2'"
 }
 
-# Damaged preferences files under a late save: each is set aside byte for byte, and the game starts afresh.
+# Damaged preferences files under a late save: each is set aside byte for byte, and what still reads of it is carried
+# over.
 soak_damage() {
     build release fendrake-drive >/dev/null
     late_save "$scratch/late"

@@ -25,8 +25,9 @@ struct AppHooks {
     Delegate<bool()> isBattleOpen;
     /// Between the controllers' Init and Start.
     Action preLoadBattle;
-    /// Once a stored game has been read, before anything uses it: brings what the tables lack into range.
-    Action mendLoadedGame;
+    /// Once a stored game has been read, before anything uses it: brings what the tables lack into range. True when it
+    /// changed anything.
+    Delegate<bool()> mendLoadedGame;
 
     /// An analytics event with one pair.
     Delegate<void(std::string_view event, std::string_view key, std::string_view value)> sendAnalytics;

@@ -2,6 +2,7 @@
 #include "app/save/serialize_manager.h"
 #include "app/save/version.h"
 #include "engine/platform/preferences.h"
+#include "framework/core/util/byte_extension.h"
 #include "framework/data/nrbf/packing.h"
 #include "support/app_test.h"
 #include "support/sample_models.h"
@@ -153,6 +154,80 @@ TEST_F(SaveTest, ReadsAnotherWritersOlderSaveWithForwardReferences) {
     EXPECT_THAT(*SerializeManager::SerializeToBytes(*root), testing::Not(HasSubstr("models")));
 }
 
+TEST_F(SaveTest, ReadsTheNamesAndLibrariesThatDotNetWrites) {
+    // A treat whose filling .NET names with the assembly of its argument, after the library of each class.
+    // clang-format off
+    constexpr std::string_view bytes =
+        "\0" "\1\0\0\0" "\xff\xff\xff\xff" "\1\0\0\0" "\0\0\0\0"
+        "\x0c" "\2\0\0\0" "\x46" "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"
+        "\5" "\1\0\0\0" "\5" "Treat" "\1\0\0\0" "\7" "filling" "\4"
+            "\x61" "TriggerValue`1[[Filling, Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]"
+            "\2\0\0\0" "\2\0\0\0"
+            "\x09" "\3\0\0\0"
+        "\x0c" "\4\0\0\0" "\x0b" "Fillings, 1"
+        "\5" "\3\0\0\0"
+            "\x61" "TriggerValue`1[[Filling, Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]"
+            "\1\0\0\0" "\5" "Value" "\4" "\7" "Filling" "\4\0\0\0" "\2\0\0\0"
+            "\x09" "\5\0\0\0"
+        "\5" "\5\0\0\0" "\7" "Filling" "\1\0\0\0" "\7" "value__" "\0" "\x08" "\4\0\0\0" "\7\0\0\0"
+        "\x0b"sv;
+    // clang-format on
+    const auto treat = Zanvo::ByteExtension::ToType<std::shared_ptr<Treat>>(bytes);
+    ASSERT_TRUE(treat);
+    EXPECT_EQ(treat->filling.Value(), Filling::Cream);
+}
+
+TEST_F(SaveTest, AStoredGameWithoutItsModelsOrOfAnotherKindIsUnreadableAndKept) {
+    GetModel<Pantry>().jars = 9;
+    GameSave::Instance().SaveData();
+    Nrbf::Graph save = Nrbf::Decode(Zanvo::ByteExtension::FromBase64String(Preferences::GetString(GameSave::kKey)));
+    Nrbf::Node& root = save.nodes.at(save.root.index);
+    const auto list = std::ranges::find(root.layout->memberNames, "modelList") - root.layout->memberNames.begin();
+    root.values.at(list) = Nrbf::Value();
+    const std::string stored = Zanvo::ByteExtension::ToBase64String(Nrbf::Encode(save));
+    Preferences::SetString(GameSave::kKey, stored);
+    Reload();
+    EXPECT_THAT(TakeErrors(), HasSubstr("数据反序列化异常"));
+    EXPECT_EQ(GetModel<Pantry>().jars, 5);
+
+    Preferences::SetInt(GameSave::kKey, 7);
+    Reload();
+    EXPECT_THAT(TakeErrors(), HasSubstr("数据反序列化异常"));
+    SaveAndReload();
+    EXPECT_EQ(Preferences::GetString(GameSave::kUnreadableKey), stored);
+    EXPECT_EQ(Preferences::GetInt("GameData.Unreadable2"), 7);
+    EXPECT_TRUE(Preferences::HoldsInt("GameData.Unreadable2"));
+}
+
+TEST_F(SaveTest, TextThatIsNotUtf8ReadsWithAReplacementForEachBadSequenceAndIsNeverWritten) {
+    const std::pair<std::string_view, std::string_view> cases[] = {{"\xff"
+                                                                    "B",
+                                                                    "\uFFFD"
+                                                                    "B"},
+                                                                   {"\xe4\xb8", "\uFFFD"}};
+    for (const auto& [bad, read] : cases) {
+        SCOPED_TRACE(read);
+        GetModel<Pantry>().sign = "营业中AB";
+        std::string bytes = *SerializeManager::SerializeToBytes(ModelManager::Instance());
+        bytes.replace(bytes.find("AB"), 2, bad);
+        const std::string stored = Zanvo::ByteExtension::ToBase64String(bytes);
+        Preferences::SetString(GameSave::kKey, stored);
+        const LogRecorder log;
+        Reload();
+        EXPECT_EQ(GetModel<Pantry>().sign, "营业中" + std::string(read));
+        EXPECT_EQ(
+            std::ranges::count_if(log.lines, [](const std::string& line) { return line.find("UTF-8") != line.npos; }),
+            1);
+        EXPECT_EQ(Preferences::GetString(GameSave::kMendedKey), stored);
+        Preferences::DeleteKey(GameSave::kMendedKey);
+    }
+    // Nor does a text that came to be wrong in memory reach a save.
+    GetModel<Pantry>().sign = "\xff\xfe!";
+    const Nrbf::Graph written = Nrbf::Decode(*SerializeManager::SerializeToBytes(ModelManager::Instance()));
+    EXPECT_EQ(written.mendedTexts, 0);
+    EXPECT_THAT(written.nodes, testing::Contains(testing::Field(&Nrbf::Node::text, "\uFFFD\uFFFD!")));
+}
+
 TEST_F(SaveTest, RefusesForeignClassesRingsAndValuesThatUnfold) {
     const auto instance = [](Nrbf::Layout layout, std::vector<Nrbf::Value> members) {
         return Nrbf::Node{Nrbf::Node::Kind::Instance, {}, std::make_shared<Nrbf::Layout>(layout), members};
@@ -164,7 +239,6 @@ TEST_F(SaveTest, RefusesForeignClassesRingsAndValuesThatUnfold) {
     const Nrbf::Graph hostile[] = {
         {{instance({"Keeper"}, {})}},
         {{instance({"Cake", {"layers"}}, {Id{1}}), array({Id{0}})}},
-        {{instance({"Cake", {"layers"}}, {Id{1}}), array({Nrbf::Value()})}},
         {{instance({"Cake", {"layers"}}, {Id{1}}), array({Id{2}, Id{3}}), instance({"Cake", {"layers"}}, {Id{4}}),
           instance({"Cake", {"layers"}}, {Id{4}}), array({})}},
     };

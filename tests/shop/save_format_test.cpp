@@ -1,10 +1,12 @@
 #include "app/save/serialize_manager.h"
 #include "battle/loadout/level_model.h"
+#include "battle/loadout/prop_controller.h"
 #include "engine/core/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/reflect/type_registry.h"
 #include "framework/core/util/byte_extension.h"
 #include "framework/core/util/regex.h"
+#include "shop/rewards/unlock_controller.h"
 #include "shop/shop_test.h"
 #include "shop/skins/avatar_model.h"
 #include "shop/store/store_model.h"
@@ -34,6 +36,29 @@ protected:
     }
 
     static bool WasSetAside() { return !Preferences::GetString(GameSave::kUnreadableKey).empty(); }
+
+    /// What an earlier build saved, as this build saves it.
+    Nrbf::Graph EarlierGameSavedNow() {
+        Load(Nrbf::Encode(EarlierBuildsSave()));
+        Preferences::DeleteKey(GameSave::kMendedKey);
+        return CurrentSave();
+    }
+
+    /// The values that the earlier build's game holds.
+    static void ExpectTheEarlierGame() {
+        EXPECT_EQ(Diamonds(), 94);
+        EXPECT_EQ(State().TotleMoney.Value(), 35720);
+        EXPECT_EQ(Game().MaxElementLevel, 7);
+        EXPECT_EQ(Game().tableElements.size(), 5);
+        EXPECT_EQ(GetModel<LevelModel>().level, 5);
+        EXPECT_THAT(GetModel<AvatarModel>().avatarDatas,
+                    Contains(Pair(_, Pointee(Field(&AvatarData::state, Eq(AvatarData::State::Owned))))));
+    }
+
+    static std::size_t LinesNaming(const LogRecorder& log, std::string_view member) {
+        return std::ranges::count_if(log.lines,
+                                     [&](const std::string& line) { return line.find(member) != std::string::npos; });
+    }
 
     static std::set<std::string> ClassNames(const Nrbf::Graph& graph) {
         std::set<std::string> names;
@@ -99,13 +124,7 @@ TEST_F(SaveFormat, AGameSavedByAnEarlierBuildLoadsWhateverBlanksItsTypeNamesHave
         SCOPED_TRACE(spelling);
         Load(Nrbf::Encode(Respelled(EarlierBuildsSave(), respell)));
         EXPECT_FALSE(WasSetAside());
-        EXPECT_EQ(Diamonds(), 94);
-        EXPECT_EQ(State().TotleMoney.Value(), 35720);
-        EXPECT_EQ(Game().MaxElementLevel, 7);
-        EXPECT_EQ(Game().tableElements.size(), 5);
-        EXPECT_EQ(GetModel<LevelModel>().level, 5);
-        EXPECT_THAT(GetModel<AvatarModel>().avatarDatas,
-                    Contains(Pair(_, Pointee(Field(&AvatarData::state, Eq(AvatarData::State::Owned))))));
+        ExpectTheEarlierGame();
         Preferences::DeleteKey(GameSave::kKey);
     }
 }
@@ -163,6 +182,32 @@ TEST_F(SaveFormat, NewSavesRecordTheNamesChosenForTheirTypes) {
     for (const std::string& name : names) {
         EXPECT_TRUE(IsDotNetTypeName(name)) << name;
     }
+}
+
+/// As a .NET writer names a generic class when nobody tells it otherwise: each argument with its assembly.
+std::string AsDotNetNamesIt(std::string name) {
+    const std::size_t open = name.find("`1[");
+    if (open == std::string::npos) {
+        return name;
+    }
+    const std::string argument = name.substr(open + 3, name.size() - open - 4);
+    const std::string_view assembly =
+        argument.starts_with("System.") ? "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089"
+                                        : "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    return fmt::format("{}[[{}, {}]]", name.substr(0, open + 2), argument, assembly);
+}
+
+TEST_F(SaveFormat, ASaveInWhichDotNetNamedTheArgumentsWithTheirAssembliesLoadsWithEveryValue) {
+    const Nrbf::Graph save = Respelled(EarlierGameSavedNow(), AsDotNetNamesIt);
+    ASSERT_THAT(ClassNames(save), Contains("TriggerValue`1[[System.Int64, mscorlib, Version=4.0.0.0, Culture=neutral, "
+                                           "PublicKeyToken=b77a5c561934e089]]"));
+    Load(Nrbf::Encode(Respelled(save, [](std::string name) {
+        // The class's own assembly too, which some writers add.
+        return name.find('`') != std::string::npos ? name + ", Assembly-CSharp" : name;
+    })));
+    EXPECT_FALSE(WasSetAside());
+    EXPECT_FALSE(Preferences::HasKey(GameSave::kMendedKey));
+    ExpectTheEarlierGame();
 }
 
 // A name taken from the compiler would change with the compiler, and every save written before with it.
@@ -226,6 +271,93 @@ TEST_F(SaveFormat, ASnackStoredUnderAnotherKeyThanItsOwnIdentityIsKnownByTheKey)
     EXPECT_TRUE(Game().FindTableSlotByElement(*element));
 }
 
+TEST_F(SaveFormat, ASnackUnderTheKeyOfAnEmptySlotKeepsItsOwnIdentity) {
+    const Guid own = Place(2).guid;
+    Nrbf::Graph save = CurrentSave();
+    Nrbf::Node& map =
+        save.nodes.at(std::get<Nrbf::NodeId>(Member(InstanceOf(save, "GameModel"), "tableElements")).index);
+    const Nrbf::NodeId keys = std::get<Nrbf::NodeId>(Member(map, "keys"));
+    const Nrbf::NodeId key = std::get<Nrbf::NodeId>(save.nodes[keys.index].values.at(0));
+    const Nrbf::NodeId text = std::get<Nrbf::NodeId>(Member(save.nodes[key.index], "text"));
+    save.nodes[text.index].text = Guid().ToString();
+    Load(Nrbf::Encode(save));
+    for (int start = 0; start < 3; ++start) {
+        ASSERT_EQ(Game().tableElements.size(), 1);
+        const auto& [stored, element] = *Game().tableElements.begin();
+        EXPECT_EQ(stored, own);
+        EXPECT_EQ(element->guid, own);
+        EXPECT_EQ(Table(), "2");
+        RunSeconds(1);
+        SaveAndReload();
+    }
+}
+
+TEST_F(SaveFormat, ASnackBroughtIntoRangeTakesTheHighestLevelReachedAndItsUnlocksWithIt) {
+    Place(2).SetLevel(999);
+    GameSave::Instance().SaveData();
+    RestartEngine();
+    StartRules();
+    const int last = LastElementLevel();
+    EXPECT_EQ(Table(), std::to_string(last));
+    EXPECT_EQ(Game().MaxElementLevel, last);
+    for (const UnlockType type : EnumValues<UnlockType>()) {
+        const UnLockData& feature = UnLockController::Ins().GetInfo(type);
+        if (feature.Condition() == UnLockData::Measure::ElementLevel) {
+            EXPECT_EQ(feature.IsUnlock, feature.Value() <= last) << feature.Value();
+        }
+    }
+    Place(last);
+    RunSeconds(5);
+}
+
+/// A null where the save should hold a value, as a damaged save or another writer may leave it.
+TEST_F(SaveFormat, ANullInPlaceOfAValueIsSaidOnceAndTheStoredGameIsKeptBesideTheRest) {
+    struct Case {
+        std::string_view member;
+        std::function<void(Nrbf::Graph&)> spoil;
+        std::function<void()> expect;
+    };
+    const std::vector<Case> cases = {
+        {"GameModel.tableElements",
+         [](Nrbf::Graph& save) { Member(InstanceOf(save, "GameModel"), "tableElements") = {}; },
+         [] { EXPECT_TRUE(Game().tableElements.empty()); }},
+        {"StateModel.Diamond", [](Nrbf::Graph& save) { Member(InstanceOf(save, "StateModel"), "Diamond") = {}; },
+         [] { EXPECT_EQ(Diamonds(), 0); }},
+        {"PropModel.slots", [](Nrbf::Graph& save) { Member(InstanceOf(save, "PropModel"), "slots") = {}; },
+         [] {
+             EXPECT_EQ(GetModel<PropModel>().slots.size(), PropController::kSlotCount);
+             EXPECT_TRUE(PropController::Ins().GetSlot(PropController::kSlotCount - 1));
+         }},
+        {"GameModel.tableElements",
+         [](Nrbf::Graph& save) {
+             const Nrbf::Node& map =
+                 save.nodes.at(std::get<Nrbf::NodeId>(Member(InstanceOf(save, "GameModel"), "tableElements")).index);
+             save.nodes.at(std::get<Nrbf::NodeId>(map.values.at(1)).index).values.at(0) = {};
+         },
+         [] { EXPECT_EQ(Game().tableElements.size(), 4); }},
+    };
+    const Nrbf::Graph whole = EarlierGameSavedNow();
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.member);
+        Nrbf::Graph save = whole;
+        spoilt.spoil(save);
+        const std::string stored = Zanvo::ByteExtension::ToBase64String(Nrbf::Encode(save));
+        std::optional<LogRecorder> log(std::in_place);
+        Load(Nrbf::Encode(save));
+        spoilt.expect();
+        EXPECT_EQ(GetModel<LevelModel>().level, 5);
+        EXPECT_EQ(LinesNaming(*log, spoilt.member), 1);
+        EXPECT_FALSE(WasSetAside());
+        EXPECT_EQ(Preferences::GetString(GameSave::kMendedKey), stored);
+        RunSeconds(3);
+        log.emplace();
+        SaveAndReload();
+        EXPECT_EQ(LinesNaming(*log, spoilt.member), 0);
+        EXPECT_EQ(Preferences::GetString(GameSave::kMendedKey), stored);
+        Preferences::DeleteKey(GameSave::kMendedKey);
+    }
+}
+
 TEST_F(SaveFormat, ValuesThatTheTablesLackAreBroughtIntoRangeOnceEachWithAWarning) {
     struct Case {
         std::string_view field;
@@ -245,6 +377,7 @@ TEST_F(SaveFormat, ValuesThatTheTablesLackAreBroughtIntoRangeOnceEachWithAWarnin
         {"AvatarModel.currentAvatars", [] { GetModel<AvatarModel>().currentAvatars[AvatarType::Table] = 77; },
          [] { return GetModel<AvatarModel>().currentAvatars[AvatarType::Table] == AvatarData::kDefaultNumber; }},
         {"StateModel.CurrentMoney", [] { SetGold(-500); }, [] { return Gold() == 0; }},
+        {"StateModel.Diamond", [] { State().Diamond = -20; }, [] { return Diamonds() == 0; }},
     };
     for (const Case& spoilt : cases) {
         SCOPED_TRACE(spoilt.field);

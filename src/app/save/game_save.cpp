@@ -8,32 +8,66 @@
 #include "engine/platform/preferences.h"
 
 namespace fendrake {
+namespace {
+
+bool Holds(std::string_view key, const std::string& text) {
+    return Preferences::GetString(key) == text;
+}
+
+bool Holds(std::string_view key, int number) {
+    return Preferences::HoldsInt(key) && Preferences::GetInt(key) == number;
+}
+
+void Store(std::string_view key, std::string text) {
+    Preferences::SetString(key, std::move(text));
+}
+
+void Store(std::string_view key, int number) {
+    Preferences::SetInt(key, number);
+}
+
+/// Under the first key of that name that is free or holds it already.
+template <class Value>
+void KeepUnder(std::string_view name, const Value& stored) {
+    std::string key(name);
+    for (int number = 2; Preferences::HasKey(key) && !Holds(key, stored); ++number) {
+        key = fmt::format("{}{}", name, number);
+    }
+    Store(key, stored);
+    Preferences::Flush();
+}
+
+}  // namespace
 
 Routine GameSave::LoadData() {
     isLoaded = false;
     const Stopwatch watch;
-    const std::string stored = Preferences::GetString(kKey);
-    const Task<SerializeManager::Root> loading = SerializeManager::Instance().LoadFromPlayerPrefs(kKey);
-    const SerializeManager::Root loaded = co_await loading;
-    if (loaded) {
+    const Task<SerializeManager::Loaded> loading = SerializeManager::Instance().LoadFromPlayerPrefs(kKey);
+    SerializeManager::Loaded loaded = co_await loading;
+    if (loaded.root) {
         Log::Info("读取存档用时：{0},读取方式：{1}", watch.Milliseconds(), "Prefs");
-        isLoaded = StartRules(loaded);
+        isLoaded = StartRules(loaded.root, &loaded.isMended);
+    }
+    if (isLoaded && loaded.isMended) {
+        SetAside(kMendedKey);
     }
     // When even fresh models fail, the fault is not the save's: it stays where it is, and nothing replaces it.
     if (!isLoaded && StartRules(nullptr)) {
-        SetAside(stored);
+        SetAside(kUnreadableKey);
         isLoaded = true;
     }
     Guarded([] { Dispatch("OnGameInitFinshed"); });
 }
 
-bool GameSave::StartRules(std::shared_ptr<ModelManager> loaded) {
+bool GameSave::StartRules(std::shared_ptr<ModelManager> loaded, bool* isMended) {
     return Guarded([&] {
         ControllerManager::Instance().Clear();
         ModelManager::SetInstance(loaded ? loaded : std::make_shared<ModelManager>());
         if (loaded) {
             loaded->OnDeSerialized();
-            AppHooks::Current().mendLoadedGame();
+            if (AppHooks::Current().mendLoadedGame() && isMended) {
+                *isMended = true;
+            }
         }
         ModelManager::Instance().Init();
         ControllerManager::Instance().Init();
@@ -42,16 +76,12 @@ bool GameSave::StartRules(std::shared_ptr<ModelManager> loaded) {
     });
 }
 
-void GameSave::SetAside(const std::string& stored) {
-    if (stored.empty()) {
-        return;
+void GameSave::SetAside(std::string_view under) {
+    if (const std::string stored = Preferences::GetString(kKey); !stored.empty()) {
+        KeepUnder(under, stored);
+    } else if (Preferences::HoldsInt(kKey)) {
+        KeepUnder(under, Preferences::GetInt(kKey));
     }
-    std::string key(kUnreadableKey);
-    for (int number = 2; Preferences::GetString(key, stored) != stored; ++number) {
-        key = fmt::format("{}{}", kUnreadableKey, number);
-    }
-    Preferences::SetString(key, stored);
-    Preferences::Flush();
 }
 
 bool GameSave::MaySave() const {

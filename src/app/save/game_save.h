@@ -14,6 +14,8 @@ public:
     static constexpr std::string_view kKey = "GameData";
     /// Where a stored game that cannot be used is kept; further ones get a number after it.
     static constexpr std::string_view kUnreadableKey = "GameData.Unreadable";
+    /// Where a stored game is kept as it was when the load had to put something else in place of a part of it.
+    static constexpr std::string_view kMendedKey = "GameData.Mended";
 
     /// With no stored game, or one that cannot be used, the models start fresh.
     Routine LoadData();
@@ -22,8 +24,10 @@ public:
     void SaveDataAsync();
 
 private:
-    static bool StartRules(std::shared_ptr<ModelManager> loaded);
-    static void SetAside(const std::string& stored);
+    /// Sets `isMended` when the loaded game had to be brought into range.
+    static bool StartRules(std::shared_ptr<ModelManager> loaded, bool* isMended = nullptr);
+    /// Keeps what was stored under the first free key of that name, unless it is there already.
+    static void SetAside(std::string_view under);
 
     bool MaySave() const;
     Routine StoreWhenEncoded(Task<std::optional<std::string>> encoding, std::uint64_t number);

@@ -11,6 +11,7 @@ namespace {
 
 namespace Nrbf = Zanvo::Nrbf;
 using Root = SerializeManager::Root;
+using Loaded = SerializeManager::Loaded;
 
 constexpr std::string_view kWriteFailure = "数据序列化异常！错误：{0}";
 constexpr std::string_view kReadFailure = "数据反序列化异常！错误：{0}";
@@ -35,26 +36,44 @@ std::optional<Nrbf::Graph> Snapshot(const ModelManager& root) {
     });
 }
 
-Root Rebuild(const Nrbf::Graph& graph) {
-    const Root root = std::make_shared<ModelManager>();
-    SerializeManager::Deserialize(*root, graph);
-    return root;
+/// Says once what the load put in place of what the save held.
+bool SayWhatWasMended(const Nrbf::Defaulted& defaulted, const Nrbf::Graph& graph) {
+    for (const std::string& member : defaulted.members) {
+        Log::Warning("The saved {} was null, so it is as in a new game", member);
+    }
+    for (const std::string& collection : defaulted.entries) {
+        Log::Warning("The saved {} held null entries, which are left out", collection);
+    }
+    if (graph.mendedTexts > 0) {
+        Log::Warning("The save held {} texts that were not UTF-8, read with U+FFFD in place of each malformed sequence",
+                     graph.mendedTexts);
+    }
+    return !defaulted.empty() || graph.mendedTexts > 0;
 }
 
-Routine RebuildWhenDecoded(Task<Nrbf::Graph> decoding, TaskSource<Root> result) {
+Loaded Rebuild(const Nrbf::Graph& graph) {
+    const Root root = std::make_shared<ModelManager>();
+    const Nrbf::Defaulted defaulted = Nrbf::Unpack(graph, ValueTypeOf<ModelManager>(), root.get());
+    if (std::ranges::find(defaulted.members, "ModelManager.modelList") != defaulted.members.end()) {
+        throw Nrbf::FormatError("the save holds no models");
+    }
+    return {root, SayWhatWasMended(defaulted, graph)};
+}
+
+Routine RebuildWhenDecoded(Task<Nrbf::Graph> decoding, TaskSource<Loaded> result) {
     co_await Until([&] { return decoding.IsDone(); });
     result.SetResult(Reporting(kReadFailure, [&] { return Rebuild(decoding.Result()); }));
 }
 
 template <class Fetch>
-Task<Root> LoadOnWorker(Fetch fetchBytes) {
-    const TaskSource<Root> result;
+Task<Loaded> LoadOnWorker(Fetch fetchBytes) {
+    const TaskSource<Loaded> result;
     StartDetached(RebuildWhenDecoded(RunOnWorker([fetchBytes] { return Nrbf::Decode(fetchBytes()); }), result));
     return result.GetTask();
 }
 
-Task<Root> NothingLoaded() {
-    const TaskSource<Root> result;
+Task<Loaded> NothingLoaded() {
+    const TaskSource<Loaded> result;
     result.SetResult();
     return result.GetTask();
 }
@@ -85,10 +104,10 @@ Task<std::optional<std::string>> SerializeManager::SerializeToTextAsync(const Mo
 }
 
 Root SerializeManager::DeSerializeFromBytes(std::string_view bytes) {
-    return Reporting(kReadFailure, [&] { return Rebuild(Nrbf::Decode(bytes)); });
+    return Reporting(kReadFailure, [&] { return Rebuild(Nrbf::Decode(bytes)).root; });
 }
 
-Task<Root> SerializeManager::DeSerializeFromBytesAsync(std::string bytes) {
+Task<Loaded> SerializeManager::DeSerializeFromBytesAsync(std::string bytes) {
     return LoadOnWorker([bytes = std::move(bytes)] { return bytes; });
 }
 
@@ -100,8 +119,11 @@ bool SerializeManager::SaveToPlayerPrefs(const ModelManager& root, std::string_v
     return bytes.has_value();
 }
 
-Task<Root> SerializeManager::LoadFromPlayerPrefs(std::string_view key) const {
+Task<Loaded> SerializeManager::LoadFromPlayerPrefs(std::string_view key) const {
     std::string text = Preferences::GetString(key);
+    if (Enable && Preferences::HoldsInt(key)) {
+        Reporting(kReadFailure, []() -> bool { throw Nrbf::FormatError("the stored game is a number, not text"); });
+    }
     if (!Enable || text.empty()) {
         return NothingLoaded();
     }
@@ -118,10 +140,11 @@ bool SerializeManager::SaveToFile(const ModelManager& root, const std::filesyste
 
 Root SerializeManager::LoadFromFile(const std::filesystem::path& path) {
     const std::optional<std::string> bytes = ReadSaveFile(path);
-    return bytes ? Reporting("存档异常，读取失败。 错误：{0}", [&] { return Rebuild(Nrbf::Decode(*bytes)); }) : nullptr;
+    return bytes ? Reporting("存档异常，读取失败。 错误：{0}", [&] { return Rebuild(Nrbf::Decode(*bytes)).root; })
+                 : nullptr;
 }
 
-Task<Root> SerializeManager::LoadDataAsync(const std::filesystem::path& path) const {
+Task<Loaded> SerializeManager::LoadDataAsync(const std::filesystem::path& path) const {
     const std::optional<std::string> bytes = Enable ? ReadSaveFile(path) : std::nullopt;
     return bytes ? DeSerializeFromBytesAsync(*bytes) : NothingLoaded();
 }

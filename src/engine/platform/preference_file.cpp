@@ -1,5 +1,8 @@
 #include "engine/platform/preference_file.h"
 
+#include <functional>
+#include <vector>
+
 #include <sqlite3.h>
 
 namespace engine {
@@ -46,6 +49,16 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
+/// Whatever rows the statement gives before it meets a damaged page.
+void ReadUntilDamaged(sqlite3* database, const char* sql, const std::function<void(const Statement&)>& take) {
+    try {
+        for (Statement rows(database, sql); rows.NextRow();) {
+            take(rows);
+        }
+    } catch (const PreferenceFileError&) {
+    }
+}
+
 void RequireIntact(sqlite3* database) {
     Statement check(database, "PRAGMA integrity_check(1)");
     if (!check.NextRow() || check.Text(0) != "ok") {
@@ -80,6 +93,39 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database(nul
     RequireIntact(opened);
     Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+PreferenceValues PreferenceFile::Salvage(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    const int result =
+        sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    if (result != SQLITE_OK) {
+        return {};
+    }
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    PreferenceValues values;
+    ReadUntilDamaged(opened, "SELECT key, value FROM preferences",
+                     [&](const Statement& row) { values.emplace(row.Text(0), row.Value(1)); });
+    // Rows beyond a damaged page of the table may still be reached from the index.
+    std::vector<std::string> keys;
+    ReadUntilDamaged(opened, "SELECT key FROM preferences ORDER BY key",
+                     [&](const Statement& row) { keys.push_back(row.Text(0)); });
+    for (const std::string& key : keys) {
+        if (values.contains(key)) {
+            continue;
+        }
+        try {
+            Statement row(opened, "SELECT value FROM preferences WHERE key = ?");
+            row.Bind(1, key);
+            if (row.NextRow()) {
+                values.emplace(key, row.Value(0));
+            }
+        } catch (const PreferenceFileError&) {
+        }
+    }
+    return values;
 }
 
 PreferenceValues PreferenceFile::Read() {

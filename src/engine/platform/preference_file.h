@@ -32,6 +32,10 @@ public:
     /// Where SQLite keeps the newest changes to `file`. The two only make sense together.
     static std::filesystem::path JournalOf(std::filesystem::path file) { return file += "-wal"; }
 
+    /// The rows of a damaged file that still read whole, found through the table or through its index of keys. Never
+    /// throws. Reading may write beside the file, so give it a copy.
+    static PreferenceValues Salvage(const std::filesystem::path& file);
+
     PreferenceValues Read();
     /// Brings those keys in line with `values`, in one transaction. That survives the end of the process.
     void Write(const PreferenceValues& values, const std::set<std::string>& keys);

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void SetAside(const fs::path& file) {
+fs::path SetAside(const fs::path& file) {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = file.parent_path() / fmt::format("preferences.damaged-{}.db", number);
@@ -28,6 +28,7 @@ void SetAside(const fs::path& file) {
     }
     fs::rename(file, aside);
     Log::Warning("The saved data was damaged, and has been set aside as {}", aside.string());
+    return aside;
 }
 
 /// SQLite says no more than "disk I/O error" of a folder that may not be written to.
@@ -37,14 +38,19 @@ std::string Reason(const PreferenceFileError& error, const fs::path& file) {
 }
 
 /// SQLite cannot even read a journalled database without writing beside it.
-PreferenceValues ReadCopyOf(const fs::path& file) {
+template <class Read>
+PreferenceValues ReadCopyOf(const fs::path& file, Read read) {
     const TemporaryFolder scratch;
     const fs::path copy = scratch.Path() / file.filename();
     if (fs::exists(PreferenceFile::JournalOf(file))) {
         fs::copy_file(PreferenceFile::JournalOf(file), PreferenceFile::JournalOf(copy));
     }
     fs::copy_file(file, copy);
-    return PreferenceFile(copy).Read();
+    return read(copy);
+}
+
+PreferenceValues ReadWhole(const fs::path& file) {
+    return PreferenceFile(file).Read();
 }
 
 /// The values in memory, and which of them the file has yet to get.
@@ -104,14 +110,27 @@ private:
     void Recover(bool isDamaged) {
         try {
             if (isDamaged) {
-                SetAside(path);
+                CarryOver(ReadCopyOf(SetAside(path), PreferenceFile::Salvage));
             } else if (fs::exists(path)) {
-                values = ReadCopyOf(path);
+                values = ReadCopyOf(path, ReadWhole);
             }
         } catch (const std::exception& error) {
             mayWrite = false;
             Log::Error("Cannot read {}, so nothing will be saved in this run: {}", path.string(), error.what());
         }
+    }
+
+    /// Into the new file, which is written at the end of the frame.
+    void CarryOver(PreferenceValues salvaged) {
+        if (salvaged.empty()) {
+            Log::Warning("Nothing in it could be read, so the game starts afresh");
+        } else {
+            Log::Warning("{} of its values still read whole, and are carried over", salvaged.size());
+        }
+        for (const auto& [key, value] : salvaged) {
+            NoteChange(key);
+        }
+        values = std::move(salvaged);
     }
 
     void NoteChange(std::string_view key) {
@@ -173,6 +192,10 @@ void Open() {
 
 bool HasKey(std::string_view key) {
     return TheStore().Values().contains(key);
+}
+
+bool HoldsInt(std::string_view key) {
+    return TheStore().Find<int>(key) != nullptr;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {

@@ -12,6 +12,8 @@ namespace engine::Preferences {
 void Open();
 
 bool HasKey(std::string_view key);
+/// Whether the key holds an integer rather than a text.
+bool HoldsInt(std::string_view key);
 /// A key that is missing, or holds the other kind of value, gives the fallback.
 std::string GetString(std::string_view key, std::string_view fallback = {});
 int GetInt(std::string_view key, int fallback = 0);

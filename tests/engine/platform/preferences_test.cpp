@@ -96,6 +96,43 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideUntouched) {
     }
 }
 
+/// A number as SQLite writes it into its pages, most significant byte first.
+std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at, std::size_t size) {
+    std::uint32_t number = 0;
+    for (std::size_t index = 0; index < size; ++index) {
+        number = number << 8 | static_cast<std::uint8_t>(bytes.at(at + index));
+    }
+    return number;
+}
+
+TEST_F(PreferencesTest, TheRowsOfADamagedFileThatStillReadAreCarriedOver) {
+    Preferences::SetString("GameData", std::string(3000, 'g'));
+    Preferences::SetInt("gold", 7);
+    Preferences::SetString("gone", std::string(40000, 'x'));
+    Preferences::Flush();
+    Preferences::DeleteKey("gone");
+    RestartEngine();
+    std::string damaged = *ReadFile(data / "preferences.db");
+    ASSERT_FALSE(std::filesystem::exists(data / "preferences.db-wal"));
+    // The first trunk of the free list, which the deleted row left behind, claims far more pages than the file has.
+    const std::size_t pageSize = BigEndianAt(damaged, 16, 2);
+    const std::size_t trunk = BigEndianAt(damaged, 32, 4);
+    ASSERT_GT(trunk, 1);
+    damaged.replace((trunk - 1) * pageSize + 4, 4, "\x7f\xff\xff\xff");
+    WriteFile(data / "preferences.db", damaged);
+
+    const LogRecorder log;
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetString("GameData"), std::string(3000, 'g'));
+    EXPECT_EQ(Preferences::GetInt("gold"), 7);
+    EXPECT_TRUE(ReadFile(data / "preferences.damaged-1.db") == damaged);
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("2 of its values still read whole, and are carried over")));
+    // And they are in the new file.
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetInt("gold"), 7);
+    EXPECT_FALSE(std::filesystem::exists(data / "preferences.damaged-2.db"));
+}
+
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndLosesNothing) {
     Preferences::SetInt("gold", 1);
     Preferences::Flush();

@@ -63,6 +63,16 @@ std::string ToUtf8(std::u32string_view codePoints) {
     return utf8::utf32to8(codePoints);
 }
 
+bool IsValidUtf8(std::string_view text) {
+    return utf8::is_valid(text.begin(), text.end());
+}
+
+std::string ToValidUtf8(std::string_view text) {
+    std::string valid;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
+    return valid;
+}
+
 std::string Encoding::GetBytes(std::string_view text) const {
     Converter converter("UTF-8", name);
     const std::string valid = MadeValid(text);

@@ -11,6 +11,9 @@ namespace Zanvo {
 /// Malformed bytes become U+FFFD.
 std::u32string ToCodePoints(std::string_view text);
 std::string ToUtf8(std::u32string_view codePoints);
+bool IsValidUtf8(std::string_view text);
+/// Each malformed sequence becomes one U+FFFD, as a strict reader that does not refuse them reads it.
+std::string ToValidUtf8(std::string_view text);
 
 /// A way of storing text as bytes. Both conversions throw std::invalid_argument for a name that is not known.
 struct Encoding {

@@ -1,8 +1,10 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "framework/core/util/encoding.h"
 #include "framework/data/nrbf/graph.h"
 #include "framework/data/nrbf/records.h"
+#include "framework/data/nrbf/type_names.h"
 
 namespace Zanvo::Nrbf {
 namespace {
@@ -72,6 +74,16 @@ private:
                 return TakeBytes(length);
             }
         }
+    }
+
+    /// Text as UTF-8, whatever the stream held.
+    std::string TakeValidText() {
+        const std::string_view text = TakeText();
+        if (IsValidUtf8(text)) {
+            return std::string(text);
+        }
+        ++graph.mendedTexts;
+        return ToValidUtf8(text);
     }
 
     /// Libraries are passed over: classes are known by their names alone.
@@ -183,7 +195,7 @@ private:
 
         Node node;
         if (record == Record::BinaryObjectString) {
-            node = {Node::Kind::Text, std::string(TakeText())};
+            node = {Node::Kind::Text, TakeValidText()};
         } else if (record == Record::ClassWithId || record == Record::ClassWithMembersAndTypes ||
                    record == Record::SystemClassWithMembersAndTypes) {
             const Shape& shape = TakeShape(record, id);
@@ -202,9 +214,9 @@ private:
             Require(known != shapes.end(), "an object is of an undeclared class");
             return known->second;
         }
-        Layout layout{std::string(TakeText())};
+        Layout layout{WithoutAssemblies(TakeValidText())};
         for (std::size_t count = TakeCount(); count > 0; --count) {
-            layout.memberNames.emplace_back(TakeText());
+            layout.memberNames.push_back(TakeValidText());
         }
         Shape& shape = shapes[id];
         for (const char type : TakeBytes(layout.memberNames.size())) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/core/util/encoding.h"
 #include "framework/data/nrbf/graph.h"
 #include "framework/data/nrbf/records.h"
 
@@ -52,6 +53,9 @@ private:
     }
 
     void PutText(std::string_view text) {
+        if (!IsValidUtf8(text)) {
+            return PutText(ToValidUtf8(text));
+        }
         std::size_t length = text.size();
         for (; length >= 0x80; length >>= 7) {
             Put(static_cast<std::uint8_t>(length | 0x80));

@@ -55,6 +55,8 @@ struct Node {
 struct Graph {
     std::vector<Node> nodes;
     NodeId root{0};
+    /// The texts that Decode found not to be UTF-8, which it read with U+FFFD in place of each malformed sequence.
+    std::size_t mendedTexts = 0;
 };
 
 /// The bytes are damaged, or hold something other than what was asked for.
@@ -63,8 +65,10 @@ public:
     using runtime_error::runtime_error;
 };
 
+/// Every text as UTF-8, with U+FFFD in place of what is not.
 std::string Encode(const Graph& graph);
-/// Throws FormatError. Time and memory stay in proportion to the input, whatever it claims.
+/// Throws FormatError. Class names are read without the assemblies that other writers add to them. Time and memory stay
+/// in proportion to the input, whatever it claims.
 Graph Decode(std::string_view bytes);
 
 }  // namespace Zanvo::Nrbf

@@ -12,9 +12,20 @@ namespace Zanvo::Nrbf {
 /// of shared objects.
 Graph Pack(const ValueType& type, const void* value);
 
+/// Where a read had to put a default in place of a stored null, each member named once as "Class.member", with the
+/// class of the nearest shared object or of the root.
+struct Defaulted {
+    /// Those that kept the value that they were made with. Null texts, optional values and pointers are no loss.
+    std::vector<std::string> members;
+    /// The collections that lost null entries which they cannot hold.
+    std::vector<std::string> entries;
+
+    bool empty() const { return members.empty() && entries.empty(); }
+};
+
 /// Fills `value`, and calls OnLoaded on the shared objects that it makes. It makes only registered classes that the
 /// member in question can hold. Stored members that no class claims are passed over. Throws FormatError.
-void Unpack(const Graph& graph, const ValueType& type, void* value);
+Defaulted Unpack(const Graph& graph, const ValueType& type, void* value);
 
 template <class T>
 Graph Pack(const T& value) {

@@ -14,6 +14,17 @@ constexpr int kDeepestNesting = 64;
     throw FormatError(fmt::format("a stored value is no {}", ShortName(type.id)));
 }
 
+/// A null that a value of the type may hold without losing anything.
+bool MayBeNull(const ValueType& type) {
+    return type.kind == Kind::Optional || type.kind == Kind::Pointer || type.id == typeid(std::string);
+}
+
+void NoteOnce(std::vector<std::string>& notes, const std::string& member) {
+    if (std::ranges::find(notes, member) == notes.end()) {
+        notes.push_back(member);
+    }
+}
+
 /// False when `type` is none of these.
 template <class... Primitives>
 bool TakePrimitive(const Value& stored, const ValueType& type, void* value) {
@@ -35,10 +46,14 @@ public:
         }
     }
 
-    void Run(const ValueType& type, void* value) {
+    Defaulted Run(const ValueType& type, void* value) {
         const Layout* layout = graph.nodes.at(graph.root.index).layout.get();
         const bool isBoxed = layout && layout->className == "Box";
+        if (type.kind == Kind::Class) {
+            path = type.As<ClassType>().name;
+        }
         Fill(isBoxed ? Member(Claim(graph.root, Node::Kind::Instance, type), "value") : graph.root, type, value);
+        return std::move(defaulted);
     }
 
 private:
@@ -91,11 +106,13 @@ private:
         --depth;
     }
 
-    void FillItem(const Value& stored, const ValueType& type, void* value, bool hasGaps = false) {
-        if (stored == Value() && type.kind != Kind::Optional && !(hasGaps && type.kind == Kind::Pointer)) {
-            Mismatch(type);
+    /// A null entry that the collection cannot hold is left out.
+    bool IsLeftOut(const Value& stored, const ValueType& type, bool hasGaps = false) {
+        if (stored != Value() || type.kind == Kind::Optional || (hasGaps && type.kind == Kind::Pointer)) {
+            return false;
         }
-        Fill(stored, type, value);
+        NoteOnce(defaulted.entries, path);
+        return true;
     }
 
     void FillScalar(const Value& stored, const ScalarType& type, void* value) {
@@ -105,6 +122,9 @@ private:
         Value text = stored;
         if (type.id != typeid(std::string)) {
             text = Member(Claim(stored, Node::Kind::Instance, type), type.Enumerators() ? "value__" : "text");
+            if (text == Value()) {
+                return NoteOnce(defaulted.members, path);
+            }
         }
         const std::int32_t* number = type.Enumerators() ? std::get_if<std::int32_t>(&text) : nullptr;
         if (!type.Parse(number ? std::to_string(*number) : Claim(text, Node::Kind::Text, type).Text(), value)) {
@@ -118,15 +138,23 @@ private:
         }
         const std::vector<std::string>& names = node.layout->memberNames;
         for (std::size_t index = 0; index < std::min(names.size(), node.values.size()); ++index) {
-            if (node.values[index] != Value()) {
-                FillMember(type, names[index], node.values[index], instance);
-            }
+            const std::size_t outer = path.size();
+            path.append(".").append(names[index]);
+            FillMember(type, names[index], node.values[index], instance);
+            path.resize(outer);
         }
     }
 
-    /// A field of that name before a property; a stored member that neither claims is passed over.
+    /// A field of that name before a property; a stored member that neither claims is passed over. A null leaves the
+    /// member as it was made.
     void FillMember(const ClassType& type, std::string_view name, const Value& stored, void* instance) {
-        if (const auto field = std::ranges::find(type.saved, name, &FieldInfo::name); field != type.saved.end()) {
+        if (stored == Value()) {
+            const ValueType* member = MemberType(type, name);
+            if (member && !MayBeNull(*member)) {
+                NoteOnce(defaulted.members, path);
+            }
+        } else if (const auto field = std::ranges::find(type.saved, name, &FieldInfo::name);
+                   field != type.saved.end()) {
             Fill(stored, field->type(), field->In(instance), field->hasGaps);
             if (field->deprecated) {
                 Log::Info("读取旧数据 , {0}.{1} ", type.name, name);
@@ -136,6 +164,14 @@ private:
                    !property->Set(instance, [&](void* value) { Fill(stored, property->type(), value); })) {
             Log::Error("Can't set value to {} of:{}", name, type.name);
         }
+    }
+
+    static const ValueType* MemberType(const ClassType& type, std::string_view name) {
+        if (const auto field = std::ranges::find(type.saved, name, &FieldInfo::name); field != type.saved.end()) {
+            return &field->type();
+        }
+        const auto property = std::ranges::find(type.savedProperties, name, &PropertyInfo::name);
+        return property != type.savedProperties.end() ? &property->type() : nullptr;
     }
 
     std::shared_ptr<Object> Share(const Value& stored, const PointerType& type) {
@@ -149,7 +185,9 @@ private:
             Mismatch(type);
         }
         const std::shared_ptr<Object> object = actual->CreateShared();
+        const std::string outer = std::exchange(path, actual->name);
         FillClass(node, *actual, AddressOf(*object));
+        path = outer;
         object->OnLoaded();
         // Shared only once it is whole, so that a ring is refused rather than leaked.
         return shared[id->index] = object;
@@ -158,22 +196,30 @@ private:
     void FillList(const Value& stored, const ListType& type, void* list, bool hasGaps) {
         type.Clear(list);
         for (const Value& storedItem : Claim(stored, Node::Kind::Array, type).values) {
-            type.Append(list, [&](void* item) { FillItem(storedItem, type.Item(), item, hasGaps); });
+            if (!IsLeftOut(storedItem, type.Item(), hasGaps)) {
+                type.Append(list, [&](void* item) { Fill(storedItem, type.Item(), item); });
+            }
         }
     }
 
     void FillMap(const Value& stored, const MapType& type, void* map) {
         const Node& node = Claim(stored, Node::Kind::Instance, type);
+        type.Clear(map);
+        if (Member(node, "keys") == Value() || Member(node, "values") == Value()) {
+            return NoteOnce(defaulted.members, path);
+        }
         const std::vector<Value>& keys = Claim(Member(node, "keys"), Node::Kind::Array, type).values;
         const std::vector<Value>& items = Claim(Member(node, "values"), Node::Kind::Array, type).values;
         if (keys.size() != items.size()) {
             Mismatch(type);
         }
-        type.Clear(map);
         for (std::size_t index = 0; index < keys.size(); ++index) {
+            if (IsLeftOut(keys[index], type.Key()) || IsLeftOut(items[index], type.Item())) {
+                continue;
+            }
             const bool isNew = type.Insert(map, [&](void* key, void* item) {
-                FillItem(keys[index], type.Key(), key);
-                FillItem(items[index], type.Item(), item);
+                Fill(keys[index], type.Key(), key);
+                Fill(items[index], type.Item(), item);
             });
             if (!isNew) {
                 throw FormatError("a stored map has one key twice");
@@ -186,12 +232,15 @@ private:
     std::vector<std::shared_ptr<Object>> shared;
     std::size_t textLeft = 0;
     int depth = 0;
+    /// The member being read, from the nearest shared object or the root.
+    std::string path;
+    Defaulted defaulted;
 };
 
 }  // namespace
 
-void Unpack(const Graph& graph, const ValueType& type, void* value) {
-    Unpacker(graph).Run(type, value);
+Defaulted Unpack(const Graph& graph, const ValueType& type, void* value) {
+    return Unpacker(graph).Run(type, value);
 }
 
 }  // namespace Zanvo::Nrbf
