@@ -70,7 +70,7 @@ void MainLoop::Run() {
 
 void MainLoop::RunFrame() {
     Platform::Current().screenSize = window.PixelSize();
-    window.KeepScreenOn(Platform::Current().screenNeverSleeps);
+    window.KeepScreenOn(Platform::Current().screenNeverSleeps && hasFocus);
     engine.Tick(pacer.BeginFrame(Now()));
     window.Present();
 }
@@ -111,8 +111,11 @@ void MainLoop::HandleButton(const SDL_Event& event) {
     }
 }
 
+// Some desktops tell a minimised window that it is restored, or nothing at all; all of them take its focus away.
 void MainLoop::HandleWindowChange(int change) {
-    if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN) {
+    if (change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_FOCUS_LOST) {
+        hasFocus = change == SDL_WINDOWEVENT_FOCUS_GAINED;
+    } else if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN) {
         SetInBackground(true);
     } else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
                change == SDL_WINDOWEVENT_SHOWN) {

@@ -9,7 +9,8 @@ namespace engine {
 
 class Window;
 
-/// Joins an engine to a real window: input, sound, links, pause while minimised, and the pace of the frames.
+/// Joins an engine to a real window: input, sound, links, pause while minimised, the screen saver, and the pace of the
+/// frames.
 class MainLoop : public Object {
 public:
     /// Make it before the first scene loads, so that the scene has sound and knows the screen.
@@ -28,6 +29,8 @@ private:
     Engine& engine;
     Window& window;
     FramePacer pacer;
+    /// The screen stays on only while the player is at the game.
+    bool hasFocus = true;
 };
 
 }  // namespace engine
