@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/platform/frame_pacer.h"
 
@@ -22,6 +24,7 @@ public:
 private:
     void HandleEvent(const SDL_Event& event);
     void HandleButton(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
     void HandleWindowChange(int change);
     void SetInBackground(bool inBackground);
     void RunFrame();
@@ -31,6 +34,8 @@ private:
     FramePacer pacer;
     /// The screen stays on only while the player is at the game.
     bool hasFocus = true;
+    /// The one that moves the pointer, while it is down.
+    std::optional<std::int64_t> finger;
 };
 
 }  // namespace engine
