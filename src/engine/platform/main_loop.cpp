@@ -119,12 +119,12 @@ void MainLoop::HandleButton(const SDL_Event& event) {
     }
 }
 
-// Some desktops tell a minimised window that it is restored, or nothing at all; all of them take its focus away.
 // SDL would report the first finger as the mouse, and lose a tap made while that finger still rests on the screen:
 // the newest finger is the pointer, and one that comes down lifts the one before.
 void MainLoop::HandleFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
-    if (event.type != SDL_FINGERDOWN && finger != touch.fingerId) {
+    // A platform may also report the mouse as a finger, which the mouse's own events already tell.
+    if (touch.touchId == SDL_MOUSE_TOUCHID || (event.type != SDL_FINGERDOWN && finger != touch.fingerId)) {
         return;
     }
     if (event.type == SDL_FINGERDOWN && finger) {
@@ -140,6 +140,7 @@ void MainLoop::HandleFinger(const SDL_Event& event) {
     }
 }
 
+// Some desktops tell a minimised window that it is restored, or nothing at all; all of them take its focus away.
 void MainLoop::HandleWindowChange(int change) {
     if (change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_FOCUS_LOST) {
         hasFocus = change == SDL_WINDOWEVENT_FOCUS_GAINED;
