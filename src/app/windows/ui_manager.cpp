@@ -8,8 +8,10 @@
 #include "app/windows/ui_panel.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 
 namespace fendrake {
@@ -63,14 +65,37 @@ void UIManager::Update() {
     if (CurrentWindowType() == WindowType::Main) {
         TaskQueueManager::Instance().ExecuteOnMain();
     }
-    if (!Input::WasBackPressed() || !current || AppHooks::Current().isGuiding()) {
+    if (Input::WasBackPressed() && current && !AppHooks::Current().isGuiding()) {
+        OnBackKey();
+    }
+}
+
+// The key does what the close button in front does: the current window's, the top bar's above it, or that of a sheet
+// or a prompt over them. A window further down the stack is left alone even where nothing covers its button, and so is
+// a window under something that cannot be closed that way.
+void UIManager::OnBackKey() {
+    std::vector<Ref<ui::Button>> shown;
+    for (const Ref<ui::BackKeyButton>& marked : Scene::FindComponents<ui::BackKeyButton>()) {
+        shown.push_back(marked->GetComponent<ui::Button>());
+    }
+    shown.push_back(current->close);
+    std::erase_if(shown, [this](const Ref<ui::Button>& button) {
+        if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) {
+            return true;
+        }
+        const Ref<UIWindow> window = button->GetComponentInParent<UIWindow>();
+        return window && window != current;
+    });
+    if (shown.empty()) {
+        if (current->isShowTopBar) {
+            Back();
+        }
         return;
     }
-    // The key does what the window's close button does: its own, or else the top bar's.
-    if (current->close) {
-        current->close->Press();
-    } else if (current->isShowTopBar) {
-        Back();
+    const auto front = std::ranges::find_if(
+        shown, [](const Ref<ui::Button>& button) { return ui::EventSystem::IsReachable(button->Owner()); });
+    if (front != shown.end()) {
+        (*front)->Press();
     }
 }
 

@@ -72,6 +72,7 @@ private:
     void OnCreate() override;
     void Start() override;
     void Update() override;
+    void OnBackKey();
 
     Ref<UIWindow> CreateWindow(WindowType type, const UIWindow& original);
     void PushWindow(UIWindow& window);

@@ -70,12 +70,11 @@ void MainLoop::Run() {
 
 void MainLoop::RunFrame() {
     Platform::Current().screenSize = window.PixelSize();
-    window.KeepScreenOn(Platform::Current().screenNeverSleeps);
+    window.KeepScreenOn(Platform::Current().screenNeverSleeps && hasFocus);
     engine.Tick(pacer.BeginFrame(Now()));
     window.Present();
 }
 
-// SDL reports the first finger on a touch screen as the left mouse button.
 void MainLoop::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
@@ -85,11 +84,20 @@ void MainLoop::HandleEvent(const SDL_Event& event) {
             HandleWindowChange(event.window.event);
             break;
         case SDL_MOUSEMOTION:
-            Input::MovePointer(window.ToPixels({event.motion.x, event.motion.y}));
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                Input::MovePointer(window.ToPixels({event.motion.x, event.motion.y}));
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            HandleButton(event);
+            if (event.button.which != SDL_TOUCH_MOUSEID) {
+                HandleButton(event);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            HandleFinger(event);
             break;
         case SDL_MOUSEWHEEL:
             Input::TurnWheel(event.wheel.preciseY);
@@ -111,8 +119,32 @@ void MainLoop::HandleButton(const SDL_Event& event) {
     }
 }
 
+// SDL would report the first finger as the mouse, and lose a tap made while that finger still rests on the screen:
+// the newest finger is the pointer, and one that comes down lifts the one before.
+void MainLoop::HandleFinger(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    // A platform may also report the mouse as a finger, which the mouse's own events already tell.
+    if (touch.touchId == SDL_MOUSE_TOUCHID || (event.type != SDL_FINGERDOWN && finger != touch.fingerId)) {
+        return;
+    }
+    if (event.type == SDL_FINGERDOWN && finger) {
+        Input::ReleasePointer();
+    }
+    Input::MovePointer(Vec2(touch.x, 1 - touch.y) * Vec2(window.PixelSize()));
+    if (event.type == SDL_FINGERDOWN) {
+        finger = touch.fingerId;
+        Input::PressPointer();
+    } else if (event.type == SDL_FINGERUP) {
+        finger.reset();
+        Input::ReleasePointer();
+    }
+}
+
+// Some desktops tell a minimised window that it is restored, or nothing at all; all of them take its focus away.
 void MainLoop::HandleWindowChange(int change) {
-    if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN) {
+    if (change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_FOCUS_LOST) {
+        hasFocus = change == SDL_WINDOWEVENT_FOCUS_GAINED;
+    } else if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN) {
         SetInBackground(true);
     } else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
                change == SDL_WINDOWEVENT_SHOWN) {
@@ -128,6 +160,7 @@ void MainLoop::SetInBackground(bool inBackground) {
         device->SetSuspended(inBackground);
     }
     Input::ReleasePointer();
+    finger.reset();
     // The next frame in front takes the screen back.
     if (inBackground) {
         window.KeepScreenOn(false);

@@ -10,8 +10,9 @@ constexpr float kShrinkStep = 0.94f;
 constexpr float kFitTolerance = 0.5f;
 /// How far below the middle of its line the baseline lies, as a fraction of the size: capitals then look centred.
 constexpr float kBaselineDrop = 0.36f;
-constexpr std::u32string_view kNeverStartsLine = U"，。、！？：；）》」』”’…～,.!?:;)%";
-constexpr std::u32string_view kNeverEndsLine = U"（《「『“‘(";
+// A no-break space holds its neighbours together, as a name and its number.
+constexpr std::u32string_view kNeverStartsLine = U"，。、！？：；）》」』”’…～,.!?:;)%\u00a0";
+constexpr std::u32string_view kNeverEndsLine = U"（《「『“‘(\u00a0";
 
 struct Shapings {
     int count = 0;

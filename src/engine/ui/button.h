@@ -16,4 +16,7 @@ public:
     ActionEvent<> onClick;
 };
 
+/// Marks a button that the back key stands for, as a dialog's cross.
+class BackKeyButton : public Component {};
+
 }  // namespace engine::ui

@@ -2,8 +2,10 @@
 
 #include "engine/engine.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/raycaster.h"
+#include "engine/ui/screen_space.h"
 
 namespace engine::ui::EventSystem {
 namespace {
@@ -132,6 +134,15 @@ RaycastResult Raycast(Vec2 screenPoint) {
 
 bool IsPointerOverObject() {
     return static_cast<bool>(Raycast(Input::PointerPosition()).object);
+}
+
+bool IsReachable(const SceneObject& object) {
+    const Ref<Camera> camera = object.IsActive() ? CameraOf(object) : nullptr;
+    if (!camera) {
+        return false;
+    }
+    const Ref<SceneObject> hit = Raycast(Vec2(camera->WorldToScreen(Vec3(object.WorldRect().Center(), 0)))).object;
+    return hit && hit->IsChildOf(object);
 }
 
 Ref<SceneObject> Selected() {

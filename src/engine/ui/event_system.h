@@ -14,6 +14,8 @@ std::vector<RaycastResult> RaycastAll(Vec2 screenPoint);
 /// The front one; its object is empty when there is none.
 RaycastResult Raycast(Vec2 screenPoint);
 bool IsPointerOverObject();
+/// Whether a press at the middle of the object would reach it or what it holds, rather than something in front.
+bool IsReachable(const SceneObject& object);
 
 Ref<SceneObject> Selected();
 void Select(Ref<SceneObject> object);

@@ -20,7 +20,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<Canvas, CanvasGroup, Clip, PopIn, GraphicRaycaster, WorldHitArea, SceneEventSystem>();
     registry.Add<Image, RawImage, Text, Typewriter, HitArea>();
     registry.Add<RowLayout, ColumnLayout, GridLayout, IgnoreLayout, ContentFitter>();
-    registry.Add<Button, Toggle, ToggleGroup, Switch, Slider, Scrollbar, ScrollView, ReelView>();
+    registry.Add<Button, BackKeyButton, Toggle, ToggleGroup, Switch, Slider, Scrollbar, ScrollView, ReelView>();
 }
 
 }  // namespace engine

@@ -24,6 +24,18 @@ TEST_F(TextBlockTest, WrapsAtSpacesAndBetweenIdeographsButNotBeforePunctuation) 
     EXPECT_EQ(LinesOf("合成吧，零食", 125), 3);
 }
 
+// With room for the name only, its number goes alone to the next line, or takes the name's end along.
+TEST_F(TextBlockTest, ANoBreakSpaceHoldsANameAndItsNumberTogether) {
+    for (const std::string_view name : {"Soda Pump", "蜂蜜磁铁"}) {
+        block.Set(name, {.size = 40}, {});
+        const float width = block.Extent().x;
+        EXPECT_EQ(LinesOf(fmt::format("{} III", name), width + 1), 2);
+        EXPECT_FLOAT_EQ(block.Extent().x, width);
+        EXPECT_EQ(LinesOf(fmt::format("{}\u00a0III", name), width + 1), 2);
+        EXPECT_LT(block.Extent().x, width) << name;
+    }
+}
+
 TEST_F(TextBlockTest, ShrinksToFitAndOwnsUpWhenItCannot) {
     block.Set("Strawberry", {.size = 80}, {300, 100});
     EXPECT_LT(block.FittedSize(), 80);

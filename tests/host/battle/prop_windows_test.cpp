@@ -1,3 +1,5 @@
+#include "engine/scene/scene.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "host/battle/battle_windows_test.h"
 
@@ -54,6 +56,29 @@ TEST_F(BattleWindows, TheEquipmentDetailsShowTheLevelAndPictureAndATechnologyInI
                     testing::StartsWith("Lv."));
         Click(WindowType::Equipment, "Details/Sheet/Close");
     }
+}
+
+// The details are a sheet over the page, not a window: their cross is the only one that shows, and the back key closes
+// them alone.
+TEST_F(BattleWindows, TheEquipmentDetailsAreClosedByTheirOwnCrossAndTheBackKey) {
+    Windows().ShowView(WindowType::Equipment);
+    RunSeconds(kSettleSeconds);
+    for (const std::string_view shelf : {"Weapons", "Skills"}) {
+        SCOPED_TRACE(shelf);
+        TapOn(*Part(WindowType::Equipment, fmt::format("{}/Cells", shelf)).Child(0));
+        RunSeconds(kSettleSeconds);
+        ASSERT_TRUE(Part(WindowType::Equipment, "Details").IsActive());
+        EXPECT_FALSE(ui::EventSystem::IsReachable(*Scene::Find("TopBar")->FindDeep("Close")));
+        EXPECT_TRUE(ui::EventSystem::IsReachable(Part(WindowType::Equipment, "Details/Sheet/Close")));
+
+        Input::PressBack();
+        RunSeconds(kSettleSeconds);
+        EXPECT_FALSE(Part(WindowType::Equipment, "Details").IsActive());
+        EXPECT_EQ(UIManager::CurrentWindowType(), WindowType::Equipment);
+    }
+    Input::PressBack();
+    RunSeconds(kSettleSeconds);
+    EXPECT_FALSE(IsOpen(WindowType::Equipment));
 }
 
 }  // namespace

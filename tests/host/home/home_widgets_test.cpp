@@ -2,6 +2,7 @@
 #include "app/events/events.h"
 #include "app/windows/ui_manager.h"
 #include "engine/assets/resources.h"
+#include "engine/localization/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/screens/floor/launch_platform_item.h"
@@ -196,6 +197,19 @@ TEST_F(HomeWidgets, TheFreeOfferItemBuysTheVideosSnackAtOnce) {
     RunSeconds(1.5f);
     EXPECT_EQ(GetModel<GameModel>().GetElementCountByLevel(level), 1);
     EXPECT_FALSE(ShopController::Ins().CanBuyElementByFree());
+}
+
+// The button names the feature as its window does, in every language.
+TEST_F(HomeWidgets, TheTimeMachineButtonBearsItsWindowsName) {
+    const Ref<UIWindow> window = UIManager::Instance()->ShowView(WindowType::Boosts);
+    RunFrames(2);
+    for (const char* language : {"Chinese", "English"}) {
+        Localization::SetLanguage(language);
+        RunFrames(2);
+        EXPECT_EQ(Text("TimeMachine", "Label"),
+                  window->Owner().FindDeep("Ribbon")->Find("Title")->GetComponent<ui::Text>()->GetText())
+            << language;
+    }
 }
 
 }  // namespace
