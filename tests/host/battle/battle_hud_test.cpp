@@ -52,8 +52,10 @@ TEST_F(BattleWindows, AWaveRewardFliesOffWhileTheGameStandsStill) {
     EXPECT_EQ(flying(), 0);
 }
 
-// No shipped buff counts its time on the strip, so this one is made to.
-TEST_F(BattleWindows, TheBuffStripCountsTheSecondsLeftWithoutRoundingThem) {
+// No shipped buff counts its time on the strip, so this one is made to. A buff that no panel hands over flies in from
+// nowhere, so its new icon waits for the next one of its kind; the seconds are written as it comes, and only the ring
+// drains after that.
+TEST_F(BattleWindows, TheBuffStripShowsANewIconWhenItsKindComesAgainAndWritesItsSecondsOnce) {
     Launch(1, kStrongSnack);
     Click(WindowType::UIVolleron, "SlotMachine/Skip");
     RunSeconds(4);
@@ -63,11 +65,20 @@ TEST_F(BattleWindows, TheBuffStripCountsTheSecondsLeftWithoutRoundingThem) {
     setting->Duration = 5;
     const auto buff = GameModeBase::Ins()->Tank->Buff->AddBuff(setting);
     ASSERT_TRUE(buff);
-    RunSeconds(0.5f);
+    RunFrames();
+    const SceneObject& icon = Part(WindowType::UIVolleron, "BuffIcon(Clone)");
+    EXPECT_FALSE(icon.IsActiveSelf());
 
-    EXPECT_EQ(TextOf(Part(WindowType::UIVolleron, "BuffIcon(Clone)/Count")), fmt::format("{}", buff->RemainTime()));
-    EXPECT_LT(buff->RemainTime(), 5);
-    EXPECT_GT(buff->RemainTime(), 4);
+    RunSeconds(0.5f);
+    GameModeBase::Ins()->Tank->Buff->AddBuff(setting);
+    const std::string written = fmt::format("{:.7g}", buff->RemainTime());
+    RunFrames();
+    ASSERT_TRUE(icon.IsActive());
+    const ui::Image& ring = *icon.Find("Time")->GetComponent<ui::Image>();
+    const float full = ring.fillAmount;
+    RunSeconds(0.5f);
+    EXPECT_EQ(TextOf(*icon.Find("Count")), written);
+    EXPECT_LT(ring.fillAmount, full);
 }
 
 }  // namespace

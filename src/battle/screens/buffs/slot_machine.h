@@ -38,6 +38,7 @@ private:
     Ref<SceneObject> CellTemplate() const override { return ItemPrefab; }
     void FillCell(SceneObject& cell, int index) override;
 
+    void Spin();
     void Turn(float position);
     void ShowTitle(int index);
     void AddBuffs();
@@ -53,6 +54,8 @@ private:
     float BounceValue = 0;
     float Size = 0;
     std::vector<Ref<BuffDataSetting>> Buffs;
+    /// Only once the reel has come to rest.
+    bool CanClick = false;
     /// Of the pick that the title names.
     std::optional<int> shownIndex;
 };
