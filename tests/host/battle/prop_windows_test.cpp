@@ -39,7 +39,7 @@ TEST_F(BattleWindows, TheEquipmentDetailsShowTheLevelAndPictureAndATechnologyInI
             return Part(WindowType::Equipment, name).GetComponent<ui::Image>();
         };
         ASSERT_TRUE(shown("Details"));
-        EXPECT_EQ(TextOf(Part(WindowType::Equipment, "Details/LevelTag")), "Lv.1");
+        EXPECT_EQ(TextOf(Part(WindowType::Equipment, "Details/LevelTag/Label")), "1");
         EXPECT_EQ(picture("Details/Shown/Icon")->sprite, cell.Find("Icon")->GetComponent<ui::Image>()->sprite);
         EXPECT_EQ(shown("Details/Shown"), !one.isTechnology);
         EXPECT_EQ(shown("Details/ShownTech"), one.isTechnology);
