@@ -84,7 +84,7 @@ void UIVolleronLevelFailView::Describe(engine::Type<UIVolleronLevelFailView>& ty
 
 void UIVolleronLevelFailView::OnDefeat() {
     const int level = RunningBattle::LevelIndex();
-    LevelIndex->SetTerm("multi_CurrentLevel", {{"CurrentLevel", level}});
+    LevelIndex->SetText(fmt::format("Chap.{}", level));
     Progress->SetText(fmt::format("{}%", RoundToEven(Status().Progress() * 100.0)));
     FailReport(Volleron::GameMode::Level).Send();
     ReportBattleVideo(kPlacement, ADInterface::IsRewardedVideoReady() ? "Ready" : "UNReady", level);
