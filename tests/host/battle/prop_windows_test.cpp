@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "engine/ui/text.h"
 #include "host/battle/battle_windows_test.h"
 
@@ -50,6 +51,21 @@ TEST_F(BattleWindows, TheEquipmentDetailsShowTheLevelAndPictureAndATechnologyInI
                     testing::StartsWith("Lv."));
         Click(WindowType::Equipment, "Details/Sheet/Close");
     }
+}
+
+// Only an upgrade that a video pays for sparkles.
+TEST_F(BattleWindows, AnUpgradeBoughtWithDiamondsDoesNotSparkle) {
+    GetModel<StateModel>().Diamond = 1000;
+    Windows().ShowView(WindowType::Equipment);
+    RunSeconds(kSettleSeconds);
+    TapOn(*Part(WindowType::Equipment, "Skills/Cells").Child(0));
+    RunSeconds(kSettleSeconds);
+    const SceneObject& level = Part(WindowType::Equipment, "Details/LevelTag/Label");
+    ASSERT_EQ(TextOf(level), "1");
+    TapOn(Part(WindowType::Equipment, "Details/Pay"));
+    RunFrames();
+    EXPECT_EQ(TextOf(level), "2");
+    EXPECT_FALSE(Part(WindowType::Equipment, "Details/Sparks").GetComponent<ParticleSystem>()->IsPlaying());
 }
 
 }  // namespace
