@@ -98,7 +98,6 @@ void UIVolleronEndlessFailView::OnPaid(double gold) {
 
 void UIVolleronEndlessFailView::Restart() {
     Game().EndlessReStart();
-    UIVolleron::Find()->UpdateView(false);
 }
 
 }  // namespace fendrake
