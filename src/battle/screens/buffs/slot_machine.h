@@ -28,6 +28,8 @@ public:
     /// After `delay` real seconds.
     void StartScrolling(float delay);
     Ref<BuffDataSetting> CurrentBuff() const { return Buffs.empty() ? nullptr : Buffs.front(); }
+    /// Whether the reel has come to rest, so that its button takes the buff.
+    bool IsAtRest() const { return CanClick; }
 
 private:
     void OnCreate() override;
