@@ -1,9 +1,15 @@
+#include "battle/loadout/develop_model.h"
 #include "engine/particles/particle_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/ui/render/ui_grey.h"
 #include "host/battle/battle_windows_test.h"
 
 namespace fendrake {
 namespace {
+
+using State = Prop::PropState;
 
 // The panel also reports the offer itself, with the prop that it is for.
 TEST_F(BattleWindows, TheDevelopmentVideoButtonReportsItsOwnOffer) {
@@ -50,6 +56,23 @@ TEST_F(BattleWindows, TheEquipmentDetailsShowTheLevelAndPictureAndATechnologyInI
         EXPECT_THAT(Part(WindowType::Equipment, "Details/Unlock/Label").GetComponent<ui::Text>()->GetText(),
                     testing::StartsWith("Lv."));
         Click(WindowType::Equipment, "Details/Sheet/Close");
+    }
+}
+
+// The develop button is grey, but still takes a press, unless the prop may be developed.
+TEST_F(BattleWindows, TheDevelopButtonIsGreyedRatherThanDisabledForAPropAlreadyDeveloped) {
+    Zanvo::UIGrey::Init();
+    Windows().ShowView(WindowType::Prop);
+    RunSeconds(kSettleSeconds);
+    Prop& prop = GetModel<DevelopModel>().AddProps(1);
+    const SceneObject& button = Part(WindowType::Prop, "Panel/Develop");
+    for (const State state : {State::UnDevelop, State::UnLock, State::Using}) {
+        prop.state = state;
+        Dispatch(GameEvent::OnPropDataUpdate, Ref<Prop>(prop));
+        RunFrames();
+        EXPECT_EQ(Zanvo::UIGrey::IsGrey(*button.GetComponent<ui::Image>()), state != State::UnDevelop)
+            << EnumName(state);
+        EXPECT_TRUE(button.GetComponent<ui::Button>()->IsInteractable()) << EnumName(state);
     }
 }
 

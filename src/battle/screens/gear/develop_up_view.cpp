@@ -83,7 +83,7 @@ void DevelopUpView::StateUpdate() {
     TimeText->Owner().SetActive(isDeveloping);
     DevelopingBtn->SetActive(isDeveloping);
     DesBtn->Owner().SetActive(!isDeveloping);
-    DesBtn->interactable = state == State::UnDevelop;
+    Zanvo::UIGrey::SetGreyMaterail(*DesBtn->Owner().GetComponent<ui::Image>(), state != State::UnDevelop);
     btntext->SetText(std::string(ButtonText(state)));
     if (isDeveloping && Owner().IsActive() && aDBtnState->State() != BtnState::Guide) {
         ReportVideo(aDBtnState->State() == BtnState::Ready ? "Ready" : "UNReady");
