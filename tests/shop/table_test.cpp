@@ -142,6 +142,19 @@ TEST_F(TableTest, AnExtraSlotPairsWithTheOrdinarySlotAtItsPlace) {
     EXPECT_EQ((*pair)[1], &second);
 }
 
+// A save may keep an extra slot with a gap before it; the slot that fills the gap takes the table's count then.
+TEST_F(TableTest, AnExtraSlotMadeForAGapIsNumberedByTheSlotsOnTheTable) {
+    std::vector<std::shared_ptr<TableSlot>>& extras = Game().extraTableSlots;
+    const int normal = static_cast<int>(Game().normaltableSlots.size());
+    const int kept = extras[2]->pos;
+    extras[0] = nullptr;
+    extras[1] = nullptr;
+    Game().UpdateExtraSlots();
+    EXPECT_EQ(extras[0]->pos, normal + 1);
+    EXPECT_EQ(extras[1]->pos, normal + 2);
+    EXPECT_EQ(extras[2]->pos, kept);
+}
+
 TEST_F(TableTest, APairAtTheShopsLimitWaitsWithoutAWord) {
     const int limit = ShopController::Ins().CurrentInfo().MaxSnackLv();
     Place(limit);

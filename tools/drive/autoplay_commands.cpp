@@ -2,6 +2,7 @@
 #include "app/windows/ui_manager.h"
 #include "battle/core/game_status.h"
 #include "battle/core/modes/game_mode_base.h"
+#include "battle/screens/buffs/slot_machine.h"
 #include "drive/command.h"
 #include "drive/errands.h"
 #include "drive/gestures.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/screen.h"
 #include "engine/routine/time.h"
+#include "engine/scene/scene.h"
 #include "home/guide/guide_view.h"
 #include "home/guide/items/drag_item.h"
 #include "shop/purse/state_model.h"
@@ -66,7 +68,17 @@ void FollowTheFinger(Playthrough& play) {
     }
 }
 
+/// A player waits for the slot machine's reels to stop before taking a buff.
+bool IsSpinning() {
+    const auto reels = Scene::FindComponents<Volleron::UIBuffScroller>();
+    return std::ranges::any_of(
+        reels, [](const Ref<Volleron::UIBuffScroller>& reel) { return reel->CurrentBuff() && !reel->IsAtRest(); });
+}
+
 void LeaveWindow(Playthrough& play) {
+    if (IsSpinning()) {
+        return;
+    }
     const int window = static_cast<int>(UIManager::CurrentWindowType());
     for (const std::string_view button : WaysOn(play.watchedIn == window ? Habits::Thrifty : play.habits)) {
         if (const std::optional<Vec2> point = PointToUse(button)) {

@@ -27,6 +27,14 @@ void SpriteConfig::Describe(Type<SpriteConfig>& type) {
     type.Field("blaskets", &SpriteConfig::blaskets).Field("EquipProp", &SpriteConfig::EquipProp);
 }
 
+SpriteConfig& SpriteConfig::Instance() {
+    Ref<SpriteConfig>& held = PerEngine<Ref<SpriteConfig>>();
+    if (!held) {
+        held = Resources::Load<SpriteConfig>("ScriptableConfigs/SpriteConfig");
+    }
+    return held ? *held : PerEngine<SpriteConfig>();
+}
+
 void SpriteConfig::SetSprite(Image image, Ref<Sprite> sprite) {
     SpriteExtend::SetSprite(image, sprite);
 }

@@ -20,6 +20,10 @@ public:
 
     static void Describe(Type<SpriteConfig>& type);
 
+    /// Looked up again at every use while there is none. Until one is found an empty one stands in, as every caller
+    /// reads it at once.
+    static SpriteConfig& Instance();
+
     static void SetSprite(Image image, Ref<Sprite> sprite);
 
     Ref<Sprite> GetElementSprite(const ElemtValue& row) const;

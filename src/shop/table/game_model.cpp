@@ -37,13 +37,17 @@ void GameModel::AddTableSlot() {
     }
 }
 
+// A new slot is numbered by the count of slots on the table as it is made, so a gap before extra slots that a save
+// kept gets a number after theirs.
 void GameModel::UpdateExtraSlots() {
     extraTableSlots.resize(std::max(extraTableSlots.size(), std::size_t{kExtraSlots}));
-    for (std::size_t index = 0; index < extraTableSlots.size(); ++index) {
-        if (std::shared_ptr<TableSlot>& slot = extraTableSlots[index]; !slot) {
+    for (std::shared_ptr<TableSlot>& slot : extraTableSlots) {
+        if (!slot) {
+            const auto made =
+                std::ranges::count_if(extraTableSlots, [](const auto& extra) { return extra != nullptr; });
             slot = std::make_shared<TableSlot>();
             slot->isExtra = true;
-            slot->pos = static_cast<int>(normaltableSlots.size() + index);
+            slot->pos = static_cast<int>(std::ssize(normaltableSlots) + made);
         }
     }
     Dispatch(GameEvent::OnAddTableSlot);

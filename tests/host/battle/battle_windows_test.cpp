@@ -1,6 +1,9 @@
 #include "host/battle/battle_windows_test.h"
 
+#include "battle/loadout/prop_controller.h"
+#include "battle/screens/skills/skill_button.h"
 #include "battle/screens/skills/skill_ring.h"
+#include "engine/ui/button.h"
 
 namespace fendrake {
 namespace {
@@ -111,6 +114,37 @@ TEST_F(BattleWindows, TheSkillRingSpinsInAndThenBringsItsButtonsIn) {
         EXPECT_TRUE(button->IsActiveSelf());
         EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
     }
+}
+
+// The bullet's button has no skill and still takes a tap. A skill fires whatever the phase, and the ring stays at the
+// tank once the battle is over.
+TEST_F(BattleWindows, EveryRingButtonWithAPropTakesATapAndASkillFiresAfterTheEnd) {
+    SkipTo(9, 16);
+    PropController& props = PropController::Ins();
+    props.UnlockProp(*props.GetProp(23));
+    props.Install(*props.GetProp(23), 0);
+    Launch(9, 16);
+    Click(WindowType::UIVolleron, "SlotMachine/Skip");
+    RunSeconds(4);
+    Tap(Vec2(0, 0));  // on the battlefield
+    RunSeconds(1);
+    SceneObject& ring = Part(WindowType::UIVolleron, "Ring");
+    ASSERT_TRUE(ring.IsActive());
+    std::vector<Ref<UISkillItem>> withProps;
+    for (const Ref<SceneObject>& button : ring.Children()) {
+        if (const Ref<UISkillItem> item = button->GetComponent<UISkillItem>(); item->Prop) {
+            EXPECT_TRUE(button->GetComponent<ui::Button>()->IsEnabled()) << item->Prop->setting->Name.key;
+            withProps.push_back(item);
+        }
+    }
+    ASSERT_GE(withProps.size(), 2u);
+    ASSERT_EQ(withProps.front()->Prop->id, 23);
+
+    GameModeBase::Ins()->GamePhase = Volleron::GamePhase::Complete;
+    withProps.front()->FreedSkill();
+    EXPECT_EQ(withProps.front()->State(), PropState::Use);
+    RunFrames();
+    EXPECT_TRUE(ring.IsActive());
 }
 
 TEST_F(BattleWindows, OpenedWithoutABattleTheWinAndWaveWindowsShowNoLeftovers) {

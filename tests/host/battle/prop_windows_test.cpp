@@ -1,10 +1,17 @@
+#include "battle/loadout/develop_model.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/ui/render/ui_grey.h"
 #include "host/battle/battle_windows_test.h"
 
 namespace fendrake {
 namespace {
+
+using State = Prop::PropState;
 
 // The panel reports the offer itself, with the prop that it is for; its video button adds nothing of its own.
 TEST_F(BattleWindows, TheDevelopmentPanelAloneReportsItsVideoOffer) {
@@ -45,7 +52,7 @@ TEST_F(BattleWindows, TheEquipmentDetailsShowTheLevelAndPictureAndATechnologyInI
             return Part(WindowType::Equipment, name).GetComponent<ui::Image>();
         };
         ASSERT_TRUE(shown("Details"));
-        EXPECT_EQ(TextOf(Part(WindowType::Equipment, "Details/LevelTag")), "Lv.1");
+        EXPECT_EQ(TextOf(Part(WindowType::Equipment, "Details/LevelTag/Label")), "1");
         EXPECT_EQ(picture("Details/Shown/Icon")->sprite, cell.Find("Icon")->GetComponent<ui::Image>()->sprite);
         EXPECT_EQ(shown("Details/Shown"), !one.isTechnology);
         EXPECT_EQ(shown("Details/ShownTech"), one.isTechnology);
@@ -79,6 +86,38 @@ TEST_F(BattleWindows, TheEquipmentDetailsAreClosedByTheirOwnCrossAndTheBackKey) 
     Input::PressBack();
     RunSeconds(kSettleSeconds);
     EXPECT_FALSE(IsOpen(WindowType::Equipment));
+}
+
+// The develop button is grey, but still takes a press, unless the prop may be developed.
+TEST_F(BattleWindows, TheDevelopButtonIsGreyedRatherThanDisabledForAPropAlreadyDeveloped) {
+    Zanvo::UIGrey::Init();
+    Windows().ShowView(WindowType::Prop);
+    RunSeconds(kSettleSeconds);
+    Prop& prop = GetModel<DevelopModel>().AddProps(1);
+    const SceneObject& button = Part(WindowType::Prop, "Panel/Develop");
+    for (const State state : {State::UnDevelop, State::UnLock, State::Using}) {
+        prop.state = state;
+        Dispatch(GameEvent::OnPropDataUpdate, Ref<Prop>(prop));
+        RunFrames();
+        EXPECT_EQ(Zanvo::UIGrey::IsGrey(*button.GetComponent<ui::Image>()), state != State::UnDevelop)
+            << EnumName(state);
+        EXPECT_TRUE(button.GetComponent<ui::Button>()->IsInteractable()) << EnumName(state);
+    }
+}
+
+// Only an upgrade that a video pays for sparkles.
+TEST_F(BattleWindows, AnUpgradeBoughtWithDiamondsDoesNotSparkle) {
+    GetModel<StateModel>().Diamond = 1000;
+    Windows().ShowView(WindowType::Equipment);
+    RunSeconds(kSettleSeconds);
+    TapOn(*Part(WindowType::Equipment, "Skills/Cells").Child(0));
+    RunSeconds(kSettleSeconds);
+    const SceneObject& level = Part(WindowType::Equipment, "Details/LevelTag/Label");
+    ASSERT_EQ(TextOf(level), "1");
+    TapOn(Part(WindowType::Equipment, "Details/Pay"));
+    RunFrames();
+    EXPECT_EQ(TextOf(level), "2");
+    EXPECT_FALSE(Part(WindowType::Equipment, "Details/Sparks").GetComponent<ParticleSystem>()->IsPlaying());
 }
 
 }  // namespace

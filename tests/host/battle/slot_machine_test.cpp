@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/ui/button.h"
 #include "engine/ui/reel_view.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
@@ -77,12 +78,16 @@ protected:
               <Object name="Icon"/>
             </Object>)");
         reel = Instantiate(*Resources::Load<UIBuffScroller>("Reel"));
+        reel->Load(Picks("Pick"), false);
+    }
+
+    std::vector<Ref<BuffDataSetting>> Picks(std::string_view name) {
         std::vector<Ref<BuffDataSetting>> picks;
         for (int index = 0; index < 5; ++index) {
             picks.emplace_back(buffs.emplace_back(std::make_unique<BuffDataSetting>()).get());
-            buffs.back()->Name = fmt::format("Pick{}", index);
+            buffs.back()->Name = fmt::format("{}{}", name, index);
         }
-        reel->Load(picks, false);
+        return picks;
     }
 
     float Position() const { return reel->Owner().Find("Window")->GetComponent<ui::ReelView>()->NormalizedPosition(); }
@@ -110,6 +115,26 @@ TEST_F(ReelTest, TheTitleNamesThePickThatTheReelHasReachedAndTheReelRunsOnPastTh
     RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(Position(), 1) << "settled on the first pick";
     EXPECT_EQ(Title(), "Pick0");
+}
+
+// The panel hands out new picks as it appears; each reel goes on showing its last ones until its own spin begins.
+TEST_F(ReelTest, AReelTakesItsNewPicksOnlyAsItsOwnSpinBeginsAndKeepsItsButtonReady) {
+    reel->StartScrolling(0);
+    RunSeconds(2);
+    ASSERT_EQ(Title(), "Pick0");
+
+    reel->Load(Picks("Next"), false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Title(), "Pick0");
+    EXPECT_FLOAT_EQ(Position(), 1);
+    EXPECT_TRUE(reel->Owner().Find("Take")->GetComponent<ui::Button>()->interactable);
+
+    reel->StartScrolling(0.25f);
+    RunSeconds(0.2f);
+    EXPECT_EQ(Title(), "Pick0") << "its turn has not come";
+    RunSeconds(0.1f);
+    EXPECT_THAT(Title(), testing::StartsWith("Next"));
+    EXPECT_TRUE(reel->Owner().Find("Take")->GetComponent<ui::Button>()->interactable);
 }
 
 }  // namespace

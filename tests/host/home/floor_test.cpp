@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/resources.h"
 #include "home/screens/customers/actor_factory.h"
+#include "home/screens/customers/game_customer.h"
 #include "home/screens/drag/dragable.h"
 #include "home/screens/table/element_item_view.h"
 #include "home/screens/table/table_slot_item.h"
@@ -95,6 +96,15 @@ TEST_F(FloorTest, ACustomerPaysForTheShelvedSnacksAndIsToldWhenItHasLeft) {
     EXPECT_EQ(left, 1);
     EXPECT_FALSE(std::ranges::count(Customers(), customer));
     EXPECT_EQ(shown.state(), Element::State::Selling);
+}
+
+// The game's customer waits only for a lesson on the screen; the controller's own flag does not hold it.
+TEST_F(FloorTest, TheLinkGamesCustomerSetsOffUnlessALessonIsShowing) {
+    GuideController::Ins().IsGuiding = true;
+    const Ref<GameCustomer> customer = ActorFactory::Instance()->AddGameCustomer(2);
+    const Vec3 start = customer->Owner().Position();
+    RunSeconds(1);
+    EXPECT_NE(customer->Owner().Position(), start);
 }
 
 TEST_F(FloorTest, ADragCutShortDropsNothingAndLeavesNoDragBehind) {

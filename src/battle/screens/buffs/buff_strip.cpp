@@ -32,29 +32,48 @@ std::string UIBallBuffItem::ToTimeStrings(float seconds) {
     return fmt::format("{:02}:{:02}", Truncate(seconds) / 60 % 60, Truncate(seconds) % 60);
 }
 
+// The text is written only here: a stack count or the seconds left as the buff was added. Every frame only the fill
+// drains.
 void UIBallBuffItem::BuffView(Ref<BuffBase> shown) {
     buff = shown;
-    Update();
+    const Volleron::BuffDataSetting& setting = *buff->Setting;
+    if (!setting.Visable) {
+        return;
+    }
+    if (!buff->AllowOverlay()) {
+        if (buff->Duration > 0) {
+            DrainFill();
+        } else {
+            text->SetText("1");
+        }
+        return;
+    }
+    if (setting.OverlayValue) {
+        const int stacks = std::max(buff->OverlayCount, 1);
+        text->SetText(stacks >= setting.OverlayLimit ? "MAX" : std::to_string(stacks));
+    }
+    if (setting.OverlayDuration) {
+        text->SetText(fmt::format("{:.7g}", buff->RemainTime()));
+    }
+}
+
+void UIBallBuffItem::SetIcon(Ref<Sprite> sprite) {
+    icon->sprite = sprite;
 }
 
 void UIBallBuffItem::Update() {
-    Owner().SetActive(buff && buff->Active);
-    if (!Owner().IsActiveSelf()) {
+    if (!buff || !buff->Setting->Visable || buff->Setting->OverlayValue) {
         return;
     }
-    const Volleron::BuffDataSetting& setting = *buff->Setting;
-    const bool isTimed = buff->Duration > 0;
-    icon->sprite = setting.Icon;
-    TimeImage->fillAmount = isTimed ? buff->RemainTime() / buff->Duration : 0;
-    if (buff->AllowOverlay() && setting.OverlayDuration && isTimed) {
-        text->SetText(fmt::format("{}", buff->RemainTime()));
-    } else if (!buff->AllowOverlay() || !setting.OverlayValue) {
-        text->SetText(isTimed ? "" : "1");
-    } else if (buff->OverlayCount < setting.OverlayLimit) {
-        text->SetText(std::to_string(std::max(buff->OverlayCount, 1)));
-    } else {
-        text->SetTerm("UI/Max");
+    if (!buff->AllowOverlay() && buff->Duration <= 0) {
+        text->SetText("1");
+    } else if (!buff->AllowOverlay() || buff->Setting->OverlayDuration) {
+        DrainFill();
     }
+}
+
+void UIBallBuffItem::DrainFill() {
+    TimeImage->fillAmount = buff->Duration > 0 ? buff->RemainTime() / buff->Duration : 0;
 }
 
 void UIVolleronBuff::Describe(Type<UIVolleronBuff>& type) {
@@ -91,7 +110,9 @@ void UIVolleronBuff::AllActive() {
     }
 }
 
+// The last battle's buffs went with its tank.
 void UIVolleronBuff::FollowTank() {
+    AllActive();
     // The tank comes from a pool, and may be one that was followed before.
     Volleron::CharacterBuff& buffs = TanksBuffs();
     buffs.OnBuffAdded.RemoveAll(*this);
@@ -103,43 +124,51 @@ void UIVolleronBuff::FollowTank() {
     }
 }
 
+// A new icon waits, hidden in its place, for the buff to fly in from a panel or to be added again.
 void UIVolleronBuff::AddBuff(BuffBase& buff) {
-    if (!buff.Setting->Visable || !buff.Active) {
+    if (!buff.Setting->Visable) {
         return;
     }
     Ref<UIBallBuffItem>& icon = buffIcons[buff.Key()];
-    if (!icon) {
+    if (icon) {
+        icon->Owner().SetActive(true);
+    } else {
         icon = Instantiate(*BuffObj, Owner());
+        ui::Layout::Rebuild(Owner());
+        icon->Owner().SetActive(false);
+        icon->SetIcon(buff.Setting->Icon);
     }
     icon->BuffView(buff);
 }
 
+// Another of its key may run on, and keeps the icon.
 void UIVolleronBuff::RemoveBuff(BuffBase& buff) {
-    // Another of its key may run on.
+    if (const auto icon = buffIcons.find(buff.Key()); icon != buffIcons.end()) {
+        icon->second->Owner().SetActive(false);
+    }
     for (const auto& other : buff.Target->Buff->GetBuffs(buff.Key())) {
-        AddBuff(*other);
+        if (other->Active) {
+            AddBuff(*other);
+        }
     }
 }
 
 void UIVolleronBuff::BuffMove(SceneObject& source, Volleron::BuffDataSetting& buff) {
     const auto found = buffIcons.find(buff.Key);
-    if (found == buffIcons.end() || !found->second->Owner().IsActive()) {
+    if (!buff.Visable || found == buffIcons.end()) {
         return;
     }
-    ui::Layout::Rebuild(Owner());
-    const Ref<ui::CanvasGroup> place = found->second->GetComponent<ui::CanvasGroup>();
-    place->alpha = 0;
-
+    const Ref<SceneObject> place = found->second->Owner();
     const Ref<SceneObject> flying = Spawn(BuffEffect, Owner().Parent());
     flying->GetComponent<ui::Image>()->sprite = buff.Icon;
     flying->SetPosition(source.Position());
     flying->SetLocalScale(BuffEffect->LocalScale());
     const auto land = [flying, place] {
         DeSpawn(flying);
-        place->alpha = 1;
+        place->SetActive(true);
     };
     Sequence(this)
-        .Append(Animate::Move(*flying, place->Owner().Position(), kFlightSeconds).SetEase(EaseType::EaseInOutCubic))
+        .Append(Animate::Move(*flying, place->Position(), kFlightSeconds).SetEase(EaseType::EaseInOutCubic))
         .Join(Animate::Scale(*flying, 1, kFlightSeconds))
         .OnComplete(land)
         .InRealTime();

@@ -18,9 +18,11 @@ public:
     static std::string ToTimeStrings(float seconds);
 
     void BuffView(Ref<Volleron::BuffBase> shown);
+    void SetIcon(Ref<Sprite> sprite);
 
 private:
     void Update() override;
+    void DrainFill();
 
     Ref<ui::Image> icon;
     Ref<ui::Text> text;

@@ -68,36 +68,45 @@ void UIBuffScroller::Describe(Type<UIBuffScroller>& type) {
 void UIBuffScroller::OnCreate() {
     Component::OnCreate();
     Scroller->onSnapped += {this, &UIBuffScroller::ShowTitle};
+    Scroller->SetSource(*this);
 }
 
+// The reel goes on showing the last picks, and their name, until it spins.
 void UIBuffScroller::Load(std::vector<Ref<BuffDataSetting>> picks, bool needsVideo) {
-    Animate::Kill(*this);
     Buffs = std::move(picks);
     adIcon->SetActive(needsVideo);
-    Btn->interactable = false;
-    Title->SetText({});
-    shownIndex.reset();
-    Scroller->SetSource(*this);
-    Scroller->ReloadData();
-    Turn(0);
+    CanClick = false;
 }
 
 void UIBuffScroller::FillCell(SceneObject& cell, int index) {
-    cell.GetComponent<UIBuffSelectableItem>()->SetData(*Buffs[index]);
+    if (index < std::ssize(Buffs)) {
+        cell.GetComponent<UIBuffSelectableItem>()->SetData(*Buffs[index]);
+    }
 }
 
 void UIBuffScroller::StartScrolling(float delay) {
+    Animate::Kill(*this);
+    if (delay > 0) {
+        Sequence(this).AppendInterval(delay).AppendCallback({this, &UIBuffScroller::Spin}).InRealTime();
+    } else {
+        Spin();
+    }
+}
+
+// The reel itself settles back on the first pick after its overrun.
+void UIBuffScroller::Spin() {
+    Scroller->ReloadData();
+    shownIndex.reset();
+    Turn(0);
     if (Buffs.empty()) {
         return;
     }
     const Delegate<void(float)> turn{this, &UIBuffScroller::Turn};
     const float overrun = 1 + BounceValue / static_cast<float>(Buffs.size());
-    // The reel itself then settles back on the first pick.
     Sequence(this)
-        .AppendInterval(delay)
         .Append(Animate::Float(this, 0, 1, ScrollDuration, turn))
         .Append(Animate::Float(this, 1, overrun, BounceDuration, turn))
-        .OnComplete([this] { Btn->interactable = true; })
+        .OnComplete([this] { CanClick = true; })
         .InRealTime();
 }
 
@@ -120,6 +129,9 @@ void UIBuffScroller::ShowTitle(int index) {
 }
 
 void UIBuffScroller::AddBuffs() {
+    if (!CanClick) {
+        return;
+    }
     const Action take{
         this, [this] { GetComponentInParent<BuffChoice>()->OnSelectBuffCallback(*CurrentBuff(), Scroller->Owner()); }};
     if (!adIcon->IsActiveSelf()) {

@@ -28,6 +28,8 @@ public:
     /// After `delay` real seconds.
     void StartScrolling(float delay);
     Ref<BuffDataSetting> CurrentBuff() const { return Buffs.empty() ? nullptr : Buffs.front(); }
+    /// Whether the reel has come to rest, so that its button takes the buff.
+    bool IsAtRest() const { return CanClick; }
 
 private:
     void OnCreate() override;
@@ -38,6 +40,7 @@ private:
     Ref<SceneObject> CellTemplate() const override { return ItemPrefab; }
     void FillCell(SceneObject& cell, int index) override;
 
+    void Spin();
     void Turn(float position);
     void ShowTitle(int index);
     void AddBuffs();
@@ -53,6 +56,8 @@ private:
     float BounceValue = 0;
     float Size = 0;
     std::vector<Ref<BuffDataSetting>> Buffs;
+    /// Only once the reel has come to rest.
+    bool CanClick = false;
     /// Of the pick that the title names.
     std::optional<int> shownIndex;
 };

@@ -57,15 +57,16 @@ void ChapterView::Describe(engine::Type<ChapterView>& type) {
     type.Field("StartBtn", &Self::StartBtn).Action("OpenGameByFree", &Self::OpenGameByFree);
 }
 
+// A video asked for on a chapter not yet reached counts towards the next challenge, unless enough have been watched
+// for one already: that press would start nothing and spend them all.
 void ChapterView::Init() {
     UIWindow::Init();
     const auto onClick = [this](BtnState state) {
-        if (state == BtnState::NoAD || !IsReached(Selected())) {
-            return;
-        }
-        if (state == BtnState::Ready) {
+        const bool wouldSpendForNothing =
+            GetModel<LevelModel>().NewEndlessADCount >= ChapterSetting::Ins()->AdCount && !IsReached(Selected());
+        if (state == BtnState::Ready && !wouldSpendForNothing) {
             OpenGameByAD();
-        } else {
+        } else if (state == BtnState::Guide) {
             OpenEndlessGame();
         }
     };
@@ -78,18 +79,21 @@ void ChapterView::OnShow() {
     };
     const auto count = static_cast<int>(ChapterSetting::Ins()->Chapters.size());
     scrollLoop->InitChilds(count, itemTemplate, fill);
-    scrollLoop->SetIndex(std::min(GetModel<LevelModel>().Chapter, count) - 1);
     UpdateBtn();
+    scrollLoop->SetIndex(std::min(GetModel<LevelModel>().Chapter, count) - 1);
+    PlayCount->SetText(
+        fmt::format("({}/{})", GetModel<LevelModel>().NewEndlessCount, ChapterSetting::Ins()->PlayCount));
+    DrawADCount();
 }
 
 void ChapterView::UpdateBtn() {
-    const LevelModel& progress = GetModel<LevelModel>();
-    const ChapterSetting& setting = *ChapterSetting::Ins();
-    const bool isFree = progress.NewEndlessCount < setting.PlayCount;
+    const bool isFree = GetModel<LevelModel>().NewEndlessCount < ChapterSetting::Ins()->PlayCount;
     StartBtn->SetActive(isFree);
     AdBtnState->Owner().SetActive(!isFree);
-    PlayCount->SetTerm("Chapter/FreeCount", {{"used", progress.NewEndlessCount}, {"limit", setting.PlayCount}});
-    ADCount->SetTerm("Chapter/VideoCount", {{"used", progress.NewEndlessADCount}, {"limit", setting.AdCount}});
+}
+
+void ChapterView::DrawADCount() {
+    ADCount->SetText(fmt::format("({}/{})", GetModel<LevelModel>().NewEndlessADCount, ChapterSetting::Ins()->AdCount));
 }
 
 const Volleron::ChapterData& ChapterView::Selected() const {
@@ -105,21 +109,20 @@ void ChapterView::OpenGameByFree() {
 }
 
 void ChapterView::OpenGameByAD() {
-    const auto count = [this] {
-        ++GetModel<LevelModel>().NewEndlessADCount;
-        UpdateBtn();
-    };
     // This press's own video pays later, and so counts towards the next challenge.
-    ADInterface::ShowRewardedVideo("Chapter", {this, count});
+    ADInterface::ShowRewardedVideo("Chapter", {this, [] { ++GetModel<LevelModel>().NewEndlessADCount; }});
     if (int& watched = GetModel<LevelModel>().NewEndlessADCount; watched >= ChapterSetting::Ins()->AdCount) {
-        watched = 0;
         OpenEndlessGame();
+        watched = 0;
+        DrawADCount();
     }
 }
 
 void ChapterView::OpenEndlessGame() {
-    GetModel<LevelModel>().InitChapter(Selected().ChapterID, Selected().Name);
-    GameStartManager::Instance().ChallengeGame(*this);
+    if (const Volleron::ChapterData& chapter = Selected(); IsReached(chapter)) {
+        GetModel<LevelModel>().InitChapter(chapter.ChapterID, chapter.Name);
+        GameStartManager::Instance().ChallengeGame(*this);
+    }
 }
 
 }  // namespace fendrake

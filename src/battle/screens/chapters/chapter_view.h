@@ -51,6 +51,7 @@ public:
 
 private:
     void UpdateBtn();
+    void DrawADCount();
     const Volleron::ChapterData& Selected() const;
     void OpenGameByFree();
     void OpenGameByAD();

@@ -5,9 +5,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "framework/ui/render/ui_grey.h"
 #include "home/screens/widgets/scroll_loop.h"
 #include "shop/presentation/sprite_config.h"
-#include "shop/presentation/text_config.h"
 #include "shop/table/game_model.h"
 
 namespace fendrake {
@@ -53,8 +53,8 @@ void ScrollPos::ShowSelected(SceneObject& item) {
     const ElemtValue& row = *item.GetComponent<ChooseItemView>()->ele;
     damage->SetValue(row.PowerPrecent);
     rate->SetValue(row.RatePrecent);
-    TextConfig::GetLevelString(*level, row.id);
-    Choose->interactable = IsReached(row);
+    level->SetText(std::to_string(row.id));
+    Zanvo::UIGrey::SetGreyMaterail(*Choose->Owner().GetComponent<ui::Image>(), !IsReached(row));
 }
 
 void ScrollPos::ChooseTank() {

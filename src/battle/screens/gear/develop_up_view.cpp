@@ -9,7 +9,6 @@
 #include "framework/ui/render/ui_grey.h"
 #include "services/ads/ad_interface.h"
 #include "shop/announcements.h"
-#include "shop/presentation/text_config.h"
 
 namespace fendrake {
 namespace {
@@ -19,7 +18,7 @@ using BtnState = ADBtnStateComponent::BtnState;
 
 constexpr std::string_view kPlacement = "DevelopUp";
 
-std::string_view ButtonTerm(State state) {
+std::string_view ButtonText(State state) {
     switch (state) {
         case State::Lock:
             return "LOCKED";
@@ -62,7 +61,7 @@ void DevelopUpView::ShowDevelopUpView(Prop& prop) {
     NowProp = prop;
     Icon->sprite = PictureOf(prop);
     SetPrice(Development::FullDiamondPrice(prop));
-    VeidoTime->SetText("-" + TimeUtil::ToVideoTimeString(prop.Propvalue()->VedioUp));
+    VeidoTime->SetText(TimeUtil::ToVideoTimeString(prop.Propvalue()->VedioUp));
     StateUpdate();
 }
 
@@ -75,7 +74,7 @@ void DevelopUpView::StateUpdate() {
     const bool isDeveloping = state == State::Developing;
     des->SetText(row.name());
     FeaturesDes->SetText(row.des());
-    TextConfig::GetLevelString(*level, row.UnLockLevel);
+    level->SetText(fmt::format("LV.{}", row.UnLockLevel));
 
     Zanvo::UIGrey::SetGreyMaterail(*Icon, state == State::Lock);
     Lock->SetActive(state == State::Lock);
@@ -84,8 +83,8 @@ void DevelopUpView::StateUpdate() {
     TimeText->Owner().SetActive(isDeveloping);
     DevelopingBtn->SetActive(isDeveloping);
     DesBtn->Owner().SetActive(!isDeveloping);
-    DesBtn->interactable = state == State::UnDevelop;
-    btntext->SetTerm(ButtonTerm(state));
+    Zanvo::UIGrey::SetGreyMaterail(*DesBtn->Owner().GetComponent<ui::Image>(), state != State::UnDevelop);
+    btntext->SetText(std::string(ButtonText(state)));
     if (isDeveloping && Owner().IsActive() && aDBtnState->State() != BtnState::Guide) {
         ReportVideo(aDBtnState->State() == BtnState::Ready ? "Ready" : "UNReady");
     }

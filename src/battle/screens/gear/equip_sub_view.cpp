@@ -57,7 +57,7 @@ void EquipSubView::SetData(PropInfo& prop) {
 void EquipSubView::UpdateView() {
     const Equipment::LevelSetting& row = info->levelSetting();
     nameLab->SetTerm(info->setting->Name.key);
-    lvNum->SetTerm("Equipment/Level", {{"level", info->level.Value()}});
+    lvNum->SetText(std::to_string(info->level.Value()));
     typeLab->SetTerm(EnumName(info->type()));
     desLab->SetTerm(info->setting->Description.key);
     item1.Show(row.propName1, row.propValue1, row.difValue1);
@@ -89,7 +89,7 @@ void EquipSubView::ShowOffers() {
 
     skill_icon->sprite = info->setting->skillIcon;
     skill_icon->SetEnabled(isBullet);
-    unclockLab->SetTerm("multi_CannonLevel", {{"CannonLevel", info->setting->UnLockSetting.MergeLevel}});
+    unclockLab->SetText(fmt::format("Lv.{}", info->setting->UnLockSetting.MergeLevel));
     unclockLab->Owner().Parent()->SetActive(false);
     lockedBtn->Owner().SetActive(false);
     equipBtn->Owner().SetActive(canEquip);
@@ -112,25 +112,26 @@ void EquipSubView::OnClickEquipBtn() {
 }
 
 void EquipSubView::OnClickDiamondBtn() {
-    AfterPayment(PropController::Ins().UpGradeForDiamonds(*info));
+    PropController::Ins().UpGradeForDiamonds(*info);
+    UpdateView();
 }
 
 void EquipSubView::OnClickVideoBtn(ADBtnStateComponent::BtnState state) {
     using enum ADBtnStateComponent::BtnState;
     if (state == Guide) {
-        return AfterPayment(PropController::Ins().UpGradeForFree(*info));
+        return AfterVideo(PropController::Ins().UpGradeForFree(*info));
     }
     const std::string& name = info->setting->Name.key;
     const int level = info->level;
     Analytics().Event("RewardVideo", {"Type", kPlacement, "State", state == Ready ? "Click" : "UNClick", "Skill", name,
                                       "Level", level});
     if (state == Ready) {
-        const auto payOut = [this, prop = info] { AfterPayment(PropController::Ins().UpGradeForVideo(*prop)); };
+        const auto payOut = [this, prop = info] { AfterVideo(PropController::Ins().UpGradeForVideo(*prop)); };
         ADInterface::ShowRewardedVideo(kPlacement, {this, payOut}, name, std::to_string(level));
     }
 }
 
-void EquipSubView::AfterPayment(bool upgraded) {
+void EquipSubView::AfterVideo(bool upgraded) {
     if (upgraded) {
         Fx->Play();
     }

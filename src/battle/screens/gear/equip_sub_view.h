@@ -40,7 +40,8 @@ private:
     void OnClickEquipBtn();
     void OnClickDiamondBtn();
     void OnClickVideoBtn(ADBtnStateComponent::BtnState state);
-    void AfterPayment(bool upgraded);
+    /// Sparkles over an upgrade that a video, or the lesson, paid for.
+    void AfterVideo(bool upgraded);
 
     Ref<ui::Text> nameLab;
     Ref<ui::Text> lvNum;

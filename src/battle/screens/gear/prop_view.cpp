@@ -15,7 +15,6 @@
 #include "shop/announcements.h"
 #include "shop/guide/guide_controller.h"
 #include "shop/presentation/sprite_config.h"
-#include "shop/presentation/text_config.h"
 
 namespace fendrake {
 namespace {
@@ -78,7 +77,6 @@ void PropItemView::InitProp(Prop& shown) {
     UnDevelopImage->sprite = PictureOf(shown);
     bg->sprite = UnDevelopImage->sprite;
     PropName->SetText(shown.Propvalue()->name());
-    TextConfig::GetLevelString(*levelText, shown.Propvalue()->UnLockLevel);
     UpdateState();
 }
 
@@ -94,6 +92,9 @@ void PropItemView::UpdateState() {
     drag->active = state >= State::UnLock;
     Zanvo::UIGrey::SetGreyMaterail(*bg, state == State::Lock);
     LockImage->SetActive(state == State::Lock);
+    if (state == State::Lock) {
+        levelText->SetText(fmt::format("Lv.{}", prop->Propvalue()->UnLockLevel));
+    }
     UnLockImage->SetActive(state == State::UnDevelop);
     DevelopingImage->Owner().SetActive(state == State::Developing);
     UnDevelopImage->Owner().SetActive(state >= State::UnLock);

@@ -6,6 +6,7 @@
 #include "battle/loadout/level_model.h"
 #include "battle/screens/running_battle.h"
 #include "engine/animation/tweener.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
@@ -15,9 +16,10 @@ namespace {
 using RunningBattle::Status;
 
 constexpr float kFlightSeconds = 0.6f;
-// Canvas pixels above the wave's marker.
-constexpr float kRiseFrom = -20;
-constexpr float kRiseTo = 40;
+/// World units.
+constexpr Vec3 kRise{0, 0.6f, 0};
+/// Canvas pixels below the middle of the bar.
+constexpr float kMarkerDrop = -15;
 
 const std::vector<int>& WaveRewards() {
     return Volleron::GeneralSetting::Ins()->EndlessWaveRewardValue;
@@ -48,20 +50,22 @@ void EndlessProgress::Describe(Type<EndlessProgress>& type) {
 }
 
 void EndlessProgress::InitView() {
-    CurrentPhase->SetTerm("Battle/Phase", {{"wave", 1}});
+    CurrentPhase->SetText("Phase 1");
     Slider->SetValue(0);
     SetDiamondPos();
     WaveStart();
 }
 
-// During a countdown the caption already names the wave about to start: the first, or the one a retry plays again.
+// Before the first wave there is none to count from. During a retry's countdown the caption names the wave that is
+// played again, and nothing flies, as the wave before it pays nothing more.
 void EndlessProgress::UpdateView(bool /*isWin*/) {
     const bool isCountingDown = RunningBattle::Game().GamePhase == Volleron::GamePhase::Ready;
     const int wave = isCountingDown ? Status().EndlessWave + 1 : std::max(Status().EndlessWave, 1);
     const auto cycle = static_cast<int>(Diamonds.size());
     const int cleared = (wave - 1) % cycle;
-    Slider->SetValue((static_cast<float>(cleared) + Status().Progress()) / static_cast<float>(cycle));
-    CurrentPhase->SetParameter({"wave", wave});
+    Slider->SetValue(Status().Progress() / static_cast<float>(cycle) +
+                     static_cast<float>(cleared) / static_cast<float>(cycle));
+    CurrentPhase->SetText(fmt::format("Phase {}", wave));
     if (isCountingDown || Status().Progress() != 0 || wave == 1) {
         return;
     }
@@ -73,13 +77,16 @@ void EndlessProgress::UpdateView(bool /*isWin*/) {
     }
 }
 
+// From the bar's left end.
 void EndlessProgress::SetDiamondPos() {
     const std::size_t count = WaveRewards().size();
+    const float width = Slider->Owner().Size().x;
     while (Diamonds.size() < count) {
         const Ref<SceneObject> marker = Instantiate(*DiamondObj, Slider->Owner());
         marker->GetComponent<ViewIdentity>()->identity = Identity::Global(fmt::format("Diamond{}", Diamonds.size()));
         Diamonds.push_back(marker);
-        marker->SetAnchors(Anchors::At({static_cast<float>(Diamonds.size()) / static_cast<float>(count), 0.5f}));
+        const float along = static_cast<float>(Diamonds.size()) / static_cast<float>(count);
+        marker->SetAnchoredPosition({width * along, kMarkerDrop});
     }
 }
 
@@ -93,12 +100,11 @@ void EndlessProgress::WaveStart() {
 void EndlessProgress::ShowText(Vec3 position, int num) {
     const Ref<SceneObject> flyer = Spawn(flyingText, Slider->Owner());
     flyer->SetPosition(position);
-    ui::Text& label = *flyer->GetComponentInChildren<ui::Text>();
-    label.SetText(fmt::format("{:+}", num));
-    SceneObject& rising = label.Owner();
+    flyer->GetComponent<ui::CanvasGroup>()->alpha = 1;
+    flyer->GetComponentInChildren<ui::Text>()->SetText(fmt::format("+{}", num));
     Sequence(flyer)
-        .Append(Animate::FromTo(rising, Channel::Y, Vec4(kRiseFrom), Vec4(kRiseTo), kFlightSeconds))
-        .Join(Animate::FromTo(rising, Channel::Alpha, Vec4(1), Vec4(0), kFlightSeconds).SetEase(EaseType::EaseInQuad))
+        .Append(Animate::Fade(*flyer, 0, kFlightSeconds))
+        .Join(Animate::Move(*flyer, position + kRise, kFlightSeconds))
         .OnComplete({this, [flyer] { DeSpawn(flyer); }})
         .InRealTime();
 }

@@ -10,7 +10,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "services/ads/ad_interface.h"
-#include "shop/presentation/extend.h"
 
 namespace fendrake {
 namespace {
@@ -29,7 +28,6 @@ LevelReport FailReport(Volleron::GameMode bar) {
 
 void DefeatWindow::Describe(engine::Type<DefeatWindow>& type) {
     type.Extends<UIWindow>().Field("reTryBtn", &DefeatWindow::reTryBtn);
-    type.Field("GoldText", &DefeatWindow::GoldText).Field("DiamondText", &DefeatWindow::DiamondText);
     type.Action("BackHome", &DefeatWindow::BackHome).Action("Retry", &DefeatWindow::Retry);
     type.Listen(ADInterface::Event::OnRewardClose, "ShowContent", &DefeatWindow::ShowContent);
 }
@@ -40,9 +38,6 @@ void DefeatWindow::OnShow() {
         return;
     }
     reTryBtn->SetActive(Volleron::BattleHooks::Current().isMergeGuideFinished());
-    GoldText->SetText(Extend::NumberToString(RunningBattle::GoldWorth(Status().CollectGold)));
-    DiamondText->SetText(std::to_string(Status().CollectDiamond));
-    DiamondText->Owner().Parent()->SetActive(Status().CollectDiamond != 0);
     AudioManager::Stop();
     AudioManager::PlayClip(AudioManager::Clip::战斗失败);
     OnDefeat();
@@ -84,7 +79,7 @@ void UIVolleronLevelFailView::Describe(engine::Type<UIVolleronLevelFailView>& ty
 
 void UIVolleronLevelFailView::OnDefeat() {
     const int level = RunningBattle::LevelIndex();
-    LevelIndex->SetTerm("multi_CurrentLevel", {{"CurrentLevel", level}});
+    LevelIndex->SetText(fmt::format("Chap.{}", level));
     Progress->SetText(fmt::format("{}%", RoundToEven(Status().Progress() * 100.0)));
     FailReport(Volleron::GameMode::Level).Send();
     ReportBattleVideo(kPlacement, ADInterface::IsRewardedVideoReady() ? "Ready" : "UNReady", level);
@@ -103,7 +98,6 @@ void UIVolleronEndlessFailView::OnPaid(double gold) {
 
 void UIVolleronEndlessFailView::Restart() {
     Game().EndlessReStart();
-    UIVolleron::Find()->UpdateView(false);
 }
 
 }  // namespace fendrake

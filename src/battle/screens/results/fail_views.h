@@ -24,8 +24,6 @@ private:
     void SetContentActive(bool isActive);
 
     Ref<SceneObject> reTryBtn;
-    Ref<ui::Text> GoldText;
-    Ref<ui::Text> DiamondText;
 };
 
 class UIVolleronLevelFailView : public DefeatWindow {

@@ -5,7 +5,7 @@
 #include "battle/loadout/level_model.h"
 #include "battle/screens/battle_reports.h"
 #include "battle/screens/running_battle.h"
-#include "battle/screens/whole_amount.h"
+#include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/runtime/behaviour_extension.h"
@@ -35,13 +35,30 @@ std::string OfferedGold() {
     return Gold(GoldWorth(2 * Status().CollectGold));
 }
 
-/// From the number that the text shows, or 0 when it shows none ("?", "1.23K").
-Routine CountUp(Ref<ui::Text> text, double target, std::string (*format)(double)) {
-    const double start = std::trunc(ParseNumber<double>(text->GetText()).value_or(0));
-    for (int step = 1; step <= kCountUpSteps; ++step) {
-        text->SetText(format(std::lerp(start, target, static_cast<double>(step) / kCountUpSteps)));
+/// The whole number that the text shows, or 0 when it shows none ("", "?", "65.3", "1.23K").
+int StartOf(const ui::Text& text) {
+    const std::string& shown = text.GetText();
+    if (const std::optional<int> start = ParseNumber<int>(shown)) {
+        return *start;
+    }
+    if (!shown.empty()) {
+        Log::Info("A count-up starts from 0, as \"{}\" is no whole number", shown);
+    }
+    return 0;
+}
+
+/// In even steps from what the text shows, and then the target itself. The target is not held to the range of an int,
+/// as the gold of a long game's gift goes past it.
+Routine CountUp(Ref<ui::Text> text, double target) {
+    const int start = StartOf(*text);
+    const auto step = static_cast<float>((target - start) / kCountUpSteps);
+    auto value = static_cast<float>(start);
+    for (int count = 0; count < kCountUpSteps; ++count) {
+        value += step;
+        text->SetText(Gold(value));
         co_await Seconds{kCountUpInterval};
     }
+    text->SetText(Gold(target));
     co_await Seconds{kCountUpRest};
 }
 
@@ -85,13 +102,9 @@ void UIVolleronGiftView::Describe(engine::Type<UIVolleronGiftView>& type) {
 }
 
 void UIVolleronGiftView::OnShow() {
-    if (!IsOpen()) {
-        return;
-    }
     Celebrate();
     Box->sprite = BoxClosed;
     Coin->SetText(OfferedGold());
-    Diamond->SetTerm("Battle/Surprise");
     aDBtnState->Owner().SetActive(true);
     BtnRefuse->SetActive(false);
     refuseDelay = Zanvo::ExecuteDelay(
@@ -109,8 +122,8 @@ void UIVolleronGiftView::OnGiftPaid() {
 Routine UIVolleronGiftView::Unwrap() {
     Box->sprite = BoxOpen;
     sparkles.Hold(Volleron::FxBoard::Ins()->SpawnLoopFx(Effect, Box->Owner()));
-    StartRoutine(CountUp(Diamond, Status().CollectDiamond, &WholeAmount));
-    co_await CountUp(Coin, std::trunc(GoldWorth(Status().GiftGolds)), &Gold);
+    StartRoutine(CountUp(Diamond, Status().CollectDiamond));
+    co_await CountUp(Coin, std::trunc(GoldWorth(Status().GiftGolds)));
     GoOn(true);
 }
 
@@ -135,7 +148,7 @@ void UIVolleronLevelWinView::OnShow() {
     Celebrate();
     profitPreSecond = IncomePerSecond();
     DiamondText->Owner().Parent()->SetActive(Status().CollectDiamond != 0);
-    GifText->SetTerm("Battle/GiftGold", {{"gold", OfferedGold()}});
+    GifText->SetText(OfferedGold());
     Collect->SetActive(IsGiftGet);
     Gift->SetActive(!IsGiftGet);
     BtnReceive->SetActive(false);

@@ -40,9 +40,8 @@ void UISkillItem::SetProp(Ref<PropInfo> prop) {
     } else {
         NullInfo();
     }
-    // One that cannot fire must not keep a finger from the battlefield beneath it.
     if (const Ref<ui::Button> button = GetComponent<ui::Button>()) {
-        button->SetEnabled(Prop && Prop->setting->IsAction());
+        button->SetEnabled(Prop != nullptr);
     }
     Refresh();
 }
@@ -72,12 +71,14 @@ PropState UISkillItem::State() const {
 }
 
 void UISkillItem::FreedSkill() {
-    const bool isFighting = RunningBattle::Game().GamePhase != Volleron::GamePhase::Complete;
-    if (!Prop || !Prop->setting->IsAction() || State() != PropState::Ready || !isFighting) {
+    if (!Prop || State() != PropState::Ready) {
+        return;
+    }
+    const PropInfo::Buffs buffs = Prop->GetActionBuffs();
+    if (buffs.empty()) {
         return;
     }
     OnSkillUse(*Prop);
-    const PropInfo::Buffs buffs = Prop->GetActionBuffs();
     firedAt = Time::Elapsed();
     usedUpAt = firedAt + std::max(buffs.front()->Duration, 0.0f);
     _skillTime = usedUpAt + Prop->setting->CDTime;

@@ -97,14 +97,18 @@ void UISkill::Registered() {
 }
 
 void UISkill::Show() {
-    ring->SetActive(true);
-    Tip->SetActive(false);
-    PropsActive(true);
+    ShowRing();
     for (std::size_t index = 0; index < _uiProps.size(); ++index) {
         if (const UISkillItem& button = *_uiProps[index]; button.Prop && button.Prop->setting->IsAction()) {
             ReportSkill(*button.Prop, button.State() == PropState::CD ? "UNReady" : "Ready", GetPos(index));
         }
     }
+}
+
+void UISkill::ShowRing() {
+    ring->SetActive(true);
+    Tip->SetActive(false);
+    PropsActive(true);
 }
 
 void UISkill::PropsActive(bool isActive) {
@@ -132,13 +136,13 @@ void UISkill::UiStart(SceneObject& trans) {
 }
 
 void UISkill::LateUpdate() {
-    if (ring->IsActive()) {
-        Game().GamePhase == GamePhase::Complete ? Hide() : FollowTank();
+    if (ring->IsActive() && Game().Tank) {
+        FollowTank();
     }
 }
 
 void UISkill::FollowTank() {
-    // Its rectangle stays within the window, so that no button is out of reach when the tank stands at a wall.
+    // At the tank, but never past the window's edge, so that no button is out of reach when the tank stands at a wall.
     Vec2 place = ui::ScreenToLocal(Owner(), ui::ScreenPosition(Game().Tank->Owner()));
     const float leeway = (Owner().Size().x - ring->Size().x) / 2;
     place.x = Clamp(place.x, -leeway, leeway);
@@ -174,7 +178,7 @@ void UISkill::ShowToTutorial() {
     for (std::size_t index = 0; index < _uiProps.size(); ++index) {
         NameForTutorial(*_uiProps[index], index);
     }
-    ring->SetActive(!TouchBoard::Ins()->IsTouch);
+    ShowRing();
 }
 
 void UISkillNew::Describe(Type<UISkillNew>& type) {
@@ -194,7 +198,7 @@ void UISkillNew::OnDisable() {
 void UISkillNew::Fill() {
     Clear();
     for (const auto& carried : Game().Tank->Prop->EquipProps) {
-        if (const Ref<PropInfo> prop = carried->info.As<PropInfo>(); prop && prop->setting->IsAction()) {
+        if (const Ref<PropInfo> prop = carried->info.As<PropInfo>(); prop && !prop->GetActionBuffs().empty()) {
             const std::size_t index = inUse;
             NameForTutorial(*EquipUI(*prop), index);
         }

@@ -21,6 +21,8 @@ private:
     void AddProp();
     void Registered();
     void Show();
+    /// With its buttons popping in, and without the hint.
+    void ShowRing();
     void Hide() { ring->SetActive(false); }
     void FollowTank();
     void SkillUse(PropInfo& prop);

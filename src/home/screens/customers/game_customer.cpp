@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
+#include "home/guide/guide_view.h"
 #include "home/screens/customers/actor_factory.h"
 #include "shop/presentation/sprite_config.h"
 
@@ -21,7 +22,7 @@ void GameCustomer::SetData(std::shared_ptr<Customer> record, ActorFactory& maker
     gameWin->SetActive(false);
     gameLose->SetActive(false);
     sr_snack->Owner().Parent()->SetActive(true);
-    if (!GuideController::Ins().IsGuiding) {
+    if (!GuideView::IsGuiding()) {
         MoveToEndLine();
     }
 }
