@@ -12,15 +12,21 @@
 namespace fendrake::Volleron {
 namespace {
 
-/// A contact with the field's ground, as the physics would report it.
-Collision2D GroundContact() {
+/// A contact with a collider of the field on that layer, as the physics would report it: on the right of the field
+/// for `side` 1, on the left for -1, anywhere for 0.
+Collision2D ContactWith(LayerMask layer, float side = 0) {
     for (const Ref<Collider2D>& collider :
          VolleronScene::Ins()->Owner().Parent()->GetComponentsInChildren<Collider2D>()) {
-        if (LayerSetting::Ins()->Ground.Contains(collider->Owner().GetLayer())) {
-            return {.collider = collider, .point = Vec2(collider->Bounds().Center())};
+        const Vec2 centre = collider->Bounds().Center();
+        if (layer.Contains(collider->Owner().GetLayer()) && centre.x * side >= 0) {
+            return {.collider = collider, .point = centre};
         }
     }
-    throw std::logic_error("the field has no ground");
+    throw std::logic_error("the field has no such collider");
+}
+
+Collision2D GroundContact() {
+    return ContactWith(LayerSetting::Ins()->Ground);
 }
 
 class BossTest : public BattleTest {
@@ -135,6 +141,44 @@ TEST_F(BattleTest, ABallHearsItsContactsFromItsSecondFrameUntilItLeaves) {
     ball.Move->Velocity = {};
     ball.Model->CollisionEntered(ground);
     EXPECT_EQ(ball.Move->Velocity.y, 0);
+}
+
+// At a wall a ball reverses its run, whichever way it was going, and spins away from the wall, on every step of the
+// contact. A lasting contact with the ground does nothing: only a landing bounces.
+TEST_F(BattleTest, ABallReversesAtAWallOnEveryStepOfTheContactAndBouncesOnlyAsItLands) {
+    StartSandbox();
+    EnemyBase& ball = Drop(BallData(2, 50), {0, 2});
+    RunFrames();
+    auto& move = ball.Get<EnemyMove>();
+    const EnemyMoveParam& param = ball.MoveParam();
+    const float run = param.Velocity.x;
+    struct Case {
+        float wall;
+        float before;
+        float after;
+    };
+    for (const bool lasting : {false, true}) {
+        for (const Case& turn : {Case{1, 1, -run}, {1, -1, run}, {1, 0, run}, {-1, -1, run}, {-1, 1, -run}}) {
+            SCOPED_TRACE(fmt::format("{} wall, {} at {}", turn.wall, lasting ? "staying" : "touching", turn.before));
+            move.Velocity = {turn.before, 0, 0};
+            move.RotateVelocity = 0;
+            const Collision2D wall = ContactWith(LayerSetting::Ins()->Wall, turn.wall);
+            lasting ? ball.Model->CollisionStayed(wall) : ball.Model->CollisionEntered(wall);
+            EXPECT_EQ(move.Velocity.x, turn.after);
+            EXPECT_GE(move.RotateVelocity * turn.wall, param.RotateMin);
+            EXPECT_LE(move.RotateVelocity * turn.wall, param.RotateMax);
+        }
+    }
+
+    int bounces = 0;
+    move.GroundBounced += [&bounces] { ++bounces; };
+    move.IsMoving = true;
+    move.Velocity = {run, -1, 0};
+    ball.Model->CollisionStayed(GroundContact());
+    EXPECT_EQ(move.Velocity.y, -1);
+    ball.Model->CollisionEntered(GroundContact());
+    EXPECT_EQ(move.Velocity.y, param.Velocity.y);
+    EXPECT_EQ(bounces, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "battle/combatants/parts/character_parts.h"
 #include "battle/combatants/weapons/character_attack.h"
 #include "battle/combatants/weapons/weapons.h"
+#include "battle/core/effects/blast_particle.h"
 #include "battle/loadout/prop_controller.h"
 
 namespace fendrake::Volleron {
@@ -281,25 +282,39 @@ TEST_F(BuffsTest, AWeaponBuffThatNamesNoWeaponLeavesTheGunsAsTheyAre) {
     }
 }
 
-TEST_F(BuffsTest, AShieldOfThreeShowsOneBubbleAtATimeAndBreaksOnce) {
+// A shield hit through breaks as its last point goes and again as its buff goes; one taken off breaks once.
+TEST_F(BuffsTest, AShieldOfThreeShowsOneBubbleAtATimeAndBreaksAsItEnds) {
     WriteAsset("Buffs/Thick.xml", R"(<BuffDataSetting Key="Thick" Type="Shield" Value="3"/>)");
     const FxSetting& fx = *FxSetting::Ins();
     const auto playing = [](const SceneObject& holder, const Ref<SceneObject>& effect) {
         return std::ranges::count_if(holder.ChildList(), [&](const auto& child) {
-            return child->IsActive() && child->Name().starts_with(effect->Name() + " ");
+            const bool shown = child->IsActive() && child->Name().starts_with(effect->Name() + " ");
+            if (shown) {
+                EXPECT_EQ(child->template GetComponent<BlastParticle>()->SortingOffset(), 10) << child->Name();
+            }
+            return shown;
         });
     };
+    const auto bubbles = [&] {
+        return playing(Tank().Owner(), fx.TankShield1) + playing(Tank().Owner(), fx.TankShield2);
+    };
+    const auto breaks = [&] { return playing(FxBoard::Ins()->Owner(), fx.TankShieldBreak); };
     TestSetting::Ins()->Invincible = false;
     Give(Tank(), "Thick");
-    const auto breaks = playing(FxBoard::Ins()->Owner(), fx.TankShieldBreak);
+    const auto before = breaks();
     for (int shield = 3; shield > 0; --shield) {
         SCOPED_TRACE(shield);
-        EXPECT_EQ(playing(Tank().Owner(), fx.TankShield1) + playing(Tank().Owner(), fx.TankShield2), 1);
+        EXPECT_EQ(bubbles(), 1);
         Tank().Health->Hit({{}, Tank(), 1});
-        EXPECT_EQ(playing(FxBoard::Ins()->Owner(), fx.TankShieldBreak) - breaks, shield == 1 ? 1 : 0);
+        EXPECT_EQ(breaks() - before, shield == 1 ? 2 : 0);
     }
-    EXPECT_EQ(playing(Tank().Owner(), fx.TankShield1) + playing(Tank().Owner(), fx.TankShield2), 0);
+    EXPECT_EQ(bubbles(), 0);
     EXPECT_TRUE(Tank().Health->IsAlive());
+
+    const std::shared_ptr<BuffBase> taken = Give(Tank(), "Thick");
+    Tank().Buff->RemoveBuff(*taken);
+    EXPECT_EQ(bubbles(), 0);
+    EXPECT_EQ(breaks() - before, 3);
 }
 
 TEST_F(BuffsTest, AFrozenBallStaysStillWhenTheHasteBeneathItsFreezeEnds) {

@@ -29,7 +29,7 @@ void Hit(EnemyBase& ball, int damage) {
 // A new player's tank wins the first level whatever the draws.
 TEST_F(BattleTest, ThePointerAloneWinsTheFirstLevel) {
     int wins = 0;
-    for (int seed = 1; seed <= 30; ++seed) {
+    for (int seed = 1; seed <= 90; ++seed) {
         Zanvo::RandUtil::SetRandSeed(seed);
         StartLevel(1);
         Play(90);
@@ -40,8 +40,8 @@ TEST_F(BattleTest, ThePointerAloneWinsTheFirstLevel) {
             EXPECT_GT(Game().Status->CollectGold, 0);
         }
     }
-    // Nine in ten over many seeds, which come out a little either side of that in any thirty.
-    EXPECT_GE(wins, 27);
+    // Nine in ten or better: about 95 in a hundred over many seeds, which in any thirty can come out below 27.
+    EXPECT_GE(wins, 81);
 }
 
 TEST_F(BattleTest, ABallSplitsIntoTwoHalvesAndDiesOnlyOnce) {

@@ -12,6 +12,9 @@
 namespace fendrake::Volleron {
 namespace {
 
+/// The shield's looks are drawn over the tank.
+constexpr int kShieldSortingOffset = 10;
+
 /// The effect for the buff's enemy from one of its assets; empty for a tank, or without that asset.
 Ref<SceneObject> EffectFor(const BuffBase& buff, std::size_t index) {
     const Ref<AssetData> effects = buff.Setting->AssetAt<AssetData>(index);
@@ -163,15 +166,21 @@ void BuffShield::DisableShield() {
     Target->Health->ShieldHp = 0;
     Target->Get<TankModel>().SetShield(false, 0);
     SetTankShield(0);
-    if (Target->Owner().IsActive()) {
-        Target->Fx->SpawnFx(FxSetting::Ins()->TankShieldBreak);
-    }
 }
 
+/// Its look by the points left, two being the full shield; there is a look for no more than two. A shield broken by
+/// a hit breaks twice over, as its last point goes and as the buff goes with it.
 void BuffShield::SetTankShield(int hp) {
+    if (hp < 0 || hp > 2) {
+        return;
+    }
     bubble.Release();
     if (hp > 0) {
-        bubble.Hold(Target->Fx->SpawnLoopFx(hp == 1 ? FxSetting::Ins()->TankShield1 : FxSetting::Ins()->TankShield2));
+        const Ref<SceneObject> look = hp == 1 ? FxSetting::Ins()->TankShield1 : FxSetting::Ins()->TankShield2;
+        bubble.Hold(FxBoard::Ins()->SpawnLoopFx(look, Target->Owner(), 0, kShieldSortingOffset));
+    } else if (Target->Owner().IsActive()) {
+        FxBoard::Ins()->SpawnFx(FxSetting::Ins()->TankShieldBreak, Target->Owner().Position(), 0, {},
+                                kShieldSortingOffset);
     }
 }
 

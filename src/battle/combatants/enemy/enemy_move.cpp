@@ -96,7 +96,7 @@ void EnemyMove::HandleCollisionEnter(const Collision2D& collision) {
     if (IsOn(LayerSetting::Ins()->Ground, collision)) {
         BounceOffGround(collision.point);
     } else if (IsOn(LayerSetting::Ins()->Wall, collision)) {
-        TurnAwayFrom(collision.collider->Owner());
+        TurnAtWall(collision.collider->Owner());
     } else if (const Ref<CharacterHealth> tank = TankIn(collision)) {
         if (tank->HasShield()) {
             const Vec2 rebound = Param->ContactShieldVelocity;
@@ -108,10 +108,7 @@ void EnemyMove::HandleCollisionEnter(const Collision2D& collision) {
 
 void EnemyMove::HandleCollisionStay(const Collision2D& collision) {
     if (IsOn(LayerSetting::Ins()->Wall, collision)) {
-        TurnAwayFrom(collision.collider->Owner());
-    } else if (IsOn(LayerSetting::Ins()->Ground, collision) && IsMoving && Velocity.y < 0) {
-        // It came to lie here while it was frozen or held, and would stay for good.
-        BounceOffGround(collision.point);
+        TurnAtWall(collision.collider->Owner());
     }
 }
 
@@ -129,13 +126,11 @@ void EnemyMove::BounceOffGround(Vec2 point) {
     FxBoard::Ins()->SpawnFx(FxSetting::Ins()->EnemyContactGround, Vec3(point, 0));
 }
 
-/// Steers rather than reverses, so that a contact that lasts several steps cannot trap the ball.
-void EnemyMove::TurnAwayFrom(const SceneObject& wall) {
-    const float away = wall.Position().x < Owner().Position().x ? 1.0f : -1.0f;
-    if (Velocity.x * away <= 0) {
-        Velocity.x = away * Param->Velocity.x;
-        RotateVelocity = -away * Zanvo::RandUtil::RandFloat(Param->RotateMin, Param->RotateMax);
-    }
+/// Reverses its run on every step of the contact; the solver has it out of the wall within a frame.
+void EnemyMove::TurnAtWall(const SceneObject& wall) {
+    Velocity.x = Velocity.x > 0 ? -Param->Velocity.x : Param->Velocity.x;
+    const float spin = Zanvo::RandUtil::RandFloat(Param->RotateMin, Param->RotateMax);
+    RotateVelocity = wall.Position().x < Owner().Position().x ? -spin : spin;
 }
 
 void BossMove::OnEnable() {

@@ -40,7 +40,7 @@ private:
 
     void ListenToContacts();
     void BounceOffGround(Vec2 point);
-    void TurnAwayFrom(const SceneObject& wall);
+    void TurnAtWall(const SceneObject& wall);
     void ContinueLift();
 
     float LastRepulseTime = -std::numeric_limits<float>::infinity();
