@@ -96,8 +96,11 @@ void UIVolleronEndlessFailView::OnPaid(double gold) {
     report.Send();
 }
 
+// The restart passes through a fresh status, and whatever redrew the bar on the way saw wave 0: name the wave that is
+// played again before its countdown shows.
 void UIVolleronEndlessFailView::Restart() {
     Game().EndlessReStart();
+    UIVolleron::Find()->UpdateView(false);
 }
 
 }  // namespace fendrake
