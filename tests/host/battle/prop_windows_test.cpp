@@ -65,6 +65,20 @@ TEST_F(BattleWindows, TheEquipmentDetailsShowTheLevelAndPictureAndATechnologyInI
     }
 }
 
+// The count of videos watched towards the next level sits on the sheet, clear of the video button.
+TEST_F(BattleWindows, TheEquipmentDetailsCountTheVideosBelowTheVideoButton) {
+    Windows().ShowView(WindowType::Equipment);
+    RunSeconds(kSettleSeconds);
+    TapOn(*Part(WindowType::Equipment, "Weapons/Cells").Child(0));
+    RunSeconds(kSettleSeconds);
+    const SceneObject& count = Part(WindowType::Equipment, "Details/Watched");
+    ASSERT_EQ(TextOf(count), "(0/3)");
+    const Rect box = count.WorldRect();
+    EXPECT_FALSE(box.Overlaps(Part(WindowType::Equipment, "Details/Watch").WorldRect()));
+    const Rect sheet = Part(WindowType::Equipment, "Details/Sheet").WorldRect();
+    EXPECT_EQ(sheet.Intersection(box), box);
+}
+
 // The details are a sheet over the page, not a window: their cross is the only one that shows, and the back key closes
 // them alone.
 TEST_F(BattleWindows, TheEquipmentDetailsAreClosedByTheirOwnCrossAndTheBackKey) {

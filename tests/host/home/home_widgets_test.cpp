@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/config/shop_tables.h"
 #include "app/events/events.h"
 #include "app/windows/ui_manager.h"
@@ -13,6 +15,7 @@
 #include "shop/presentation/extend.h"
 #include "shop/purse/state_model.h"
 #include "shop/rewards/reward_model.h"
+#include "shop/rewards/unlock_controller.h"
 #include "shop/store/shop_controller.h"
 #include "shop/store/store_model.h"
 #include "shop/table/game_model.h"
@@ -199,16 +202,58 @@ TEST_F(HomeWidgets, TheFreeOfferItemBuysTheVideosSnackAtOnce) {
     EXPECT_FALSE(ShopController::Ins().CanBuyElementByFree());
 }
 
-// The button names the feature as its window does, in every language.
-TEST_F(HomeWidgets, TheTimeMachineButtonBearsItsWindowsName) {
-    const Ref<UIWindow> window = UIManager::Instance()->ShowView(WindowType::Boosts);
-    RunFrames(2);
-    for (const char* language : {"Chinese", "English"}) {
-        Localization::SetLanguage(language);
+// Each button names its feature as its window does, and as the notice that announces the feature, in every language.
+TEST_F(HomeWidgets, EachButtonBearsTheNameOfItsWindowAndOfItsFeature) {
+    struct Case {
+        const char* button;
+        WindowType window;
+        std::optional<UnlockType> feature;  // none for a button that is always open
+    };
+    const Case cases[] = {
+        {"Spin", WindowType::Lottery, UnlockType::Lottery},
+        {"Event", WindowType::BoxEvent, std::nullopt},
+        {"Tasks", WindowType::Mission, std::nullopt},
+        {"Workshop", WindowType::Prop, UnlockType::Develop},
+        {"TimeMachine", WindowType::Boosts, UnlockType::TimeMachine},
+        {"AutoMerge", WindowType::AutoMerge, std::nullopt},
+        {"Charm", WindowType::Charm, std::nullopt},
+        {"ShopLevel", WindowType::ShopLevelUp, UnlockType::ShopLevelUp},
+    };
+    for (const Case& one : cases) {
+        const Ref<UIWindow> window = UIManager::Instance()->ShowView(one.window);
         RunFrames(2);
-        EXPECT_EQ(Text("TimeMachine", "Label"),
-                  window->Owner().FindDeep("Ribbon")->Find("Title")->GetComponent<ui::Text>()->GetText())
-            << language;
+        for (const char* language : {"Chinese", "English"}) {
+            Localization::SetLanguage(language);
+            RunFrames(2);
+            const std::string name = Text(one.button, "Label");
+            EXPECT_EQ(name, window->Owner().FindDeep("Ribbon")->Find("Title")->GetComponent<ui::Text>()->GetText())
+                << one.button << " in " << language;
+            if (one.feature) {
+                EXPECT_EQ(name, Localization::Translate(GetRow<UnlockInfoCfg>(static_cast<int>(*one.feature))->NameKey))
+                    << one.button << " in " << language;
+            }
+        }
+        window->Close();
+        RunSeconds(1);
+    }
+}
+
+// A name of one line sits as low on its button as the names of the buttons beside it do, though it has room for two.
+TEST_F(HomeWidgets, ANameOfOneLineSitsLevelWithTheNamesBesideIt) {
+    // In canvas pixels.
+    const auto middleOfLine = [](std::string_view button) {
+        const SceneObject& label = *Part(button, "Label");
+        const ui::Text& text = *label.GetComponent<ui::Text>();
+        const Vec2 alignment = FractionOf(text.align);
+        const Vec2 middle = label.LocalRect().At(alignment) + text.Block().Extent() * (Vec2(0.5f) - alignment);
+        return UIManager::Instance()->Owner().InverseTransformPoint(label.TransformPoint(Vec3(middle, 0))).y;
+    };
+    Localization::SetLanguage("Chinese");
+    RunFrames(2);
+    const std::pair<const char*, const char*> neighbours[] = {
+        {"TimeMachine", "Endless"}, {"AutoMerge", "Challenge"}, {"Charm", "Challenge"}, {"ShopLevel", "Store"}};
+    for (const auto& [button, beside] : neighbours) {
+        EXPECT_NEAR(middleOfLine(button), middleOfLine(beside), 1.5f) << button;
     }
 }
 
