@@ -18,9 +18,11 @@ LEVEL_ROWS = LEVELS + 10
 # tests/battle/fight/level_test.cpp measures both.
 LEVEL_SECONDS = 8
 BOSS_SECONDS = 20
-# Size and weight, in the levels and the endless waves alike. tests/battle/fight/endless_test.cpp has a survey of the
-# scripted pilot in the endless mode.
-BALL_SIZES = [(1, 200), (2, 400), (3, 300), (4, 100)]
+# Size and weight, in the levels and the endless waves alike: mostly small balls. An endless wave's hit points are
+# seconds of the tank's fire, many times a level's, three of its balls are on the field at once, and a ball's pieces
+# add to them; large balls would crowd the tank out of the first waves. tests/battle/fight/endless_test.cpp has a survey
+# of the scripted pilot in the endless mode.
+BALL_SIZES = [(1, 600), (2, 300), (3, 80), (4, 20)]
 MEAN_SIZE = sum(size * weight for size, weight in BALL_SIZES) / sum(weight for _, weight in BALL_SIZES)
 # The mean of the swell that the balls of a level follow.
 MEAN_SWELL = 0.25
