@@ -56,6 +56,20 @@ TEST_F(ConfigTest, EveryRowBecomesAnInstanceOfTheRowsSubclassWithAllItsValues) {
     EXPECT_EQ(std::ranges::count(log.lines, "overrid config --->SweetEx"), 2);
 }
 
+TEST_F(ConfigTest, ATableWithoutRowsIsEmptyAndNotAnnounced) {
+    for (const char* table : {"", "id,name,price\n", "id,name,price\n\n"}) {
+        WriteAsset("Configs/SweetCfg.csv", table);
+        SaveAndReload();
+        const LogRecorder log;
+        const SweetCfg& sweets = *GetConfig<SweetCfg>();
+        EXPECT_EQ(sweets.Count(), 0) << table;
+        EXPECT_FALSE(sweets[1]) << table;
+        EXPECT_TRUE(std::ranges::none_of(log.lines, [](const std::string& line) {
+            return line.starts_with("Init config --->");
+        })) << table;
+    }
+}
+
 /// The header of the game's own table, "" for every column of its row that it lacks.
 template <class Table>
 std::string MissingColumns() {
@@ -93,7 +107,7 @@ TEST_F(ConfigTest, EveryShippedTableHasEveryColumnOfItsRow) {
 
 TEST_F(ConfigTest, AFaultyTableNamesItsFileAndLine) {
     const std::pair<const char*, const char*> faults[] = {
-        {"id,huor\n", "1: the column 'huor' is unknown"},
+        {"id,huor\n1,2\n", "1: the column 'huor' is unknown"},
         {"id,hour\n1,soon\n", "2: 'soon' does not fit the column 'hour'"},
         {"id,hour\n1,2\n\n1,3\n", "4: the id 1 is there twice"},
         {"id,hour\n1,2,3\n", "2: 3 cells stand under 2 columns"},

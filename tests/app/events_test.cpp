@@ -2,6 +2,7 @@
 #include "app/scene/identity_manager.h"
 #include "app/time/task_queue_manager.h"
 #include "app/time/time_util.h"
+#include "engine/platform/platform.h"
 #include "support/allocations.h"
 #include "support/app_test.h"
 
@@ -167,6 +168,24 @@ TEST_F(EventsTest, DurationsAreSpelledForTheTimers) {
     EXPECT_EQ(TimeUtil::ToTimeStrings(90061), "1D1H1M");
     clock->Set({2026, 1, 5, 23, 30});
     EXPECT_EQ(TimeUtil::GetSecondsToNextHour(25), 23 * 3600 + 1800);
+}
+
+/// A zone an hour ahead of UTC in winter and two in summer; it is summer.
+struct SummerClock : Clock {
+    DateTime Utc() const override { return {2026, 7, 1, 10}; }
+    TimeSpan ZoneOffset() const override { return ZoneOffsetAt(Utc()); }
+    TimeSpan ZoneOffsetAt(DateTime utc) const override {
+        return std::chrono::hours(utc.Month() >= 4 && utc.Month() <= 9 ? 2 : 1);
+    }
+};
+
+TEST_F(EventsTest, StampsCountFromTheLocalTimeOf1970TakenOnce) {
+    Platform::Current().clock = std::make_shared<SummerClock>();
+    EXPECT_EQ(TimeUtil::StartTime(), DateTime(1970, 1, 1, 1));
+    EXPECT_EQ(TimeUtil::TimeStamp2DateTime(3600), DateTime(1970, 1, 1, 2));
+    Platform::Current().clock = std::make_shared<ManualClock>(DateTime(2026, 1, 5, 9), std::chrono::hours(8));
+    EXPECT_EQ(TimeUtil::StartTime(), DateTime(1970, 1, 1, 1));
+    EXPECT_EQ(TimeUtil::DateTime2TimeStamp(DateTime(1970, 1, 2, 1)), 86400);
 }
 
 }  // namespace

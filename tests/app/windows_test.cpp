@@ -97,7 +97,7 @@ TEST_F(WindowsTest, TheLastWindowClosedCanBeOpenedAgain) {
     EXPECT_TRUE(windows->GetView(Main)->Owner().IsActive());
 }
 
-TEST_F(WindowsTest, AQueueMarkedMainWaitsForTheMainWindowAndTheOthersPlayUnderAny) {
+TEST_F(WindowsTest, AQueueMarkedMainWaitsForTheMainWindowAndTheOthersForAnyOther) {
     TaskQueueManager& queues = TaskQueueManager::Instance();
     std::string played;
     windows->ShowView(Rank);
@@ -112,7 +112,10 @@ TEST_F(WindowsTest, AQueueMarkedMainWaitsForTheMainWindowAndTheOthersPlayUnderAn
         "NowAnimtor", [&] { played += "stars "; }, false, 0);
     windows->Back();
     RunFrames(2);
-    EXPECT_EQ(played, "gems stars coins ");
+    EXPECT_EQ(played, "gems coins ");
+    windows->ShowView(Rank);
+    RunFrames(2);
+    EXPECT_EQ(played, "gems coins stars ");
 }
 
 TEST_F(WindowsTest, ATapOnTheMaskClosesTheDialogButOneOnItsPaperDoesNot) {

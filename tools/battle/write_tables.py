@@ -18,12 +18,12 @@ LEVEL_ROWS = LEVELS + 10
 # tests/battle/fight/level_test.cpp measures both.
 LEVEL_SECONDS = 8
 BOSS_SECONDS = 20
-# Size, weight in the levels, weight in the endless waves. An endless wave's hit points are seconds of the tank's fire,
-# many times a level's, and a ball's pieces add to them: the waves draw small balls, which the tank clears one at a time
-# (EnmeyExistNumLimited in GeneralSetting.xml), so that a wave lasts a minute or two. tests/battle/fight/endless_test.cpp
-# has a survey of the scripted pilot in the endless mode.
-BALL_SIZES = [(1, 200, 600), (2, 400, 300), (3, 300, 100), (4, 100, 0)]
-MEAN_SIZE = sum(size * weight for size, weight, _ in BALL_SIZES) / sum(weight for _, weight, _ in BALL_SIZES)
+# Size and weight, in the levels and the endless waves alike: mostly small balls. An endless wave's hit points are
+# seconds of the tank's fire, many times a level's, three of its balls are on the field at once, and a ball's pieces
+# add to them; large balls would crowd the tank out of the first waves. tests/battle/fight/endless_test.cpp has a survey
+# of the scripted pilot in the endless mode.
+BALL_SIZES = [(1, 600), (2, 300), (3, 80), (4, 20)]
+MEAN_SIZE = sum(size * weight for size, weight in BALL_SIZES) / sum(weight for _, weight in BALL_SIZES)
 # The mean of the swell that the balls of a level follow.
 MEAN_SWELL = 0.25
 BOSSES = ["Jelly", "Storm", "Robot", "Yeti", "Dragon"]
@@ -89,7 +89,7 @@ def boss_item(level):
     name = BOSSES[number]
     tree = name + ("Furious" if level % CHAPTER_LEVELS == 0 else "")
     return (f'    <Item LevelID="{level}" ID="{number + 1}" Hp="{round(BOSS_SECONDS * level_dps(level), -1)}" '
-            f'BossTemplate="Boss/{name}" Behavior="Boss/Trees/{tree}"/>')
+            f'BossTemplate="Boss/Boss_{number + 1:03}" Behavior="Boss/Trees/{tree}"/>')
 
 
 def main():
@@ -99,8 +99,7 @@ def main():
         name = f"Tank_{int(snack['id']):02}"
         write(f"Tank/{name}.xml", [f'<Object name="{name}" use="Tank/Cart" snack="Sprites/Snacks/{snack["IconName"]}"/>'])
 
-    write_table("Configs/BallSizeCfg.csv", "id,size,weight,endlessWeight",
-                [(size, size, weight, endless) for size, weight, endless in BALL_SIZES])
+    write_table("Configs/BallSizeCfg.csv", "id,size,weight", [(size, size, weight) for size, weight in BALL_SIZES])
     write_table("Configs/LevelInfoCfg.csv", "id,Count,BallMaxHp,EnemyCount,LvCannon,IsSelectBuff,CoinCoe",
                 [(level, ball_count(level), peak_hp(level), balls_at_once(level), recommended(level),
                   str(level % 3 == 1).lower(), coin_value(level)) for level in range(1, LEVEL_ROWS + 1)])

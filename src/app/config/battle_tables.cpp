@@ -16,7 +16,6 @@ void Level::Describe(Type<Level>& type) {
 
 void BallSize::Describe(Type<BallSize>& type) {
     type.Extends<IConfig>().Field("size", &BallSize::size).Field("weight", &BallSize::weight);
-    type.Field("endlessWeight", &BallSize::endlessWeight);
 }
 
 void PropValue::Describe(engine::Type<PropValue>& type) {

@@ -30,13 +30,12 @@ struct Level : IConfig {
 
 class LevelCfg : public Config<Level> {};
 
-/// A size of ball, and how likely it is to be drawn in the levels and in the endless waves.
+/// A size of ball, and how likely it is to be drawn.
 struct BallSize : IConfig {
     static void Describe(Type<BallSize>& type);
 
     int size = 0;
     int weight = 0;
-    int endlessWeight = 0;
 };
 
 class BallSizeCfg : public Config<BallSize> {};

@@ -45,10 +45,15 @@ std::shared_ptr<IConfig> Override(const IConfig& row, const ClassType& subclass)
 }  // namespace
 
 void ConfigBase::Init(const TextAsset& file) {
+    const std::vector<CsvRow> rows = ParseCsv(file);
+    // The header alone is a table without rows.
+    if (rows.size() < 2) {
+        return;
+    }
     Log::Debug("Init config --->{}", RowClass().name);
     const std::vector<const ClassType*> subclasses = TypeExtend::GetSubTypes(RowClass());
     std::vector<const FieldInfo*> columns;
-    for (const CsvRow& source : ParseCsv(file)) {
+    for (const CsvRow& source : rows) {
         const XmlLocation place{file.file.native(), source.line};
         if (columns.empty()) {
             columns = ReadHeader(RowClass(), source, place);

@@ -10,7 +10,8 @@
 namespace fendrake {
 
 /// Named queues of steps, mostly reward animations, each of which plays one step at a time. A queue marked main moves
-/// on only while the main window is current. One that runs dry dispatches "TaskQueueComple" with its id.
+/// on only while the main window is current, the others only while another window is. One that runs dry dispatches
+/// "TaskQueueComple" with its id.
 class TaskQueueManager : public Singleton<TaskQueueManager> {
 public:
     using Step = Delegate<Routine()>;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/numbers.h"
+#include "engine/core/per_engine.h"
+#include "framework/core/util/time_util.h"
 
 namespace fendrake::TimeUtil {
 namespace {
@@ -31,7 +33,11 @@ int Millisecond() {
 }
 
 DateTime StartTime() {
-    return DateTime::UnixEpoch() + std::chrono::round<std::chrono::minutes>(Clock::Now() - Clock::UtcNow());
+    // The zone's offset of 1970, not today's, so that a stamp keeps its meaning through summer time.
+    struct LocalEpoch {
+        DateTime time = Zanvo::Util::TimeUtil::StartTime();
+    };
+    return PerEngine<LocalEpoch>().time;
 }
 
 std::int64_t NowTimeStamp() {

@@ -35,7 +35,7 @@ inline int Second() {
 }
 int Millisecond();
 
-/// The start of 1970 in UTC, as a local time.
+/// The start of 1970 in UTC, as a local time of that day; taken once a run.
 DateTime StartTime();
 std::int64_t NowTimeStamp();
 DateTime TimeStamp2DateTime(std::int64_t timeStamp);

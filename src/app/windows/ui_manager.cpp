@@ -61,9 +61,10 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
-    TaskQueueManager::Instance().Execute();
     if (CurrentWindowType() == WindowType::Main) {
         TaskQueueManager::Instance().ExecuteOnMain();
+    } else {
+        TaskQueueManager::Instance().Execute();
     }
     if (Input::WasBackPressed() && current && !AppHooks::Current().isGuiding()) {
         OnBackKey();

@@ -42,37 +42,38 @@ int ExistLimitAt(int level) {
     return row ? row->EnemyCount : kUsualExistLimit;
 }
 
-int DrawBallSize(GameMode mode) {
-    std::vector<int> sizes;
-    std::vector<int> weights;
-    for (const BallSize& row : GetConfig<BallSizeCfg>()->Rows()) {
-        sizes.push_back(row.size);
-        weights.push_back(mode == GameMode::Endless ? row.endlessWeight : row.weight);
-    }
-    return RandUtil::Random(sizes, weights);
-}
-
 }  // namespace
 
 void GameStatus::Init(std::shared_ptr<Volleron::LevelData> level, std::shared_ptr<Volleron::TankData> tank) {
     LevelData = std::move(level);
     TankData = std::move(tank);
     InitExcelLevelData();
+    ReadBallSizes();
     BuffSetting = CloneData(*LevelData->Buff);
     FeatureSetting = CloneData(*LevelData->Feature);
-    if (Mode() == GameMode::Endless) {
-        EnmeyExistNumLimited = GeneralSetting::Ins()->EnmeyExistNumLimited;
-    } else if (TestSetting::Ins()->LevelExcelConfig && LevelCfg) {
-        EnmeyExistNumLimited = LevelCfg->EnmeyExistNumLimited;
-    } else {
-        EnmeyExistNumLimited = ExistLimitAt(LevelData->LevelIndex);
-    }
+    EnmeyExistNumLimited = TestSetting::Ins()->LevelExcelConfig && LevelCfg ? LevelCfg->EnmeyExistNumLimited
+                                                                            : ExistLimitAt(LevelData->LevelIndex);
     if (Mode() != GameMode::Level) {
         EndlessWave = 0;
+        if (Mode() == GameMode::Endless) {
+            EnmeyExistNumLimited = kUsualExistLimit;
+        }
     } else if (LevelData->IsBossLevel()) {
         InitBossParam();
     } else {
         InitEnemyParam();
+    }
+}
+
+void GameStatus::ReadBallSizes() {
+    ballSizes.clear();
+    ballSizeWeights.clear();
+    const BallSizeCfg& table = *GetConfig<BallSizeCfg>();
+    for (int id = 1; id <= table.Count(); ++id) {
+        if (const Ref<const BallSize> row = table[id]) {
+            ballSizes.push_back(row->size);
+            ballSizeWeights.push_back(row->weight);
+        }
     }
 }
 
@@ -175,7 +176,7 @@ void GameStatus::InitEnemyParam() {
     TotalHp = 0;
     for (int index = 0; index < EnemyCount; ++index) {
         EnemyData& ball = *EnemyDataList.emplace_back(std::make_shared<EnemyData>());
-        ball.SetLevel(DrawBallSize(Mode()));
+        ball.SetLevel(RandUtil::Random(ballSizes, ballSizeWeights));
         ball.Hp = Mode() == GameMode::Endless ? EnemyLifeList[index] : HpOfBall(index);
         if (Mode() != GameMode::Endless && (index == 0 || index == EnemyCount - 1)) {
             ball.SetLevel(kOpeningBallSize);

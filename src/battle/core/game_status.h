@@ -89,8 +89,12 @@ private:
     void InitEnemyFeautre();
     void InitEnemyDropBuff();
     void InitExcelLevelData();
+    void ReadBallSizes();
 
     std::vector<EnemyExcelData> EnemyExcelDatas;
+    /// The sizes of ball that may be drawn, in the table's order of ids, and their weights.
+    std::vector<int> ballSizes;
+    std::vector<int> ballSizeWeights;
 };
 
 }  // namespace fendrake::Volleron

@@ -1,10 +1,12 @@
 #include "battle/core/field/volleron_scene.h"
 
+#include "app/app_hooks.h"
 #include "app/scene/camera_size_fitter.h"
 #include "battle/behaviours/buffs/character_buff.h"
 #include "battle/combatants/enemy/enemy_base.h"
 #include "battle/combatants/enemy/enemy_data.h"
 #include "battle/combatants/tank/tank_base.h"
+#include "battle/core/battle_hooks.h"
 #include "battle/core/battle_pools.h"
 #include "battle/core/effects/fx_board.h"
 #include "battle/core/field/game_scene.h"
@@ -12,6 +14,7 @@
 #include "battle/core/settings/asset_data.h"
 #include "battle/core/settings/battle_settings.h"
 #include "battle/core/settings/chapter_setting.h"
+#include "battle/loadout/level_model.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/input.h"
@@ -34,6 +37,10 @@ constexpr int kNearestEnemyZ = -98;
 constexpr float kTankEntrySeconds = 1.5f;
 /// The first few enemies come at least a second apart.
 constexpr int kOpeningEnemies = 4;
+constexpr std::pair<std::string_view, int> kPreloadedShots[] = {{"Bullet/Bullet_Line_Default", 200},
+                                                                {"Bullet/Bullet_Spread_Default", 100},
+                                                                {"Bullet/Bullet_Track_Default", 10},
+                                                                {"Item/Item_Collect_Gold", 50}};
 
 void PreLoadTemplate(const BattlePool& pool, Ref<SceneObject> original, int count) {
     if (original) {
@@ -57,14 +64,12 @@ void VolleronScene::PreLoad() {
         ball.SetLevel(level);
         PreLoadTemplate(GamePool, ball.TemplateObject(), 5);
     }
-    std::set<const SceneObject*> bosses;
-    for (const BossLevelSetting& boss : LevelSetting::Ins()->BossLevelList) {
-        if (bosses.insert(boss.BossTemplate.Get()).second) {
-            PreLoadTemplate(GamePool, boss.BossTemplate, 1);
-        }
+    for (const int boss : {1, 2}) {
+        PreLoadTemplate(GamePool, Resources::Load<SceneObject>(fmt::format("Boss/Boss_{:03}", boss)), 1);
     }
-    PreLoadTemplate(GamePool, Resources::Load<SceneObject>("Item/Item_Collect_Gold"), 50);
-    PreLoadTemplate(BulletPool, TankData().GetBulletData()->TemplateObject(), 100);
+    for (const auto& [path, count] : kPreloadedShots) {
+        PreLoadTemplate(BulletPool, Resources::Load<SceneObject>(path), count);
+    }
 
     const FxSetting& effects = *FxSetting::Ins();
     FxBoard::Preload(effects.BulletHit, 20);
@@ -140,6 +145,11 @@ void VolleronScene::Init(const LevelData& level, const std::shared_ptr<TankData>
     GameModeBase::Ins()->Tank = SpawanTank(tank, TankSpwanPos->Position(), true);
     GameModeBase::Ins()->Tank->Get<TankMove>().TankApproachStart();
     isTankWaiting = true;
+    // Otherwise the tank comes with the first buff chosen.
+    if (AppHooks::Current().isGuiding() || !BattleHooks::Current().isRewardedVideoReady() ||
+        GetModel<LevelModel>().ResumeGame.IsResume) {
+        ShowTank();
+    }
 }
 
 void VolleronScene::ShowTank() {

@@ -29,7 +29,8 @@ public:
     /// Fills the pools, so that the first battle need not.
     static void PreLoad();
 
-    /// Brings in the backdrop and the tank, which stays hidden until ShowTank or the first choice of a buff.
+    /// Brings in the backdrop and the tank. The tank comes at once during a lesson, when no video could pay for a buff
+    /// or when a challenge resumes; otherwise with the first buff chosen, or ShowTank.
     void Init(const LevelData& level, const std::shared_ptr<TankData>& tank);
     /// Reveals the tank in a moment, unless that is under way or done.
     void ShowTank();

@@ -4,7 +4,6 @@
 #include "app/events/events.h"
 #include "app/events/task_event.h"
 #include "battle/core/battle_hooks.h"
-#include "battle/core/field/volleron_scene.h"
 #include "battle/loadout/level_model.h"
 
 namespace fendrake::Volleron {
@@ -12,7 +11,6 @@ namespace fendrake::Volleron {
 void GameModeLevel::GameStart() {
     const BattleHooks& hooks = BattleHooks::Current();
     if (AppHooks::Current().isGuiding() || !hooks.isRewardedVideoReady()) {
-        VolleronScene::Ins()->ShowTank();
         BuffSelectorComplete({});
         return;
     }

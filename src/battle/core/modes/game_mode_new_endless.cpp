@@ -48,7 +48,6 @@ void GameModeNewEndless::GameStart() {
     if (progress.ResumeGame.IsResume) {
         Status->EndlessWave = std::clamp(progress.ResumeGame.ResumeLevel, 1, Wave() + 1) - 1;
         LevelData->PlayCount.SetValue(progress.ResumeGame.PlayCount);
-        VolleronScene::Ins()->ShowTank();
         GameReady();
         return;
     }
