@@ -41,6 +41,11 @@ void OpenInBrowser(const std::string& address) {
     }
 }
 
+bool IsIndirect(SDL_TouchID device) {
+    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
+    return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
 }  // namespace
 
 MainLoop::MainLoop(Engine& engine, Window& window) : engine(engine), window(window), pacer(Now()) {
@@ -123,8 +128,9 @@ void MainLoop::HandleButton(const SDL_Event& event) {
 // the newest finger is the pointer, and one that comes down lifts the one before.
 void MainLoop::HandleFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
-    // A platform may also report the mouse as a finger, which the mouse's own events already tell.
-    if (touch.touchId == SDL_MOUSE_TOUCHID || (event.type != SDL_FINGERDOWN && finger != touch.fingerId)) {
+    // A platform may also report the mouse, or a touchpad that moves it, as fingers; the mouse's own events tell those.
+    if (touch.touchId == SDL_MOUSE_TOUCHID || IsIndirect(touch.touchId) ||
+        (event.type != SDL_FINGERDOWN && finger != touch.fingerId)) {
         return;
     }
     if (event.type == SDL_FINGERDOWN && finger) {

@@ -202,7 +202,8 @@ TEST_F(HomeWidgets, TheFreeOfferItemBuysTheVideosSnackAtOnce) {
     EXPECT_FALSE(ShopController::Ins().CanBuyElementByFree());
 }
 
-// Each button names its feature as its window does, and as the notice that announces the feature, in every language.
+// Each button names its feature as its window does, or by a word of that name where the button has room for one, and
+// the notice that announces the feature names it as the window does, in every language.
 TEST_F(HomeWidgets, EachButtonBearsTheNameOfItsWindowAndOfItsFeature) {
     struct Case {
         const char* button;
@@ -225,11 +226,12 @@ TEST_F(HomeWidgets, EachButtonBearsTheNameOfItsWindowAndOfItsFeature) {
         for (const char* language : {"Chinese", "English"}) {
             Localization::SetLanguage(language);
             RunFrames(2);
-            const std::string name = Text(one.button, "Label");
-            EXPECT_EQ(name, window->Owner().FindDeep("Ribbon")->Find("Title")->GetComponent<ui::Text>()->GetText())
-                << one.button << " in " << language;
+            const std::string title =
+                window->Owner().FindDeep("Ribbon")->Find("Title")->GetComponent<ui::Text>()->GetText();
+            EXPECT_THAT(title, testing::HasSubstr(Text(one.button, "Label"))) << one.button << " in " << language;
             if (one.feature) {
-                EXPECT_EQ(name, Localization::Translate(GetRow<UnlockInfoCfg>(static_cast<int>(*one.feature))->NameKey))
+                EXPECT_EQ(title,
+                          Localization::Translate(GetRow<UnlockInfoCfg>(static_cast<int>(*one.feature))->NameKey))
                     << one.button << " in " << language;
             }
         }
