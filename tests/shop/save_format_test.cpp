@@ -359,6 +359,78 @@ TEST_F(SaveFormat, ANullInPlaceOfAValueIsSaidOnceAndTheStoredGameIsKeptBesideThe
     }
 }
 
+/// A save that lost the places where snacks and equipment stand, whole or one by one, gets them back as the game has
+/// won them, with everything in a place again, and keeps them from then on.
+TEST_F(SaveFormat, PlacesThatASaveLostAreMadeAgainWithWhatStoodInThem) {
+    State().Level = 2;
+    for (int level = 1; level <= 7; ++level) {
+        Place(level, level == 6 ? Element::State::Selling : Element::State::Idle);
+    }
+    Game().AddShelfSlot();
+    const Guid onSale = Game().tableSlots()[5]->elementId;
+    Game().FindEmptyShelfSlot()->SetElement(Game().GetElementOnTable(onSale));
+    const int weapon = PropController::Ins().GetProps(PropKind::Weapon).at(0)->id;
+    PropController::Ins().Install(*PropController::Ins().GetProp(weapon), 1);
+    ASSERT_EQ(Table(), "1 2 3 4 5 6 7");
+    const std::string whole = SerializeManager::SerializeToBytes(ModelManager::Instance()).value();
+
+    const auto lost = [](std::string_view model, std::string_view member) {
+        return [=](Nrbf::Graph& save) { Member(InstanceOf(save, model), member) = {}; };
+    };
+    const auto mended = [&](std::string_view table, std::size_t normalSlots) {
+        return [=] {
+            EXPECT_EQ(Table(), table);
+            EXPECT_EQ(Game().normaltableSlots.size(), normalSlots);
+            EXPECT_EQ(Game().tableElements.size(), 7);
+            EXPECT_TRUE(Game().queue.empty());
+            EXPECT_THAT(Game().extraTableSlots, ElementsAre(NotNull(), NotNull(), NotNull()));
+            const engine::Ref<Element> shelved = Game().GetElementOnTable(onSale);
+            ASSERT_TRUE(shelved);
+            EXPECT_TRUE(Game().FindShelfSlotByElement(*shelved));
+            EXPECT_EQ(shelved->state(), Element::State::Selling);
+            EXPECT_TRUE(PropController::Ins().IsPropUes(weapon));
+            EXPECT_TRUE(PropController::Ins().GetProp(weapon)->isUse);
+        };
+    };
+    struct Case {
+        std::string_view member;
+        std::function<void(Nrbf::Graph&)> spoil;
+        std::function<void()> expect;
+    };
+    // Six slots to start with, and one each for the snacks of level 3, 5 and 7.
+    const std::vector<Case> cases = {
+        {"GameModel.normaltableSlots", lost("GameModel", "normaltableSlots"), mended("1 2 3 4 5 6 . . . 7", 9)},
+        {"GameModel.normaltableSlots",
+         [](Nrbf::Graph& save) {
+             save.nodes.at(std::get<Nrbf::NodeId>(Member(InstanceOf(save, "GameModel"), "normaltableSlots")).index)
+                 .values.at(1) = {};
+         },
+         mended("1 2 3 4 5 6 7", 6)},
+        {"GameModel.viptableSlots", lost("GameModel", "viptableSlots"), mended("1 2 3 4 5 6 7", 6)},
+        {"GameModel.shelfes", lost("GameModel", "shelfes"), mended("1 2 3 4 5 6 7", 6)},
+        {"PropModel.slots", lost("PropModel", "slots"), mended("1 2 3 4 5 6 7", 6)},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.member);
+        Nrbf::Graph save = Nrbf::Decode(whole);
+        spoilt.spoil(save);
+        const std::string stored = Zanvo::ByteExtension::ToBase64String(Nrbf::Encode(save));
+        std::optional<LogRecorder> log(std::in_place);
+        Load(Nrbf::Encode(save));
+        EXPECT_EQ(LinesNaming(*log, spoilt.member), 1);
+        EXPECT_EQ(Preferences::GetString(GameSave::kMendedKey), stored);
+        spoilt.expect();
+        for (int start = 0; start < 2; ++start) {
+            RunSeconds(1);
+            log.emplace();
+            SaveAndReload();
+            EXPECT_EQ(LinesNaming(*log, "The saved"), 0);
+            spoilt.expect();
+        }
+        Preferences::DeleteKey(GameSave::kMendedKey);
+    }
+}
+
 TEST_F(SaveFormat, ValuesThatTheTablesLackAreBroughtIntoRangeOnceEachWithAWarning) {
     struct Case {
         std::string_view field;
