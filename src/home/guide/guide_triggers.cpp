@@ -99,9 +99,10 @@ bool AutoMergeGuideTrigger::CheckTrigger() {
     if (!flag || UIManager::CurrentWindowType() != WindowType::Main || !HasIdlePair()) {
         return false;
     }
+    flag = false;
     ShowButtons(true);
-    flag = !Play();
-    return !flag;
+    Play();
+    return true;
 }
 
 void AutoMergeGuideTrigger::ShowButtons(bool shown) const {
@@ -178,8 +179,9 @@ bool LevelReachedTrigger::OnCurrentUIChange(const UIWindow& window) {
     if (!flag || window.Type != WindowType::Main) {
         return false;
     }
-    flag = !Play();
-    return !flag;
+    flag = false;
+    Play();
+    return true;
 }
 
 void LevelUpGuideTrigger::Describe(Type<LevelUpGuideTrigger>& type) {

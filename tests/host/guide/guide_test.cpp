@@ -254,7 +254,9 @@ TEST_F(Guide, ItemsLightTalkAndClearUpAsTheirKindsDo) {
     EXPECT_TRUE(view->storyView->Owner().IsActive()) << "a prompt with no end of its own stays up";
 }
 
-TEST_F(Guide, ALessonThatIsRefusedWaitsForTheNextHomecoming) {
+// Lessons due at one homecoming come one at a time, since the first to play ends the news; one whose moment comes
+// while another shows lets that moment go.
+TEST_F(Guide, LessonsDueTogetherComeOneAHomecomingAndOneDueDuringAnotherIsLetGo) {
     AddLesson(GuideStep::RankGuide, fmt::format(R"(<MaxElementLvUpGuideTrigger level="3"/>{})", kSay));
     AddLesson(GuideStep::BoostsGuide, fmt::format(R"(<LevelUpGuideTrigger level="2"/>{})", kSay));
     AddLesson(GuideStep::RandowEventGuide, fmt::format(R"(<AutoMergeGuideTrigger unlockLv="3"/>{})", kSay));
@@ -264,23 +266,31 @@ TEST_F(Guide, ALessonThatIsRefusedWaitsForTheNextHomecoming) {
     EXPECT_FALSE(GuideView::IsGuiding());
 
     Dispatch(GameStateEvent::OnLevelUpdate, 2);
+    GetModel<GameModel>().MaxElementLevel = 3;
+    Dispatch(GameEvent::OnElementMaxLevelUpdate, 3);
     ComeHome();
+    ASSERT_TRUE(GuideView::IsGuiding());
+    const GuideStep first = GuideController::Ins().CurrentGuide;
+    EXPECT_TRUE(first == GuideStep::RankGuide || first == GuideStep::BoostsGuide);
+
     GameModel& game = GetModel<GameModel>();
     for (const Ref<TableSlot>& slot : game.tableSlots() | std::views::take(2)) {
         game.AddElementOnTable(Element::Make(1, Element::State::Idle), *slot);
     }
-    game.MaxElementLevel = 3;
     GameSetting::Current().IsAutoMerge = true;
-    Dispatch(GameEvent::OnElementMaxLevelUpdate, 3);
+    Dispatch(GameEvent::OnElementStateUpdate);
+    EXPECT_EQ(GuideController::Ins().CurrentGuide, first) << "the pair came while a lesson showed";
+    ReadOn();
+    EXPECT_TRUE(IsFinished(first));
+
     ComeHome();
     ReadOn();
-    EXPECT_TRUE(IsFinished(GuideStep::BoostsGuide));
-    for (int homecoming = 0; homecoming < 2; ++homecoming) {
-        ComeHome();
-        ReadOn();
-    }
     EXPECT_TRUE(IsFinished(GuideStep::RankGuide));
-    EXPECT_TRUE(IsFinished(GuideStep::RandowEventGuide));
+    EXPECT_TRUE(IsFinished(GuideStep::BoostsGuide));
+    ComeHome();
+    Dispatch(GameEvent::OnElementStateUpdate);
+    EXPECT_FALSE(GuideView::IsGuiding());
+    EXPECT_FALSE(IsFinished(GuideStep::RandowEventGuide));
 }
 
 // Each waits for news of its level or its feature: a level reached or a feature opened before the game started again
