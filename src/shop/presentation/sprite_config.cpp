@@ -32,6 +32,7 @@ SpriteConfig& SpriteConfig::Instance() {
     if (!held) {
         held = Resources::Load<SpriteConfig>("ScriptableConfigs/SpriteConfig");
     }
+    // Every caller reads the instance at once: without the asset it gets an empty one, not a crash.
     return held ? *held : PerEngine<SpriteConfig>();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/render/ui_grey.h"
 #include "host/battle/battle_windows_test.h"
+#include "shop/table/game_model.h"
 
 namespace fendrake {
 namespace {
@@ -132,6 +133,25 @@ TEST_F(BattleWindows, AnUpgradeBoughtWithDiamondsDoesNotSparkle) {
     RunFrames();
     EXPECT_EQ(TextOf(level), "2");
     EXPECT_FALSE(Part(WindowType::Equipment, "Details/Sparks").GetComponent<ParticleSystem>()->IsPlaying());
+}
+
+// A snack that the player has not reached yet may be looked at: Choose greys, still takes a press, and chooses nothing.
+TEST_F(BattleWindows, TheChooserGreysChooseForASnackNotYetReached) {
+    Zanvo::UIGrey::Init();
+    GameModel& game = GetModel<GameModel>();
+    game.NowTankLevel = 4;
+    for (const int reached : {4, 3}) {
+        game.MaxElementLevel = reached;
+        Windows().ShowView(WindowType::Choose);
+        RunSeconds(kSettleSeconds);
+        const SceneObject& choose = Part(WindowType::Choose, "Choose");
+        EXPECT_EQ(Zanvo::UIGrey::IsGrey(*choose.GetComponent<ui::Image>()), reached < 4) << reached;
+        EXPECT_TRUE(choose.GetComponent<ui::Button>()->IsInteractable()) << reached;
+        Click(WindowType::Choose, "Choose");
+        EXPECT_EQ(IsOpen(WindowType::Choose), reached < 4) << reached;
+        UIManager::Instance()->CloseView(WindowType::Choose);
+        RunSeconds(kSettleSeconds);
+    }
 }
 
 }  // namespace

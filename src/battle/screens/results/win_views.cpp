@@ -151,8 +151,10 @@ void UIVolleronLevelWinView::OnShow() {
     GifText->SetText(OfferedGold());
     Collect->SetActive(IsGiftGet);
     Gift->SetActive(!IsGiftGet);
-    BtnReceive->SetActive(false);
-    DoAction([this] { BtnReceive->SetActive(true); }, kReceiveDelay);
+    if (!IsGiftGet) {
+        BtnReceive->SetActive(false);
+        DoAction([this] { BtnReceive->SetActive(true); }, kReceiveDelay);
+    }
     Update();
 }
 
