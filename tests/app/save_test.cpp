@@ -190,12 +190,13 @@ TEST_F(SaveTest, AStoredGameWithoutItsModelsOrOfAnotherKindIsUnreadableAndKept) 
     EXPECT_THAT(TakeErrors(), HasSubstr("数据反序列化异常"));
     EXPECT_EQ(GetModel<Pantry>().jars, 5);
 
-    Preferences::SetInt(GameSave::kKey, 7);
+    const std::int64_t number = std::int64_t{1} << 40;
+    Preferences::SetInt(GameSave::kKey, number);
     Reload();
     EXPECT_THAT(TakeErrors(), HasSubstr("数据反序列化异常"));
     SaveAndReload();
     EXPECT_EQ(Preferences::GetString(GameSave::kUnreadableKey), stored);
-    EXPECT_EQ(Preferences::GetInt("GameData.Unreadable2"), 7);
+    EXPECT_EQ(Preferences::GetInt("GameData.Unreadable2"), number);
     EXPECT_TRUE(Preferences::HoldsInt("GameData.Unreadable2"));
 }
 

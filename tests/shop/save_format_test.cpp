@@ -92,6 +92,15 @@ protected:
         const auto found = std::ranges::find(instance.layout->memberNames, name);
         return instance.values.at(found - instance.layout->memberNames.begin());
     }
+
+    static Nrbf::Node& Node(Nrbf::Graph& graph, const Nrbf::Value& reference) {
+        return graph.nodes.at(std::get<Nrbf::NodeId>(reference).index);
+    }
+
+    /// The text that holds a value of the kind that is saved as one, such as a Guid.
+    static std::string& TextOf(Nrbf::Graph& graph, const Nrbf::Value& value) {
+        return Node(graph, Member(Node(graph, value), "text")).text;
+    }
 };
 
 /// A name that a strict .NET type-name parser takes: dotted identifiers, "+" before a nested type, and one generic
@@ -272,32 +281,68 @@ TEST_F(SaveFormat, ASnackStoredUnderAnotherKeyThanItsOwnIdentityIsKnownByTheKey)
     EXPECT_TRUE(Game().FindTableSlotByElement(*element));
 }
 
-TEST_F(SaveFormat, ASnackUnderTheKeyOfAnEmptySlotKeepsItsOwnIdentity) {
-    const Guid own = Place(2).guid;
-    Nrbf::Graph save = CurrentSave();
-    Nrbf::Node& map =
-        save.nodes.at(std::get<Nrbf::NodeId>(Member(InstanceOf(save, "GameModel"), "tableElements")).index);
-    const Nrbf::NodeId keys = std::get<Nrbf::NodeId>(Member(map, "keys"));
-    const Nrbf::NodeId key = std::get<Nrbf::NodeId>(save.nodes[keys.index].values.at(0));
-    const Nrbf::NodeId text = std::get<Nrbf::NodeId>(Member(save.nodes[key.index], "text"));
-    save.nodes[text.index].text = Guid().ToString();
-    Load(Nrbf::Encode(save));
-    for (int start = 0; start < 3; ++start) {
-        ASSERT_EQ(Game().tableElements.size(), 1);
-        const auto& [stored, element] = *Game().tableElements.begin();
-        EXPECT_EQ(stored, own);
-        EXPECT_EQ(element->guid, own);
-        EXPECT_EQ(Table(), "2");
-        RunSeconds(1);
-        SaveAndReload();
+/// The empty identity, or one that does not read, as the key of a snack whose own identity may be free, empty or taken.
+TEST_F(SaveFormat, ASnackUnderTheKeyOfAnEmptySlotKeepsItsOwnIdentityOrGetsAFreshOne) {
+    struct Case {
+        std::string_view name;
+        std::string key;
+        std::function<std::string(const Guid& other)> own;
+    };
+    const std::vector<Case> cases = {
+        {"its own", Guid().ToString(), {}},
+        {"empty", "0f1e2d3c-\xff", [](const Guid&) { return Guid().ToString(); }},
+        {"taken", Guid().ToString(), [](const Guid& other) { return other.ToString(); }},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.name);
+        Game().tableElements.clear();
+        for (const auto& slot : Game().tableSlots()) {
+            slot->SetElement(nullptr);
+        }
+        const Guid first = Place(2).guid;
+        const Guid other = Place(3).guid;
+        Nrbf::Graph save = CurrentSave();
+        Nrbf::Node& map = Node(save, Member(InstanceOf(save, "GameModel"), "tableElements"));
+        const std::vector<Nrbf::Value>& keys = Node(save, Member(map, "keys")).values;
+        const std::size_t index =
+            std::ranges::find_if(keys, [&](const Nrbf::Value& key) { return TextOf(save, key) == first.ToString(); }) -
+            keys.begin();
+        TextOf(save, keys.at(index)) = spoilt.key;
+        if (spoilt.own) {
+            TextOf(save, Member(Node(save, Node(save, Member(map, "values")).values.at(index)), "guid")) =
+                spoilt.own(other);
+        }
+        const std::string stored = Zanvo::ByteExtension::ToBase64String(Nrbf::Encode(save));
+        Load(Nrbf::Encode(save));
+        EXPECT_EQ(Preferences::GetString(GameSave::kMendedKey), stored);
+        Guid known;
+        for (int start = 0; start < 3; ++start) {
+            ASSERT_EQ(Game().tableElements.size(), 2);
+            ASSERT_TRUE(Game().tableElements.contains(other));
+            EXPECT_FALSE(Game().tableElements.contains(Guid()));
+            for (const auto& [key, element] : Game().tableElements) {
+                EXPECT_EQ(element->guid, key);
+                if (key != other) {
+                    known = start == 0 ? key : known;
+                    EXPECT_EQ(key, spoilt.own ? known : first);
+                    EXPECT_EQ(element->Level(), 2);
+                }
+            }
+            EXPECT_EQ(Table(), "2 3");
+            RunSeconds(1);
+            SaveAndReload();
+        }
+        Preferences::DeleteKey(GameSave::kMendedKey);
     }
 }
 
 TEST_F(SaveFormat, ASnackBroughtIntoRangeTakesTheHighestLevelReachedAndItsUnlocksWithIt) {
     Place(2).SetLevel(999);
     GameSave::Instance().SaveData();
+    const std::string stored = Preferences::GetString(GameSave::kKey);
     RestartEngine();
     StartRules();
+    EXPECT_EQ(Preferences::GetString(GameSave::kMendedKey), stored);
     const int last = LastElementLevel();
     EXPECT_EQ(Table(), std::to_string(last));
     EXPECT_EQ(Game().MaxElementLevel, last);
@@ -336,6 +381,23 @@ TEST_F(SaveFormat, ANullInPlaceOfAValueIsSaidOnceAndTheStoredGameIsKeptBesideThe
              save.nodes.at(std::get<Nrbf::NodeId>(map.values.at(1)).index).values.at(0) = {};
          },
          [] { EXPECT_EQ(Game().tableElements.size(), 4); }},
+        // A text that does not read as the value it holds, as one damaged byte leaves it, is lost like a null.
+        {"Element.guid",
+         [](Nrbf::Graph& save) { TextOf(save, Member(InstanceOf(save, "Element"), "guid")).replace(3, 1, "\xff"); },
+         [] {
+             EXPECT_EQ(Game().tableElements.size(), 5);
+             for (const auto& [key, element] : Game().tableElements) {
+                 EXPECT_EQ(element->guid, key);
+                 EXPECT_TRUE(Game().FindTableSlotByElement(*element));
+             }
+         }},
+        {"StateModel.TotleMoney",
+         [](Nrbf::Graph& save) {
+             TextOf(save, Member(Node(save, Member(InstanceOf(save, "StateModel"), "TotleMoney")), "Value")) =
+                 "35\xff"
+                 "720";
+         },
+         [] { EXPECT_EQ(State().TotleMoney.Value(), 0); }},
     };
     const Nrbf::Graph whole = EarlierGameSavedNow();
     for (const Case& spoilt : cases) {
@@ -460,16 +522,19 @@ TEST_F(SaveFormat, ValuesThatTheTablesLackAreBroughtIntoRangeOnceEachWithAWarnin
         }
         spoilt.spoil();
         GameSave::Instance().SaveData();
+        const std::string stored = Preferences::GetString(GameSave::kKey);
         RestartEngine();
         const LogRecorder log;
         StartRules();
         EXPECT_TRUE(spoilt.isMended());
+        EXPECT_EQ(Preferences::GetString(GameSave::kMendedKey), stored);
         EXPECT_EQ(std::ranges::count_if(
                       log.lines, [&](const std::string& line) { return line.find(spoilt.field) != std::string::npos; }),
                   1);
         RunSeconds(3);
         SaveAndReload();
         EXPECT_TRUE(spoilt.isMended());
+        Preferences::DeleteKey(GameSave::kMendedKey);
     }
 }
 

@@ -14,7 +14,7 @@ bool Holds(std::string_view key, const std::string& text) {
     return Preferences::GetString(key) == text;
 }
 
-bool Holds(std::string_view key, int number) {
+bool Holds(std::string_view key, std::int64_t number) {
     return Preferences::HoldsInt(key) && Preferences::GetInt(key) == number;
 }
 
@@ -22,7 +22,7 @@ void Store(std::string_view key, std::string text) {
     Preferences::SetString(key, std::move(text));
 }
 
-void Store(std::string_view key, int number) {
+void Store(std::string_view key, std::int64_t number) {
     Preferences::SetInt(key, number);
 }
 

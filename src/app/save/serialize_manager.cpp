@@ -41,6 +41,9 @@ bool SayWhatWasMended(const Nrbf::Defaulted& defaulted, const Nrbf::Graph& graph
     for (const std::string& member : defaulted.members) {
         Log::Warning("The saved {} was null, so it is as in a new game", member);
     }
+    for (const std::string& member : defaulted.unparsed) {
+        Log::Warning("The saved {} could not be read, so it is as in a new game", member);
+    }
     for (const std::string& collection : defaulted.entries) {
         Log::Warning("The saved {} held null entries, which are left out", collection);
     }

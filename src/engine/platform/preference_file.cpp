@@ -26,7 +26,7 @@ public:
     Statement& operator=(const Statement&) = delete;
     ~Statement() { sqlite3_finalize(statement); }
 
-    void Bind(int index, int number) { Check(database, sqlite3_bind_int(statement, index, number)); }
+    void Bind(int index, std::int64_t number) { Check(database, sqlite3_bind_int64(statement, index, number)); }
     void Bind(int index, const std::string& text) {
         Check(database, sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
     }
@@ -39,7 +39,7 @@ public:
     }
     PreferenceValue Value(int column) const {
         if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
-            return sqlite3_column_int(statement, column);
+            return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
         }
         return Text(column);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,7 +13,7 @@ struct sqlite3;
 
 namespace engine {
 
-using PreferenceValue = std::variant<std::string, int>;
+using PreferenceValue = std::variant<std::string, std::int64_t>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 
 class PreferenceFileError : public std::runtime_error {

@@ -195,7 +195,7 @@ bool HasKey(std::string_view key) {
 }
 
 bool HoldsInt(std::string_view key) {
-    return TheStore().Find<int>(key) != nullptr;
+    return TheStore().Find<std::int64_t>(key) != nullptr;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
@@ -203,8 +203,8 @@ std::string GetString(std::string_view key, std::string_view fallback) {
     return text ? *text : std::string(fallback);
 }
 
-int GetInt(std::string_view key, int fallback) {
-    const int* number = TheStore().Find<int>(key);
+std::int64_t GetInt(std::string_view key, std::int64_t fallback) {
+    const std::int64_t* number = TheStore().Find<std::int64_t>(key);
     return number ? *number : fallback;
 }
 
@@ -212,7 +212,7 @@ void SetString(std::string_view key, std::string value) {
     TheStore().Set(key, std::move(value));
 }
 
-void SetInt(std::string_view key, int value) {
+void SetInt(std::string_view key, std::int64_t value) {
     TheStore().Set(key, value);
 }
 

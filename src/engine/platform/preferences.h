@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,10 @@ bool HasKey(std::string_view key);
 bool HoldsInt(std::string_view key);
 /// A key that is missing, or holds the other kind of value, gives the fallback.
 std::string GetString(std::string_view key, std::string_view fallback = {});
-int GetInt(std::string_view key, int fallback = 0);
+std::int64_t GetInt(std::string_view key, std::int64_t fallback = 0);
 
 void SetString(std::string_view key, std::string value);
-void SetInt(std::string_view key, int value);
+void SetInt(std::string_view key, std::int64_t value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 

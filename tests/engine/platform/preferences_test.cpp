@@ -44,6 +44,7 @@ TEST_F(PreferencesTest, ValuesAndDeletionsOutlastTheRun) {
     Preferences::SetString("text", awkward);
     Preferences::SetString("digits", "12");
     Preferences::SetInt("number", -7);
+    Preferences::SetInt("wide", -(std::int64_t{1} << 40));
     Preferences::SetInt("gone", 1);
     Preferences::Flush();
     Preferences::DeleteKey("gone");
@@ -51,6 +52,7 @@ TEST_F(PreferencesTest, ValuesAndDeletionsOutlastTheRun) {
 
     EXPECT_EQ(Preferences::GetString("text"), awkward);
     EXPECT_EQ(Preferences::GetInt("number"), -7);
+    EXPECT_EQ(Preferences::GetInt("wide"), -(std::int64_t{1} << 40));
     EXPECT_EQ(Preferences::GetInt("digits", 3), 3);
     EXPECT_FALSE(Preferences::HasKey("gone"));
 

@@ -12,15 +12,17 @@ namespace Zanvo::Nrbf {
 /// of shared objects.
 Graph Pack(const ValueType& type, const void* value);
 
-/// Where a read had to put a default in place of a stored null, each member named once as "Class.member", with the
+/// Where a read had to put a default in place of a stored value, each member named once as "Class.member", with the
 /// class of the nearest shared object or of the root.
 struct Defaulted {
     /// Those that kept the value that they were made with. Null texts, optional values and pointers are no loss.
     std::vector<std::string> members;
     /// The collections that lost null entries which they cannot hold.
     std::vector<std::string> entries;
+    /// Those whose stored text is not one of their values, which kept the value that they were made with.
+    std::vector<std::string> unparsed;
 
-    bool empty() const { return members.empty() && entries.empty(); }
+    bool empty() const { return members.empty() && entries.empty() && unparsed.empty(); }
 };
 
 /// Fills `value`, and calls OnLoaded on the shared objects that it makes. It makes only registered classes that the

@@ -126,9 +126,10 @@ private:
                 return NoteOnce(defaulted.members, path);
             }
         }
+        // A text that is none of the type's values spoils that value alone, which keeps its default as for a null.
         const std::int32_t* number = type.Enumerators() ? std::get_if<std::int32_t>(&text) : nullptr;
         if (!type.Parse(number ? std::to_string(*number) : Claim(text, Node::Kind::Text, type).Text(), value)) {
-            Mismatch(type);
+            NoteOnce(defaulted.unparsed, path);
         }
     }
 
