@@ -32,7 +32,7 @@ public:
     /// Diamonds for three waves in turn.
     std::vector<int> EndlessWaveRewardValue;
     float SpwanEnemyIntervalTime = 1;
-    /// The most balls on the field at once in the endless mode, pieces included; the levels have their own.
+    /// Read by nothing: each battle's status keeps its own limit.
     int EnmeyExistNumLimited = 3;
     Ref<BehaviourAsset> NormalEnemyBehaviour;
 
