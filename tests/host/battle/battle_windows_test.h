@@ -65,6 +65,13 @@ protected:
         TapOn(Part(window, name));
         RunSeconds(kSettleSeconds);
     }
+    /// The equipment page, with the details of the first piece on one of its shelves.
+    void OpenEquipmentDetails(std::string_view shelf) {
+        Windows().ShowView(WindowType::Equipment);
+        RunSeconds(kSettleSeconds);
+        TapOn(*Part(WindowType::Equipment, fmt::format("{}/Cells", shelf)).Child(0));
+        RunSeconds(kSettleSeconds);
+    }
     void WatchVideo() {
         ASSERT_TRUE(ADInterface::IsRewardedVideoShowing());
         while (ADInterface::IsRewardedVideoShowing()) {

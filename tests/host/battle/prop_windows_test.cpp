@@ -68,10 +68,7 @@ TEST_F(BattleWindows, TheEquipmentDetailsShowTheLevelAndPictureAndATechnologyInI
 
 // The count of videos watched towards the next level sits on the sheet, clear of the video button.
 TEST_F(BattleWindows, TheEquipmentDetailsCountTheVideosBelowTheVideoButton) {
-    Windows().ShowView(WindowType::Equipment);
-    RunSeconds(kSettleSeconds);
-    TapOn(*Part(WindowType::Equipment, "Weapons/Cells").Child(0));
-    RunSeconds(kSettleSeconds);
+    OpenEquipmentDetails("Weapons");
     const SceneObject& count = Part(WindowType::Equipment, "Details/Watched");
     ASSERT_EQ(TextOf(count), "(0/3)");
     const Rect box = count.WorldRect();
@@ -123,10 +120,7 @@ TEST_F(BattleWindows, TheDevelopButtonIsGreyedRatherThanDisabledForAPropAlreadyD
 // Only an upgrade that a video pays for sparkles.
 TEST_F(BattleWindows, AnUpgradeBoughtWithDiamondsDoesNotSparkle) {
     GetModel<StateModel>().Diamond = 1000;
-    Windows().ShowView(WindowType::Equipment);
-    RunSeconds(kSettleSeconds);
-    TapOn(*Part(WindowType::Equipment, "Skills/Cells").Child(0));
-    RunSeconds(kSettleSeconds);
+    OpenEquipmentDetails("Skills");
     const SceneObject& level = Part(WindowType::Equipment, "Details/LevelTag/Label");
     ASSERT_EQ(TextOf(level), "1");
     TapOn(Part(WindowType::Equipment, "Details/Pay"));
